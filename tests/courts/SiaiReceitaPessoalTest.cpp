@@ -458,3 +458,29 @@ TEST(SiaiReceitaPessoal, ASecondRunInTheSameWindowGivesTheSameFilesAndTotal)
                   0)
             << botao;
 }
+
+TEST(SiaiReceitaPessoal, WithoutABimesterEveryMonthComesFromTheHistory)
+{
+    Ambiente a(2024, 0);
+    testing_support::ScriptedPrompt prompt;
+    receitasDoAnexo03(a);
+    pessoalDoAnexo15(a);
+    conveniosDoAnexo21(a);
+    platform::AnsiLines anterior;
+    anterior << u"anterior"_s;
+    platform::writeAnsiFile(a.arquivo(Anexo21), anterior);
+    EXPECT_EQ(GeraSiai(a.ctx, a.db(), EscritoresSiai(), [] {}), FimSiai::Concluida);
+    // Row 3 of annex 3: the history of "1" less that of "9", months 01 to 12 of 2023.
+    const QStringList l3 = platform::readAnsiLines(a.arquivo(Anexo03));
+    EXPECT_EQ(valoresDoCodigo(l3, u"3"_s),
+              (QStringList{valor(99900), valor(0), valor(0), valor(0), valor(8000), valor(1000), valor(123456789),
+                           valor(0), valor(0), valor(0), valor(0), valor(5000)}));
+    EXPECT_EQ(a.ctx.RclDozeMeses, Currency::fromString(u"1235706.89"_s));
+    // Annex 15: no liquidation has a bimester's end; the history of all twelve months.
+    const QStringList l15 = platform::readAnsiLines(a.arquivo(Anexo15));
+    ASSERT_EQ(l15.size(), 16);
+    EXPECT_EQ(valoresDoAnexo15(l15), (QStringList{valor(1120600), valor(1114600), valor(5000), valor(0), valor(1000),
+                                                  valor(0), valor(0), valor(0), valor(1000), valor(0), valor(0),
+                                                  valor(0), valor(0), valor(123570689)}));
+    EXPECT_FALSE(QFile::exists(a.arquivo(Anexo21)));
+}
