@@ -2,6 +2,7 @@
 
 #include "courts/SiaiAnexo11.h"
 #include "courts/SiaiExecucao.h"
+#include "courts/SiaiReceitaPessoal.h"
 
 #include "platform/CurrencyQuotient.h"
 #include "platform/Database.h"
@@ -12,6 +13,7 @@
 #include "sim/core/SimRotinas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <optional>
@@ -183,7 +185,19 @@ void EscritaAnexoSiai::conclui()
     } else {
         m_ctx.ArquivoSiai << u"9"_s;
     }
-    platform::writeAnsiFile(PastaLocalSiai(m_ctx.PastaSaida) + u'/' + m_anexo.arquivo, m_ctx.ArquivoSiai);
+    platform::writeAnsiFile(caminho(), m_ctx.ArquivoSiai);
+}
+
+void EscritaAnexoSiai::descarta()
+{
+    const QString arquivo = caminho();
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+        throw FileError(u"Não foi possível remover o arquivo %1"_s.arg(QDir::toNativeSeparators(arquivo)));
+}
+
+QString EscritaAnexoSiai::caminho() const
+{
+    return PastaLocalSiai(m_ctx.PastaSaida) + u'/' + m_anexo.arquivo;
 }
 
 // --- The run -------------------------------------------------------------------
@@ -210,7 +224,10 @@ RegistroEscritoresSiai &EscritoresSiai()
         r.registra(u"DRPrev"_s, DRPrevClick);
         r.registra(u"RP7"_s, RP7Click);
         r.registra(u"RN5"_s, RN5Click);
+        r.registra(u"rcl3"_s, rcl3Click);
+        r.registra(u"CNV21"_s, CNV21Click);
         r.registra(u"MDE11"_s, MDE11Click);
+        r.registra(u"A15DP"_s, A15DPClick);
         return r;
     }();
     return registro;

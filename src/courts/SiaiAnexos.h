@@ -154,9 +154,14 @@ public:
     // The trailer, then the file written whole under the output folder.
     // Throws FileError.
     void conclui();
+    // No file this run: an earlier file of the annex is removed, so the
+    // folder never offers another period's as this one's. Throws FileError.
+    void descarta();
     int tamanhoCabecalho() const { return m_tamanhoCabecalho; }
 
 private:
+    QString caminho() const;
+
     ContextoSiai &m_ctx;
     const AnexoSiai &m_anexo;
     int m_tamanhoCabecalho = 0;

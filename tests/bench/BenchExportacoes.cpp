@@ -95,7 +95,14 @@ QString executaSiai(platform::Database &db, const QString &pasta)
     ctx.MunicipioEntidade = u"SERRA AZUL"_s;
     ctx.relogio = [] { return QTime(10, 0); };
     ctx.processaEventos = processa;
-    courts::GeraSiai(ctx, db, courts::EscritoresSiai(), [] {});
+    // The month's natures carry no personnel group: with one, annex 15 reads
+    // every liquidation.
+    db.exec(u"UPDATE NATUREZADESPESA SET NATGP = 1 WHERE NATGP IS NULL"_s);
+    courts::RegistroEscritoresSiai escritores;
+    for (const courts::PassoSiai &p : courts::PassosSiai())
+        if (const courts::EscritorSiai *e = courts::EscritoresSiai().procura(p.botao))
+            escritores.registra(p.botao, cronometrado(p.botao, *e));
+    courts::GeraSiai(ctx, db, escritores, [] {});
     return pasta;
 }
 
@@ -180,7 +187,8 @@ std::vector<Exportacao> exportacoes()
           u"EMPENHOANULACAO"_s, u"LIQUIDACAOANULACAO"_s, u"FONTERECURSO"_s, u"PREVISAOFONTERECEITA"_s,
           u"RECEITA_ORC_ANULACAO"_s, u"ORGAO"_s, u"RPEMPENHO"_s, u"RPEMPENHOSALDO"_s, u"RPEMPENHOANULACAO"_s,
           u"RPPAGAMENTO"_s, u"SALDO_PLANO_CONTAS"_s, u"PLANOCONTAS"_s, u"UNIDADEORCAMENTARIA"_s,
-          u"LANCACONTABEIS"_s},
+          u"LANCACONTABEIS"_s, u"MOV_BANCO"_s, u"HISTORICO_RECEITA"_s, u"HISTORICO_DESPESA"_s, u"NATUREZADESPESA"_s,
+          u"CONVENIOS"_s},
          {u"SIM_ERROS"_s},
          {u"CONTA"_s},
          false,
