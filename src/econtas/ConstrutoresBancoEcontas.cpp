@@ -137,24 +137,6 @@ std::vector<LinhaFixaEcontas> dentroDaUnidade()
                        dadosBanco(Paga, TipoBanco::ZeroCaixa, false), rotulo})};
 }
 
-// The columns the bank passes set over the standard ones.
-ColunasEcontas colunasBancarias()
-{
-    return {{QStringLiteral("ESFERA_ORCAMENTARIA"), fixo("00")},
-            {QStringLiteral("TIPO_ADMINISTRACAO"), fixo("9")},
-            {QStringLiteral("COD_FUNCAO"), fixo("00")},
-            {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
-            {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
-            {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
-            {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
-            {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
-            {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
-            {QStringLiteral("COD_FONTE_RECURSO"), fixo("0000000000")},
-            {QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00")},
-            {QStringLiteral("MODALIDADE_EMPENHO"), fixo("0")},
-            {QStringLiteral("TIPO_DOC_FISCAL"), fixo("09")}};
-}
-
 PasseConstrutorEcontas passeBancario()
 {
     PasseConstrutorEcontas p;
@@ -174,7 +156,7 @@ PasseConstrutorEcontas passeBancario()
     p.campoDocumento = QStringLiteral("MBANUMDOCUMENTO");
     p.campoExibido = QStringLiteral("MBACOD");
     p.totalRegistros = 100;
-    p.colunas = colunasBancarias();
+    p.colunas = ColunasBancariasEcontas();
     p.colunas.insert(
         p.colunas.end(),
         {{QStringLiteral("NUM_DOCUMENTO"), ValorColunaEcontas::pela([](const FonteLinhaEcontas &f) -> QVariant {
@@ -317,7 +299,7 @@ PasseConstrutorEcontas passeExtra(const QString &campoMovimento, const QString &
     p.campoHistorico = QStringLiteral("MOEHISTORICO");
     p.campoDocumento = QStringLiteral("MOEPROCESSODESPESA");
     p.campoExibido = QStringLiteral("MOECOD");
-    p.colunas = colunasBancarias();
+    p.colunas = ColunasBancariasEcontas();
     p.colunas.insert(p.colunas.end(),
                      {{QStringLiteral("NUM_DOCUMENTO"), ValorColunaEcontas::doCampo(QStringLiteral("MOEPROCESSODESPESA"))},
                       {QStringLiteral("DOC_CREDOR"), ValorColunaEcontas::fixo(QString(QLatin1String("")))},
@@ -433,6 +415,25 @@ PasseConstrutorEcontas passeRX()
     return p;
 }
 
+}
+
+// The columns of an entry without appropriation (bank and extra-budget
+// movements) set over the standard ones.
+ColunasEcontas ColunasBancariasEcontas()
+{
+    return {{QStringLiteral("ESFERA_ORCAMENTARIA"), ValorColunaEcontas::fixo(QStringLiteral("00"))},
+            {QStringLiteral("TIPO_ADMINISTRACAO"), ValorColunaEcontas::fixo(QStringLiteral("9"))},
+            {QStringLiteral("COD_FUNCAO"), ValorColunaEcontas::fixo(QStringLiteral("00"))},
+            {QStringLiteral("COD_SUBFUNCAO"), ValorColunaEcontas::fixo(QStringLiteral("000"))},
+            {QStringLiteral("COD_PROGRAMA"), ValorColunaEcontas::fixo(QStringLiteral("0000"))},
+            {QStringLiteral("DESC_PROGRAMA"), ValorColunaEcontas::fixo(QStringLiteral(" "))},
+            {QStringLiteral("COD_PROJETO_ATIVIDADE"), ValorColunaEcontas::fixo(QStringLiteral("0"))},
+            {QStringLiteral("NUM_PROJETO_ATIVIDADE"), ValorColunaEcontas::fixo(QStringLiteral("000"))},
+            {QStringLiteral("DESC_PROJETO_ATIVIDADE"), ValorColunaEcontas::fixo(QStringLiteral(" "))},
+            {QStringLiteral("COD_FONTE_RECURSO"), ValorColunaEcontas::fixo(QStringLiteral("0000000000"))},
+            {QStringLiteral("TIPO_DOC_PROCESSADO"), ValorColunaEcontas::fixo(QStringLiteral("00"))},
+            {QStringLiteral("MODALIDADE_EMPENHO"), ValorColunaEcontas::fixo(QStringLiteral("0"))},
+            {QStringLiteral("TIPO_DOC_FISCAL"), ValorColunaEcontas::fixo(QStringLiteral("09"))}};
 }
 
 DescricaoConstrutorEcontas TransferenciasBancariasEcontas()

@@ -113,7 +113,8 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         anulacaoEmpenho(),          anulacaoLiquidacao(),      TransferenciasBancariasEcontas(),
         EstornoPagamentoEcontas(),  OrcamentoReceitaEcontas(), CreditoAdicionalEcontas(),
         RestosPagarEcontas(),       Liquidacao2015Econtas(),   Empenho2015Econtas(),
-        OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas()};
+        OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas(),
+        PagamentoExtra2018Econtas()};
     return construtores;
 }
 

@@ -300,6 +300,11 @@ QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero);
 void ExecutaConstrutorEcontas(const DescricaoConstrutorEcontas &descricao, ContextoEcontas &ctx,
                               platform::Database &db);
 
+// The columns of an entry without appropriation (bank and extra-budget
+// movements): spheres, function to source fixed, document type "00",
+// modality "0", fiscal document "09".
+ColunasEcontas ColunasBancariasEcontas();
+
 // The bank-transfer builder ("nbtb").
 DescricaoConstrutorEcontas TransferenciasBancariasEcontas();
 
@@ -328,6 +333,9 @@ DescricaoConstrutorEcontas EstornoPagamentoEcontas();
 DescricaoConstrutorEcontas OrcamentoReceitaEcontas();
 DescricaoConstrutorEcontas CreditoAdicionalEcontas();
 DescricaoConstrutorEcontas RestosPagarEcontas();
+
+// The builders of the extra-budget movements from 2018.
+DescricaoConstrutorEcontas PagamentoExtra2018Econtas();
 
 // The event and standard history of a remains-to-pay payment by its expense
 // element (characters 5 and 6 of the nature), and its liability account.

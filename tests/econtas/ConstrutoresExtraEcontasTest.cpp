@@ -1,0 +1,185 @@
+// The extra-budget builders from 2018 on a small month of March 2021: one
+// budget unit of managing unit 1, an extra-budget account of nine
+// characters in the plan, a bank account in it and a payment of 45.00 of the
+// account that left the bank in one bank movement.
+#include "LancamentosEcontasTeste.h"
+
+namespace {
+
+struct PagamentoExtra : LancamentosEcontasTeste {
+    PagamentoExtra() : LancamentosEcontasTeste(2021) {}
+
+    void SetUp() override
+    {
+        amb.unidade(1, QStringLiteral("Prefeitura"));
+        db().runScript(QStringLiteral(
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA) "
+            "VALUES ('02', '01', 'Gabinete', 1, '3');"
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA) "
+            "VALUES ('03', '01', 'Fundo', 2, '4');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '03', '01');"
+            "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEONOME, CEOPCASP) VALUES (1, 'INSS retido', '218810101');"
+            "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEONOME, CEOPCASP) VALUES (2, 'Transferência', '351120101');"
+            "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('21881010100');"
+            "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('1111106000100');"
+            "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONNUMERO, CONDV, CONPCASP) "
+            "VALUES (1, 2, 1, '98765', '0', '111110600010001');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (1, 'Previdência', 2, '52998224725');"
+            "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEHISTORICO, MOEPROCESSODESPESA, MOEORGAO, "
+            "MOEUNIDADE, MOECONTAEXTRA, MOEPESSOA) "
+            "VALUES (1, '2021-03-10', 45, 'INSS de fevereiro', 'P-77', '02', '01', 1, 1);"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACONTACREDITO, MBACODRECDESEXT, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO, MBADIGITO) VALUES (1, 45, 1, 1, '9', '000123', '4');"));
+        marco(2021, QStringLiteral("01012021"), QStringLiteral("31122021"));
+    }
+};
+
+const QString ColunasEntrada = QStringLiteral(
+    "SEQUENCIAL, COD_EVENTO, COD_CONTA, OPERACAO_CONTABIL, COD_HISTORICO_PADRAO, VALOR, DATA_LANCAMENTO, BANCO, "
+    "AGENCIA, CONTA_CORRENTE, TIPO_TRANSACAO, NUM_TRANSACAO, BRANCO2, REG090");
+
+TEST_F(PagamentoExtra, APaymentDebitsTheExtraBudgetAccountAndCreditsTheBank)
+{
+    ASSERT_TRUE(executa(QStringLiteral("pEX2018")));
+    EXPECT_EQ(colunas(ColunasEntrada),
+              (QStringList{QStringLiteral("0000000001|2900|21881010100|D|29018|000000000004500|10032021|000|||2|0001234|"
+                                          "Pagamento Extra|PEX00001"),
+                           QStringLiteral("0000000002|2900|11111060001|C|29018|000000000004500|10032021|001|12345|987650|2|"
+                                          "0001234|Pagamento Extra|PEX00001")}));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, COD_EVENTO, VALOR, DATA_LANCAMENTO, REG090"),
+                      QStringLiteral("TIPOREGISTRO = '090'")),
+              (QStringList{QStringLiteral("0000000003|2900|000000000004500|10032021|PEX00001")}));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO, TIPO_DOC_PROCESSADO, DOC_CREDOR, NOME_CREDOR, "
+                                     "ESFERA_ORCAMENTARIA, TIPO_ADMINISTRACAO, COD_FUNCAO, COD_FONTE_RECURSO, "
+                                     "MODALIDADE_EMPENHO, TIPO_DOC_FISCAL, DATA_NOTA, CLASS_REC_DESP, "
+                                     "COMPLEMENTO_HIS_PADRAO, ORGAO_UNIDADE_GESTORA, CPF_ORDENADOR, "
+                                     "CAST(VELOTESTE * 100 AS INTEGER)")),
+              (QStringList{QStringLiteral("P-77|07|00052998224725|Previdência|00|9|00|0000000000|0|09|10032021||"
+                                          "INSS de fevereiro|0000000003|11111111111|4500")}));
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Estorno Pagamentos de Despesa Extra"));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PagamentoExtra, EachBankMovementIsADocumentOfItsOwn)
+{
+    db().runScript(QStringLiteral(
+        "UPDATE MOV_BANCO SET MBAVALOR = 30;"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACONTACREDITO, MBACODRECDESEXT, MBATIPDOCUMENTO, "
+        "MBANUMDOCUMENTO, MBADIGITO) VALUES (2, 15, 1, 1, '5', '000124', '1');"));
+    ASSERT_TRUE(executa(QStringLiteral("pEX2018")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, TIPOREGISTRO, OPERACAO_CONTABIL, VALOR, TIPO_TRANSACAO, REG090"),
+                      QStringLiteral("1 = 1")),
+              (QStringList{QStringLiteral("0000000001|100|D|000000000003000|2|PEX00001"),
+                           QStringLiteral("0000000002|100|C|000000000003000|2|PEX00001"),
+                           QStringLiteral("0000000003|090|1|000000000003000||PEX00001"),
+                           QStringLiteral("0000000004|100|D|000000000001500|0|PEX00002"),
+                           QStringLiteral("0000000005|100|C|000000000001500|0|PEX00002"),
+                           QStringLiteral("0000000006|090|1|000000000001500||PEX00002")}));
+}
+
+TEST_F(PagamentoExtra, TheStandardHistoryFollowsThePlanAndTheCreditorsType)
+{
+    struct Caso {
+        const char *plano;   // HPDESPESA; nullptr: no plan row of the account
+        int tipo;
+        const char *historico;
+    };
+    const Caso casos[] = {{nullptr, 2, "29018"}, {"29007", 2, "29008"}, {"29007", 1, "29009"}, {"29007", 3, "29007"},
+                          {"29003", 1, "29005"}, {"29003", 2, "29004"}, {"", 2, ""},        {"29111", 1, "29111"}};
+    for (const Caso &c : casos) {
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        db().exec(QStringLiteral("DELETE FROM NBCASP_PCASP WHERE CODIGO = '218810101'"));
+        if (c.plano)
+            db().exec(QStringLiteral("INSERT INTO NBCASP_PCASP (CODIGO, HPDESPESA) VALUES ('218810101', :H)"),
+                      {{QStringLiteral("H"), QString::fromLatin1(c.plano)}});
+        db().exec(QStringLiteral("UPDATE PESSOA SET PESTIPO = :T"), {{QStringLiteral("T"), c.tipo}});
+        ASSERT_TRUE(executa(QStringLiteral("pEX2018")));
+        EXPECT_EQ(colunas(QStringLiteral("DISTINCT COD_HISTORICO_PADRAO")), QStringList{QString::fromLatin1(c.historico)})
+            << (c.plano ? c.plano : "none") << " " << c.tipo;
+    }
+}
+
+TEST_F(PagamentoExtra, TheBankColumnsFollowTheAccountAndItsPrefix)
+{
+    struct Caso {
+        int contipo;
+        const char *plano;
+        const char *banco;   // BANCO|AGENCIA|CONTA_CORRENTE|COD_CONTA of the bank-side row
+    };
+    const Caso casos[] = {
+        {1, "111110100010001", "000|9999999999|9999999999|11111010001"},
+        {1, "111110600010001", "000|9999999999|9999999999|11111060001"},
+        {2, "111110100010001", "000|9999999999|9999999999|11111010001"},
+        {2, "1211", "000|||12110000000"},
+    };
+    for (const Caso &c : casos) {
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        db().exec(QStringLiteral("UPDATE CONTA SET CONTIPO = :T, CONPCASP = :P"),
+                  {{QStringLiteral("T"), c.contipo}, {QStringLiteral("P"), QString::fromLatin1(c.plano)}});
+        ASSERT_TRUE(executa(QStringLiteral("pEX2018")));
+        EXPECT_EQ(colunas(QStringLiteral("BANCO, AGENCIA, CONTA_CORRENTE, COD_CONTA"), QStringLiteral("OPERACAO_CONTABIL = 'C'")),
+                  QStringList{QString::fromLatin1(c.banco)})
+            << c.contipo << " " << c.plano;
+        EXPECT_EQ(colunas(QStringLiteral("BANCO, AGENCIA, CONTA_CORRENTE"), QStringLiteral("OPERACAO_CONTABIL = 'D'")),
+                  QStringList{QStringLiteral("000||")});
+    }
+}
+
+TEST_F(PagamentoExtra, AMovementWithoutProcessBankMovementOrOfATransferAccountIsNotRead)
+{
+    db().runScript(QStringLiteral(
+        // A movement of the transfer account, one without bank movement and one without process.
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEPROCESSODESPESA, MOEORGAO, MOEUNIDADE, "
+        "MOECONTAEXTRA, MOEPESSOA) VALUES (2, '2021-03-11', 10, 'P-78', '02', '01', 2, 1);"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACONTACREDITO, MBACODRECDESEXT) VALUES (2, 10, 1, 2);"
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEPROCESSODESPESA, MOEORGAO, MOEUNIDADE, "
+        "MOECONTAEXTRA, MOEPESSOA) VALUES (3, '2021-03-11', 10, 'P-79', '02', '01', 1, 1);"
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEPROCESSODESPESA, MOEORGAO, MOEUNIDADE, "
+        "MOECONTAEXTRA, MOEPESSOA) VALUES (4, '2021-03-11', 10, '', '02', '01', 1, 1);"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACONTACREDITO, MBACODRECDESEXT) VALUES (4, 10, 1, 4);"
+        // Another managing unit's payment.
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEPROCESSODESPESA, MOEORGAO, MOEUNIDADE, "
+        "MOECONTAEXTRA, MOEPESSOA) VALUES (5, '2021-03-11', 10, 'P-80', '03', '01', 1, 1);"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACONTACREDITO, MBACODRECDESEXT) VALUES (5, 10, 1, 5);"));
+    ASSERT_TRUE(executa(QStringLiteral("pEX2018")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO")), QStringList{QStringLiteral("P-77")});
+    amb.ctx.controles.consolidada = true;
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    ASSERT_TRUE(executa(QStringLiteral("pEX2018")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO")), (QStringList{QStringLiteral("P-77"), QStringLiteral("P-80")}));
+}
+
+TEST_F(PagamentoExtra, AReversalSwapsTheSidesOnItsOwnDateAndKey)
+{
+    db().runScript(QStringLiteral(
+        "UPDATE MOVIMENTO_EXTRA SET MOEDATA = '2021-02-10';"
+        "INSERT INTO MOVIMENTO_EXTRA_ANULACAO (MEACOD, MEAMOVIMENTOEXTRA, MEADATA, MEAVALOR) VALUES (1, 1, '2021-03-20', 45);"));
+    ASSERT_TRUE(executa(QStringLiteral("pEX2018")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, TIPOREGISTRO, COD_CONTA, OPERACAO_CONTABIL, VALOR, DATA_LANCAMENTO, "
+                                     "DATA_NOTA, BRANCO2, REG090"),
+                      QStringLiteral("1 = 1")),
+              (QStringList{QStringLiteral("0000000002|100|21881010100|C|000000000004500|20032021|20032021|"
+                                          "Estorno Pg Extra|ADX00001"),
+                           QStringLiteral("0000000003|100|11111060001|D|000000000004500|20032021|20032021|"
+                                          "Estorno Pg Extra|ADX00001"),
+                           QStringLiteral("0000000004|090||1|000000000004500|20032021|||ADX00001")}));
+}
+
+TEST_F(PagamentoExtra, AnAccountOutsideThePlanIsAFindingAndTheRowStays)
+{
+    db().runScript(QStringLiteral("DELETE FROM NBCASP_PCASP; DELETE FROM REG010;"));
+    amb.ctx.controles.exercicio = 2020;
+    periodo(2020);
+    db().exec(QStringLiteral("UPDATE MOVIMENTO_EXTRA SET MOEDATA = '2020-03-10'"));
+    ASSERT_TRUE(executa(QStringLiteral("pEX2018")));
+    EXPECT_EQ(colunas(QStringLiteral("REG090")), (QStringList{QStringLiteral("PEX00001"), QStringLiteral("PEX00001")}));
+    EXPECT_TRUE(colunas(QStringLiteral("REG090"), QStringLiteral("TIPOREGISTRO = '090'")).isEmpty());
+    const QStringList a = achados();
+    EXPECT_TRUE(a.join(QLatin1Char('\n')).contains(QLatin1String("Conta Extra"))) << a.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(a.join(QLatin1Char('\n')).contains(QLatin1String("21881010100")));
+    EXPECT_TRUE(a.join(QLatin1Char('\n')).contains(QLatin1String("Empenho"))) << "the signatory's relation";
+}
+
+}
