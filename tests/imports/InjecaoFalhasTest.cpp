@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string_view>
 
@@ -37,6 +38,12 @@ struct Importacao {
     QStringList semComparar;                       // the run's own log of findings
 };
 
+// The run's name in test output (not its bytes).
+void PrintTo(const Importacao &i, std::ostream *os)
+{
+    *os << i.nome;
+}
+
 // The last message shown, or empty when the run succeeded.
 QString ultima(bool ok, const ScriptedPrompt &prompt)
 {
@@ -53,6 +60,20 @@ QString achadosComoMensagem(platform::Database &db)
         r << QStringLiteral("Arquivo %1, linha %2, campo %3: %4")
                  .arg(l.section(u'|', 0, 0), l.section(u'|', 1, 1), l.section(u'|', 2, 2), l.section(u'|', 3));
     return r.isEmpty() ? QStringLiteral("(sem achados)") : r.join(u'\n');
+}
+
+// The payroll's or patrimony's run of March 2024 for governo 1.
+template <typename Run> Roda rodaSim(Run run)
+{
+    return [run](platform::Database &db, const QString &pasta, const QString &saida) {
+        ContextoImportacaoSim ctx;
+        ctx.competencia = QStringLiteral("032024");
+        ctx.pastaOrigem = pasta;
+        ctx.pastaSaida = saida;
+        ctx.governo = 1;
+        ScriptedPrompt prompt;
+        return ultima(platform::runHandler([&] { run(ctx, db, [] {}); }), prompt);
+    };
 }
 
 const std::vector<Importacao> &importacoes()
@@ -119,15 +140,7 @@ const std::vector<Importacao> &importacoes()
                  "INSERT INTO CBO (COCBO) VALUES ('111505');"
                  "INSERT INTO CBO (COCBO) VALUES ('411010');"));
          },
-         [](platform::Database &db, const QString &pasta, const QString &saida) {
-             ContextoImportacaoSim ctx;
-             ctx.competencia = QStringLiteral("032024");
-             ctx.pastaOrigem = pasta;
-             ctx.pastaSaida = saida;
-             ctx.governo = 1;
-             ScriptedPrompt prompt;
-             return ultima(platform::runHandler([&] { ImportaFolhaSim(ctx, db, [] {}); }), prompt);
-         },
+         rodaSim(ImportaFolhaSim),
          {}},
         {"patrimonio", QStringLiteral("sim/patrimonio"),
          [](platform::Database &db) {
@@ -135,15 +148,7 @@ const std::vector<Importacao> &importacoes()
                  "INSERT INTO SIM_EP2004 (EP_CODIGO_MUNICIPIO, EP_EXERCICIO) VALUES ('027', '202400');"
                  "INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTTIPO, ENTGOVERNO) VALUES (1, 'PREFEITURA', 1, 1);"));
          },
-         [](platform::Database &db, const QString &pasta, const QString &saida) {
-             ContextoImportacaoSim ctx;
-             ctx.competencia = QStringLiteral("032024");
-             ctx.pastaOrigem = pasta;
-             ctx.pastaSaida = saida;
-             ctx.governo = 1;
-             ScriptedPrompt prompt;
-             return ultima(platform::runHandler([&] { ImportaPatrimonioSim(ctx, db, [] {}); }), prompt);
-         },
+         rodaSim(ImportaPatrimonioSim),
          {}},
     };
     return lista;
