@@ -9,6 +9,7 @@
 #include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimArquivos.h"
 
+#include <QDate>
 #include <QDir>
 #include <QRegularExpression>
 #include <optional>
@@ -342,8 +343,12 @@ void TotalizaOrcamentoTribunal(platform::Database &db)
 namespace {
 
 // The date of a court file's field: characters 1-4, 6-7 and 9-10.
+// A day written YYYY-MM-DD (a time after it is passed over) as YYYYMMDD; a
+// day that does not exist is no date.
 QString dataTribunal(const QString &texto)
 {
+    if (!texto.isEmpty() && !QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd")).isValid())
+        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(texto));
     return texto.mid(0, 4) + texto.mid(5, 2) + texto.mid(8, 2);
 }
 

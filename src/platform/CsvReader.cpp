@@ -132,6 +132,14 @@ CsvFile CsvFile::read(const QString &path, bool missingIsEmpty, QChar separator)
                              .arg(QString::number(b, 16).toUpper().rightJustified(2, u'0')));
                 break;
             }
+            // A letter of the Latin-1 range written in UTF-8 ("Ã‡", "Âº"): no
+            // windows-1252 text puts a symbol right after "Â" or "Ã", so one
+            // such line in a windows-1252 file is found too.
+            if ((b == 0xC2 || b == 0xC3) && i + 1 < bytes.size() &&
+                (static_cast<unsigned char>(bytes.at(i + 1)) & 0xC0) == 0x80) {
+                fault(i, QStringLiteral("texto UTF-8") + notAnsi);
+                break;
+            }
             if (b >= 0x80 && firstHigh < 0)
                 firstHigh = i;
         }

@@ -118,6 +118,12 @@ TEST(CsvReader, RefusesTextThatIsNoWindows1252OrLeavesAQuoteOpen)
         {"indefinido", QByteArray("\"1\",\"A\x81\"\r\n"), na.arg(1).arg(2) + QStringLiteral("caractere inválido (byte 0x81)")},
         {"UTF-8", QStringLiteral("\"1\",\"AÇÃO\"\r\n").toUtf8(),
          na.arg(1).arg(2) + QStringLiteral("texto UTF-8; o arquivo deve estar em windows-1252")},
+        {"windows-1252 com Ã e Â", QByteArray("\"1\",\"JO\xC3O \xC3\",\"\xC2NGELA\"\r\n"), QString()},
+        {"uma linha UTF-8 num arquivo windows-1252",
+         QByteArray("\"1\",\"JOS\xC9\"\r\n\"2\",\"A\xC3\x87\xC3\x83O\"\r\n\"3\",\"\xC9\"\r\n"),
+         na.arg(2).arg(2) + QStringLiteral("texto UTF-8; o arquivo deve estar em windows-1252")},
+        {"numero em UTF-8", QByteArray("\"1\",\"JOS\xC9\"\r\n\"2\",\"N\xC2\xBA 5\"\r\n"),
+         na.arg(2).arg(2) + QStringLiteral("texto UTF-8; o arquivo deve estar em windows-1252")},
     };
     for (const Caso &c : casos) {
         testing_support::TempRoot raiz;
