@@ -68,7 +68,8 @@ void runResource(platform::Database &db, const QString &script)
 
 }
 
-void createDatabase(platform::Database &db, const QString &path, Content content)
+void createDatabase(platform::Database &db, const QString &path, Content content, const Fill &fill,
+                    ForcedWrites forcedWrites)
 {
     platform::createDatabaseFile(path);
     platform::ConnectionSettings settings;
@@ -77,6 +78,12 @@ void createDatabase(platform::Database &db, const QString &path, Content content
     db.configure(settings);
     for (const QString &script : scripts(content))
         runResource(db, script);
+    if (fill)
+        fill(db);
+    if (forcedWrites == ForcedWrites::On) {
+        db.close();
+        platform::setForcedWrites(path, true, settings.userName);
+    }
 }
 
 void runScript(platform::Database &db, const QString &fileName)

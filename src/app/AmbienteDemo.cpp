@@ -25,9 +25,7 @@ bool CriaBancoDemo(const QString &banco, const PreencheBancoDemo &preenche)
     {
         platform::Database db(QStringLiteral("demo"));
         try {
-            schema::createDatabase(db, provisorio, schema::Content::WithDemoData);
-            if (preenche)
-                preenche(db);
+            schema::createDatabase(db, provisorio, schema::Content::WithDemoData, preenche);
         } catch (...) {
             db.close();
             QFile::remove(provisorio);

@@ -2029,30 +2029,64 @@ bool Database::generatorExists(const QString &name)
                   {{QStringLiteral("NAME"), name.toUpper()}});
 }
 
+namespace {
+
+// A statement on rows, not on the schema: a run of them shares a transaction.
+bool changesRowsOnly(const QString &statement)
+{
+    static const QRegularExpression rows(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return rows.match(statement).hasMatch();
+}
+
+}
+
 void Database::runScript(const QString &script)
 {
     open();
     m_conn->forgetIdle();
+    // Outside a transaction of the caller: each schema statement commits on
+    // its own (the next may use what it made), and a run of statements on
+    // rows commits once, before the next schema statement or at the end.
+    ITransaction *own = nullptr;
+    const auto fail = [&](Status &st, const QString &statement) {
+        const QString failure = st.text();
+        const auto refusal = st.refusal();
+        if (own) {
+            Status undo;
+            own->rollback(&undo);
+            if (undo.failed())
+                own->release();
+        }
+        throw DatabaseError(QStringLiteral("%1\n\n%2").arg(failure, statement.left(400)), refusal);
+    };
+    const auto commitOwn = [&](const QString &statement) {
+        if (!own)
+            return;
+        Status st;
+        own->commit(&st);
+        if (st.failed())
+            fail(st, statement);
+        own = nullptr;
+    };
+    QString last;
     for (const QString &statement : splitScript(script)) {
+        const bool rowsOnly = changesRowsOnly(statement);
+        if (!rowsOnly)
+            commitOwn(last);
+        last = statement;
         const QByteArray text = toWin1252(statement);
         Status st;
-        ITransaction *own = m_conn->transaction ? nullptr : m_conn->begin();
+        if (!m_conn->transaction && !own)
+            own = m_conn->begin();
         m_conn->attachment->execute(&st, own ? own : m_conn->transaction, 0, text.constData(), 3, nullptr, nullptr,
                                     nullptr, nullptr);
-        if (own && !st.failed())
-            own->commit(&st);
-        if (st.failed()) {
-            const QString failure = st.text();
-            const auto refusal = st.refusal();
-            if (own) {
-                Status undo;
-                own->rollback(&undo);
-                if (undo.failed())
-                    own->release();
-            }
-            throw DatabaseError(QStringLiteral("%1\n\n%2").arg(failure, statement.left(400)), refusal);
-        }
+        if (st.failed())
+            fail(st, statement);
+        if (!rowsOnly)
+            commitOwn(statement);
     }
+    commitOwn(last);
 }
 
 // ---------------------------------------------------------------- Transaction
@@ -2333,6 +2367,7 @@ void createDatabaseFile(const QString &path, const QString &user, const QString 
     dpb->insertInt(&st, isc_dpb_page_size, 8192);
     dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1252");
     dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+    dpb->insertInt(&st, isc_dpb_force_write, 0);
     IAttachment *attachment = nullptr;
     if (!st.failed()) {
         const QByteArray file = path.toUtf8();
@@ -2341,6 +2376,26 @@ void createDatabaseFile(const QString &path, const QString &user, const QString 
     dpb->dispose();
     if (st.failed())
         throw DatabaseError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, st.text()),
+                            st.refusal());
+    attachment->detach(&st);
+    if (st.failed())
+        attachment->release();
+}
+
+void setForcedWrites(const QString &path, bool on, const QString &user, const QString &password)
+{
+    Status st;
+    IXpbBuilder *dpb = attachParameters(user, password);
+    dpb->insertInt(&st, isc_dpb_force_write, on ? 1 : 0);
+    IAttachment *attachment = nullptr;
+    if (!st.failed()) {
+        const QByteArray file = path.toUtf8();
+        attachment = provider()->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    }
+    dpb->dispose();
+    if (st.failed())
+        throw DatabaseError(QStringLiteral("Não foi possível alterar a gravação forçada do banco de dados %1: %2")
+                                .arg(path, st.text()),
                             st.refusal());
     attachment->detach(&st);
     if (st.failed())

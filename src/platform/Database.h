@@ -247,8 +247,10 @@ public:
     bool procedureExists(const QString &name);
     bool generatorExists(const QString &name);
 
-    // Runs a script of statements separated by ";" (SET TERM aware), each
-    // committed on its own. Throws DatabaseError naming the failing statement.
+    // Runs a script of statements separated by ";" (SET TERM aware): outside
+    // a transaction, each schema statement committed on its own and each run
+    // of statements on rows committed once. Throws DatabaseError naming the
+    // failing statement.
     void runScript(const QString &script);
 
     // True while a Transaction of this connection is open.
@@ -386,10 +388,18 @@ decltype(auto) inTransactionRetried(Database &db, Work &&work, const ConflictRet
     }
 }
 
-// Creates an empty database file (WIN1252) with the embedded engine. Throws
+// Creates an empty database file (WIN1252) with the embedded engine, with
+// forced writes off: a new database is built in bulk, and its builder turns
+// them on (setForcedWrites) before anyone keeps data in it. Throws
 // DatabaseError when the file exists or cannot be created.
 void createDatabaseFile(const QString &path, const QString &user = QStringLiteral("SYSDBA"),
                         const QString &password = {});
+
+// Turns the forced (synchronous) writes of the database file at path on or
+// off, in its header. No other connection may hold the file. Throws
+// DatabaseError.
+void setForcedWrites(const QString &path, bool on, const QString &user = QStringLiteral("SYSDBA"),
+                     const QString &password = {});
 
 // Splits a script into statements (comments dropped, SET TERM honoured,
 // COMMIT statements dropped).

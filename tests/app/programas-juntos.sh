@@ -10,9 +10,10 @@ work="$(mktemp -d)"
 pids=()
 trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 export VARNEO_ROOT="$work" TMPDIR="$work" QT_QPA_PLATFORM=offscreen
-"$build/src/VarneoDemo" > "$work/demo.log" 2>&1
+. "$root/tests/support/copia-demo.sh"
+copia_demo "$build" "$work"
 banco="$work/quarvo/contabilidade/dados/VARNEO.FDB"
-[ -f "$banco" ] || { cat "$work/demo.log"; exit 1; }
+[ -f "$banco" ] || { echo "no demo database at $banco"; exit 1; }
 
 inicia() {
     "$@" > "$work/programa${#pids[@]}.log" 2>&1 &
@@ -30,8 +31,8 @@ aberto() {
     done
     return 1
 }
-# Sixty seconds at most.
-for _ in $(seq 600); do
+# Five minutes at most: four programs starting on a loaded machine.
+while [ "$SECONDS" -lt 300 ]; do
     todos=1
     for p in "${pids[@]}"; do
         kill -0 "$p" 2>/dev/null || { echo "program $p ended"; cat "$work"/programa*.log; exit 1; }

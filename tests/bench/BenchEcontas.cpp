@@ -37,12 +37,12 @@ using bench::picoMemoriaKb;
 int geraMes(int n, const QString &arquivo)
 {
     platform::Database db(QStringLiteral("bench_econtas_gera"));
-    schema::createDatabase(db, arquivo, schema::Content::WithDemoData);
     GeradorMesSim g;
     g.documentos = n;
     g.exercicio = 2021;
     g.mes = 3;
-    GeraMesSim(db, g);
+    schema::createDatabase(db, arquivo, schema::Content::WithDemoData,
+                           [&](platform::Database &banco) { GeraMesSim(banco, g); });
     return 0;
 }
 

@@ -444,10 +444,10 @@ Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
 int geraBanco(int n, const QString &arquivo)
 {
     platform::Database db(u"bench_gera"_s);
-    schema::createDatabase(db, arquivo, schema::Content::WithDemoData);
     GeradorMesSim g;
     g.documentos = n;
-    GeraMesSim(db, g);
+    schema::createDatabase(db, arquivo, schema::Content::WithDemoData,
+                           [&](platform::Database &banco) { GeraMesSim(banco, g); });
     return 0;
 }
 

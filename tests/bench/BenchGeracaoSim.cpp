@@ -426,8 +426,8 @@ GeradorMesSim gerador(int n, int ano)
 int geraBanco(int n, const QString &arquivo, int ano)
 {
     platform::Database db(QStringLiteral("bench_gera"));
-    schema::createDatabase(db, arquivo, schema::Content::WithDemoData);
-    GeraMesSim(db, gerador(n, ano));
+    schema::createDatabase(db, arquivo, schema::Content::WithDemoData,
+                           [&](platform::Database &banco) { GeraMesSim(banco, gerador(n, ano)); });
     return 0;
 }
 
@@ -465,10 +465,52 @@ void imprimeBlocos(const std::map<QString, Bloco> &blocos, double total)
 
 // One measurement: the run on a fresh copy of the month's database, then its
 // floor on the rows it staged.
+// The database's page writes and transactions begun so far, by the engine's
+// counters (every connection of this process to it).
+struct Escritas {
+    qint64 paginas = 0;
+    qint64 transacoes = 0;
+};
+
+Escritas escritas(platform::Database &db)
+{
+    Escritas e;
+    e.paginas = db.scalar(QStringLiteral("SELECT MON$PAGE_WRITES FROM MON$IO_STATS WHERE MON$STAT_GROUP = 0"))
+                    .toLongLong();
+    e.transacoes = db.scalar(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE")).toLongLong();
+    return e;
+}
+
+// What happened between two readings, less the reading's own transaction.
+Escritas entre(const Escritas &antes, const Escritas &depois)
+{
+    return {depois.paginas - antes.paginas, depois.transacoes - antes.transacoes - 1};
+}
+
+// The pages of the file at depois that differ from those at antes, or that it
+// added: what a run changed on disk.
+qint64 paginasMudadas(const QString &antes, const QString &depois)
+{
+    constexpr qint64 pagina = 8192;
+    QFile a(antes), d(depois);
+    if (!a.open(QIODevice::ReadOnly) || !d.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 mudadas = 0;
+    while (!d.atEnd()) {
+        const QByteArray pd = d.read(pagina);
+        if (a.atEnd() || a.read(pagina) != pd)
+            ++mudadas;
+    }
+    return mudadas;
+}
+
 struct Medida {
     SimFimGeracao fim = SimFimGeracao::Parada;
     double run = 0;
     double cpuRun = 0;
+    Escritas escritasRun;
+    qint64 paginasMudadas = 0;
+    Escritas escritasPiso;
     Piso chao;
     Piso chaoCliente;   // the same floor straight on the client library
     Medicao::Blocos blocos;
@@ -550,7 +592,8 @@ PisoVerificador pisoEscritor(platform::Database &db, const QSet<QString> &lidas,
     return p;
 }
 
-Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const QString &conexao)
+Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, const QString &pasta,
+            const QString &conexao)
 {
     Medida m;
     platform::Database db(conexao);
@@ -731,6 +774,7 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     janela.abrePasta = [](const QString &) {};
     m.memoriaAntes = picoMemoriaKb();
 
+    const Escritas escritasAntes = escritas(db);
     relogio.start();
     const double cpuAntes = cpuSegundos();
     m.fim = o.antiga == 2009 ? GeraSim2009(ctx, db, opcoes, janela)
@@ -739,6 +783,8 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
     m.run = agora();
     m.cpuRun = cpuSegundos() - cpuAntes - pausasCpu;
     m.memoriaRun = picoMemoriaKb();
+    m.escritasRun = entre(escritasAntes, escritas(db));
+    m.paginasMudadas = paginasMudadas(origem, arquivo);
 
     // What the run staged: the history rows counted before the checker (or at
     // the end), less those the database held before.
@@ -760,7 +806,9 @@ Medida mede(const Opcoes &o, const QString &arquivo, const QString &pasta, const
         return m;
     m.maiorArquivo = medicao.maiorArquivo();
     m.nomeMaior = medicao.nomeMaior();
+    const Escritas escritasAntesPiso = escritas(db);
     m.chao = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("piso")), ctx.Competencia);
+    m.escritasPiso = entre(escritasAntesPiso, escritas(db));
     m.memoriaPiso = picoMemoriaKb();
     if (!o.pisoEscritor.isEmpty() && m.escritor > 0)
         m.chaoEscritor = pisoEscritor(db, m.tabelasEscritor, m.tabelaEscritor, m.gravadasEscritor,
@@ -881,7 +929,7 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString pasta = QDir(dir.path()).filePath(QStringLiteral("medida%1").arg(i));
-        medidas.push_back(mede(o, arquivo, pasta, QStringLiteral("bench%1").arg(i)));
+        medidas.push_back(mede(o, original, arquivo, pasta, QStringLiteral("bench%1").arg(i)));
         if (i > 1)
             QFile::remove(arquivo);
         // With --mantem the first run's files stay beside its database, to compare them byte for byte.
@@ -929,6 +977,15 @@ int main(int argc, char **argv)
                 "arquivo de entrega %.2f)\n",
                 "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? m.run / chao.total() : 0.0);
+    // The disk's share: the pages the run wrote against those it changed, its
+    // transactions against the floor's.
+    std::printf("  %-52s %10lld  (páginas distintas mudadas %lld, razão %.2f; transações %lld)\n",
+                "escritas de páginas da geração", static_cast<long long>(m.escritasRun.paginas),
+                static_cast<long long>(m.paginasMudadas),
+                m.paginasMudadas > 0 ? double(m.escritasRun.paginas) / double(m.paginasMudadas) : 0.0,
+                static_cast<long long>(m.escritasRun.transacoes));
+    std::printf("  %-52s %10lld  (transações %lld)\n", "escritas de páginas do piso",
+                static_cast<long long>(m.escritasPiso.paginas), static_cast<long long>(m.escritasPiso.transacoes));
     const Piso &chaoCliente = menor([](const Medida &x) { return x.chaoCliente.total(); })->chaoCliente;
     std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
                 "arquivo de entrega %.2f)\n",

@@ -86,8 +86,8 @@ int main(int argc, char **argv)
     t.start();
     {
         platform::Database db(QStringLiteral("bench_gera"));
-        schema::createDatabase(db, original, schema::Content::WithDemoData);
-        GeraMesSim(db, g);
+        schema::createDatabase(db, original, schema::Content::WithDemoData,
+                               [&](platform::Database &banco) { GeraMesSim(banco, g); });
     }
     const double geracao = double(t.elapsed()) / 1000.0;
 

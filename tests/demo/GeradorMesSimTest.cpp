@@ -783,7 +783,8 @@ TEST(GeradorMesSim, PassosDaDemonstracao)
     db.close();
 }
 
-// The environment fills a new demo database once; a failed fill leaves none.
+// The environment fills a new demo database once, with forced writes off, and
+// hands it over with them on; a failed fill leaves none.
 TEST(GeradorMesSim, AmbienteDemoPreencheBancoNovo)
 {
     TempRoot raiz;
@@ -793,8 +794,10 @@ TEST(GeradorMesSim, AmbienteDemoPreencheBancoNovo)
                  VarneoError);
     EXPECT_FALSE(QFile::exists(banco));
     int chamadas = 0;
+    int gravacaoForcadaAoPreencher = -1;
     PreparaAmbienteDemo([&](platform::Database &db) {
         ++chamadas;
+        gravacaoForcadaAoPreencher = db.scalar(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")).toInt();
         db.exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERTIPO) VALUES (1, 5)"));
     });
     PreparaAmbienteDemo([&](platform::Database &) { ++chamadas; });
@@ -806,6 +809,8 @@ TEST(GeradorMesSim, AmbienteDemoPreencheBancoNovo)
     s.userName = QStringLiteral("SYSDBA");
     db.configure(s);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM FERIADO WHERE FERCODIGO = 1")).toInt(), 1);
+    EXPECT_EQ(gravacaoForcadaAoPreencher, 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")).toInt(), 1);
     db.close();
 }
 

@@ -283,6 +283,54 @@ TEST_F(DatabaseTest, RunsScriptsWithProceduresAndStrings)
     EXPECT_EQ(db().scalar("SELECT Y FROM DOBRO(21)").toInt(), 42);
 }
 
+// A run of statements on rows commits once: a refused row undoes the run's
+// earlier rows, not the schema statements committed before it.
+TEST_F(DatabaseTest, AScriptsRunOfRowsCommitsOnceAfterItsSchemaStatements)
+{
+    EXPECT_THROW(db().runScript(QStringLiteral("CREATE TABLE LOTE (ID INTEGER NOT NULL PRIMARY KEY);\n"
+                                               "INSERT INTO LOTE VALUES (1);\n"
+                                               "INSERT INTO LOTE VALUES (2);\n"
+                                               "INSERT INTO LOTE VALUES (1);\n")),
+                 DatabaseError);
+    ASSERT_TRUE(db().tableExists("LOTE"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM LOTE").toInt(), 0);
+
+    db().runScript(QStringLiteral("INSERT INTO LOTE VALUES (1);\n"
+                                  "INSERT INTO LOTE VALUES (2);\n"
+                                  "ALTER TABLE LOTE ADD V INTEGER;\n"
+                                  "UPDATE LOTE SET V = ID * 10;\n"
+                                  "INSERT INTO LOTE VALUES (3, 30);\n"));
+    EXPECT_EQ(db().scalar("SELECT SUM(V) FROM LOTE").toInt(), 60);
+    // Inside the caller's transaction the script joins it.
+    {
+        platform::Transaction t(db());
+        db().runScript(QStringLiteral("INSERT INTO LOTE VALUES (4, 40);\n"));
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM LOTE WHERE ID = 4").toInt(), 0);
+}
+
+// A new file is built with forced writes off; they are switched in its header.
+TEST(DatabaseFile, IsCreatedWithoutForcedWritesAndSwitchedInItsHeader)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("NOVO.FDB"));
+    platform::createDatabaseFile(caminho);
+    const auto gravacaoForcada = [&] {
+        Database db(QStringLiteral("gravacao-forcada"));
+        platform::ConnectionSettings s;
+        s.database = caminho;
+        s.userName = QStringLiteral("SYSDBA");
+        db.configure(s);
+        return db.scalar(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")).toInt();
+    };
+    EXPECT_EQ(gravacaoForcada(), 0);
+    platform::setForcedWrites(caminho, true);
+    EXPECT_EQ(gravacaoForcada(), 1);
+    platform::setForcedWrites(caminho, false);
+    EXPECT_EQ(gravacaoForcada(), 0);
+    EXPECT_THROW(platform::setForcedWrites(dir.filePath(QStringLiteral("NENHUM.FDB")), true), DatabaseError);
+}
+
 TEST(DatabaseOpen, MissingOrUnsetDatabaseIsAClearError)
 {
     Database db(QStringLiteral("semconfig"));

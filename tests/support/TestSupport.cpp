@@ -18,7 +18,6 @@
 #include <QSqlRecord>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <ibase.h>
 #include <map>
 #include <mutex>
 
@@ -89,31 +88,6 @@ platform::PromptButton ScriptedPrompt::buttons(const QString &text, platform::Pr
 
 namespace {
 
-// Turns forced writes off in the file's header: a test database needs no
-// durability, and synchronous writes are most of the cost of building one.
-void disableForcedWrites(const QString &path)
-{
-    const QByteArray file = QFile::encodeName(path);
-    const QByteArray user = QByteArrayLiteral("SYSDBA");
-    QByteArray dpb;
-    dpb += char(isc_dpb_version1);
-    dpb += char(isc_dpb_user_name);
-    dpb += char(user.size());
-    dpb += user;
-    dpb += char(isc_dpb_force_write);
-    dpb += char(1);
-    dpb += char(0);
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle handle = 0;
-    if (isc_attach_database(status, 0, file.constData(), &handle, short(dpb.size()), dpb.constData())) {
-        char text[512];
-        const ISC_STATUS *vector = status;
-        fb_interpret(text, sizeof text, &vector);
-        throw DatabaseError(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(text)));
-    }
-    isc_detach_database(status, &handle);
-}
-
 // Built once per content and set of scripts, shared by every test program of
 // the build: the file name carries the scripts' digest, so a changed script
 // gives a new template. A lock serialises the test programs that start
@@ -145,11 +119,9 @@ QString templateDatabase(schema::Content content)
             const QString building = QStringLiteral("%1.%2.FDB").arg(base).arg(QCoreApplication::applicationPid());
             QFile::remove(building);
             try {
-                {
-                    platform::Database db(QStringLiteral("template-%1").arg(kind));
-                    schema::createDatabase(db, building, content);
-                }
-                disableForcedWrites(building);
+                // A test's copy needs no durability.
+                platform::Database db(QStringLiteral("template-%1").arg(kind));
+                schema::createDatabase(db, building, content, {}, schema::ForcedWrites::Off);
             } catch (...) {
                 QFile::remove(building);
                 throw;

@@ -35,9 +35,11 @@ int main(int argc, char **argv)
         QElapsedTimer relogio;
         relogio.start();
         platform::Database db(QStringLiteral("geracao"));
-        schema::createDatabase(db, caminho, schema::Content::WithDemoData);
-        const qint64 criacao = relogio.restart();
-        GeraMesSim(db, g);
+        qint64 criacao = 0;
+        schema::createDatabase(db, caminho, schema::Content::WithDemoData, [&](platform::Database &banco) {
+            criacao = relogio.restart();
+            GeraMesSim(banco, g);
+        });
         const qint64 geracao = relogio.elapsed();
         db.close();
         std::printf("%s: %d documentos de %02d/%d (banco criado em %.1f s, mês gerado em %.1f s)\n",
