@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -54,13 +55,38 @@ QString NomeArquivoCompactado(const QString &arquivoBackup)
     return f.path() + u'/' + f.completeBaseName() + QStringLiteral(".QVBCK");
 }
 
-QString NomeCopiaDatada(const QString &banco, const QDate &dia)
+namespace {
+
+QString copiaDatadaLivre(const QString &banco, const QDate &dia, const std::function<bool(const QString &)> &existe)
 {
     const QString base = QFileInfo(banco).path() + u'/' + nomeAtePrimeiroPonto(banco) + ddmmyyyy(dia);
     QString nome = base + QStringLiteral(".FDB");
-    for (int n = 2; QFile::exists(nome); ++n)
+    for (int n = 2; existe(nome); ++n)
         nome = base + QStringLiteral("_%1.FDB").arg(n);
     return nome;
+}
+
+// On a server a name is taken when a database opens under it there.
+bool existeNoServidor(const platform::ConnectionSettings &alvo, const QString &nome)
+{
+    platform::ConnectionSettings outro = alvo;
+    outro.database = nome;
+    platform::Database db(QStringLiteral("copiaDatadaNoServidor"));
+    db.configure(outro);
+    try {
+        db.open();
+    } catch (const DatabaseError &) {
+        return false;
+    }
+    db.close();
+    return true;
+}
+
+} // namespace
+
+QString NomeCopiaDatada(const QString &banco, const QDate &dia)
+{
+    return copiaDatadaLivre(banco, dia, [](const QString &nome) { return QFile::exists(nome); });
 }
 
 QString ConverteParaUnc(const QString &caminho)
@@ -217,9 +243,21 @@ void ExecutaRestauracao(const QString &arquivoBackup, const platform::Connection
     const QString arquivoNovo = alvo.isRemote() ? QString() : novo.database;
     if (!arquivoNovo.isEmpty())
         QFile::remove(arquivoNovo);
-    const auto falha = [&](const QString &texto) {
-        if (!arquivoNovo.isEmpty())
+    // The temporary database goes in every ending; on a server through it.
+    const auto removeNovo = [&] {
+        if (!arquivoNovo.isEmpty()) {
             QFile::remove(arquivoNovo);
+            return;
+        }
+        try {
+            platform::dropDatabase(novo);
+        } catch (const VarneoError &e) {
+            if (log)
+                log(e.message());
+        }
+    };
+    const auto falha = [&](const QString &texto) {
+        removeNovo();
         throw VarneoError(QStringLiteral("Ocorreu um erro no processo de backup! Verifique se a base de dados "
                                          "selecionada é válida ou está corrompida!\n")
                           + texto);
@@ -251,14 +289,45 @@ void ExecutaRestauracao(const QString &arquivoBackup, const platform::Connection
         falha(e.message());
     }
     if (alvo.isRemote()) {
-        // On a server the new file is renamed there by a second restore over the target.
+        // On a server the old database is first kept as its dated copy (its
+        // backup restored there under that name); only then does the checked
+        // backup replace the target. Without an old database to keep, the
+        // restore creates the target and refuses to overwrite one.
+        QTemporaryDir pasta;
+        const QString anterior = pasta.filePath(QStringLiteral("anterior.fbk"));
+        bool mantido = false;
+        try {
+            if (!pasta.isValid())
+                throw FileError(QStringLiteral("Não foi possível criar uma pasta temporária."));
+            platform::backupDatabase(alvo, anterior, linhas);
+            platform::ConnectionSettings datado = alvo;
+            datado.database =
+                copiaDatadaLivre(destino, dia, [&](const QString &nome) { return existeNoServidor(alvo, nome); });
+            ultima.clear();
+            platform::restoreDatabase(anterior, datado, false, linhas);
+            completa();
+            mantido = true;
+            if (log)
+                log(QStringLiteral("Banco de dados anterior mantido em %1").arg(datado.database));
+        } catch (const VarneoError &e) {
+            if (log)
+                log(e.message());
+        }
         try {
             ultima.clear();
-            platform::restoreDatabase(arquivoBackup, alvo, true, linhas);
+            platform::restoreDatabase(arquivoBackup, alvo, mantido, linhas);
             completa();
         } catch (const VarneoError &e) {
+            // The replaced target takes the old database back.
+            if (mantido) {
+                try {
+                    platform::restoreDatabase(anterior, alvo, true, log);
+                } catch (const VarneoError &) {
+                }
+            }
             falha(e.message());
         }
+        removeNovo();
     } else {
         if (QFile::exists(destino)) {
             const QString copia = NomeCopiaDatada(destino, dia);

@@ -38,7 +38,6 @@ QString U(const char *s)
 
 struct Iniciativa {
     QString elemento, objeto, natureza;
-    bool temNatureza = false;   // its element is in NATUREZADESPESA
     std::array<Currency, 4> anos{};
     Currency ano1() const { return anos[0]; }
     Currency anos2a4() const { return anos[1] + anos[2] + anos[3]; }
@@ -80,7 +79,7 @@ struct PlanoPPA {
                              a.value(QStringLiteral("ACACODEIXO")), a.value(QStringLiteral("ACAREGIAO"))});
         platform::Query i = db.query(QStringLiteral(
             "SELECT I.ACAOID, I.INIELEMENTO, I.INIOBJETO, I.INIVANO1, I.INIVANO2, I.INIVANO3, I.INIVANO4, "
-            "N.NATCOD, N.NATNOME FROM INICIATIVAS I LEFT JOIN NATUREZADESPESA N ON N.NATCOD = I.INIELEMENTO "
+            "N.NATNOME FROM INICIATIVAS I LEFT JOIN NATUREZADESPESA N ON N.NATCOD = I.INIELEMENTO "
             "ORDER BY I.ACAOID, I.INIELEMENTO, I.INIID"));
         i.exec();
         while (i.next()) {
@@ -88,7 +87,6 @@ struct PlanoPPA {
             x.elemento = i.text(QStringLiteral("INIELEMENTO"));
             x.objeto = i.text(QStringLiteral("INIOBJETO"));
             x.natureza = i.text(QStringLiteral("NATNOME"));
-            x.temNatureza = !i.isNull(QStringLiteral("NATCOD"));
             for (int k = 0; k < 4; ++k)
                 x.anos[size_t(k)] = i.money(QStringLiteral("INIVANO%1").arg(k + 1));
             iniciativas[i.integer(QStringLiteral("ACAOID"))].push_back(std::move(x));
@@ -400,8 +398,8 @@ Report AnexoIPPA(platform::Database &db, const DadosPPA &dados)
                                 k1 += i.ano1();
                                 k2 += i.anos2a4();
                             }
-                            if (i.temNatureza)
-                                iniciativas.append({i.elemento, i.objeto});
+                            // Listed whether or not its element has a nature row: the lines add up.
+                            iniciativas.append({i.elemento, i.objeto});
                         }
                         acoes.append({a.codigo, a.nome, a.objeto, arvore.add(std::move(iniciativas))});
                     }
@@ -547,13 +545,13 @@ Report AnexoIIPPA(platform::Database &db, const DadosPPA &dados)
                     Rows iniciativas = colunas({QStringLiteral("INIELEMENTO"), QStringLiteral("NATNOME")});
                     for (const AcaoPPA &a : plano.acoes)
                         if (a.funcao == f && a.programa == p)
-                            for (const Iniciativa &i : plano.daAcao(a.id))
-                                if (i.temNatureza) {
-                                    QVariantList l{i.elemento, i.natureza};
-                                    l += anosESoma({i.ano1(), i.anos2a4()});
-                                    l << -1;
-                                    iniciativas.append(std::move(l));
-                                }
+                            // An element without a nature row is listed with an empty name.
+                            for (const Iniciativa &i : plano.daAcao(a.id)) {
+                                QVariantList l{i.elemento, i.natureza};
+                                l += anosESoma({i.ano1(), i.anos2a4()});
+                                l << -1;
+                                iniciativas.append(std::move(l));
+                            }
                     QVariantList l{p, plano.programas.at(p).nome};
                     l += anosESoma(plano.anos([&](const AcaoPPA &a) { return a.funcao == f && a.programa == p; }));
                     l << arvore.add(std::move(iniciativas));

@@ -457,4 +457,54 @@ void importanovo(ContextoImportacao &c)
     }
 }
 
+QStringList SemLugarNoHistorico(ContextoImportacao &c)
+{
+    struct Tipo {
+        const char *rotulo;
+        const char *sql;   // the kind's rows: their value V
+    };
+    static const Tipo tipos[] = {
+        {"Empenhos sem natureza (gravados sem classificação)",
+         "SELECT E.EMPVALOR AS V FROM EMPENHO E WHERE (E.EMPNATUREZA IS NULL OR TRIM(E.EMPNATUREZA) = '') AND %1"},
+        {"Empenhos sem data (fora dos meses)", "SELECT E.EMPVALOR FROM EMPENHO E WHERE E.EMPDATA IS NULL AND %1"},
+        {"Anulações de empenho sem data (fora dos meses)",
+         "SELECT A.EMAVALOR FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO WHERE A.EMADATA IS NULL "
+         "AND %1"},
+        {"Liquidações sem data (fora dos meses)",
+         "SELECT L.LIQVALOR FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO WHERE L.LIQDATA IS NULL "
+         "AND %1"},
+        {"Anulações de liquidação sem data (fora dos meses)",
+         "SELECT Q.LQAVALOR FROM LIQUIDACAOANULACAO Q JOIN LIQUIDACAO L ON L.LIQCOD = Q.LQALIQUIDACAO JOIN EMPENHO E "
+         "ON E.EMPCOD = L.LIQEMPENHO WHERE Q.LQADATA IS NULL AND %1"},
+        {"Lançamentos de receita sem data (fora dos meses)",
+         "SELECT R.REOVALOR FROM RECEITA_ORC R WHERE R.REODATARECEITA IS NULL AND %2"},
+        {"Anulações de receita sem data (fora dos meses)",
+         "SELECT A.ROAVALOR FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC WHERE "
+         "A.ROADATA IS NULL AND %2"},
+        {"Movimentos de dedução da receita sem data (fora dos meses)",
+         "SELECT M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC WHERE "
+         "M.MBASUBTIPOLANC IN ('X', 'F') AND R.REODATARECEITA IS NULL AND %2"},
+    };
+    // %1 stands for the commitments' unit filter, %2 for the revenue's.
+    const QString empenhos = filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
+    const QString receitas = filtro(QStringLiteral("R.REOORGAO"), QStringLiteral("R.REOUNIDADE"));
+    QStringList partes;
+    for (size_t k = 0; k < std::size(tipos); ++k)
+        partes << QStringLiteral("SELECT %1 AS K, CAST(T.V AS NUMERIC(18,4)) AS V FROM (%2) T (V)")
+                      .arg(k)
+                      .arg(QString::fromUtf8(tipos[k].sql)
+                               .replace(QStringLiteral("%1"), empenhos)
+                               .replace(QStringLiteral("%2"), receitas));
+    platform::Query q = c.origem.query(QStringLiteral("SELECT K, COUNT(*), SUM(V) FROM (%1) GROUP BY K ORDER BY K")
+                                           .arg(partes.join(QStringLiteral(" UNION ALL "))));
+    comFiltro(q, c).exec();
+    QStringList linhas;
+    while (q.next())
+        linhas << QStringLiteral("%1: %2, no valor de %3")
+                      .arg(QString::fromUtf8(tipos[q.value(0).toInt()].rotulo))
+                      .arg(q.value(1).toLongLong())
+                      .arg(q.money(2).formatBr());
+    return linhas;
+}
+
 }

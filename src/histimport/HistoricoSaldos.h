@@ -24,4 +24,10 @@ void CarregaHistoricoDespesa(ContextoImportacao &contexto);
 void importaempenho(ContextoImportacao &contexto);
 void importanovo(ContextoImportacao &contexto);
 
+// The source's rows the balances step cannot place, one line per kind met
+// with their number and sum: commitments with no nature (stored under an
+// empty classification) and commitments, annulments, liquidations, revenue
+// postings and deduction movements with no date (they count in no month).
+QStringList SemLugarNoHistorico(ContextoImportacao &contexto);
+
 }

@@ -96,6 +96,27 @@ void limpaSaldos(ContextoImportacao &contexto)
                           exercicio);
 }
 
+// A table or procedure the engine did not know, when the source lacks it (and,
+// for a table, the target has it, so the statement was the source's): the
+// refusal naming the source's path and the object; empty otherwise.
+QString faltaNaOrigem(ContextoImportacao &contexto, const DatabaseError &erro)
+{
+    static const QRegularExpression desconhecido(
+        QStringLiteral("(Table|Procedure) unknown - \"?([A-Za-z0-9_$]+)\"?"));
+    const QRegularExpressionMatch m = desconhecido.match(erro.message());
+    if (!m.hasMatch())
+        return {};
+    const bool tabela = m.captured(1) == QStringLiteral("Table");
+    const QString nome = m.captured(2).toUpper();
+    const QString sql = tabela ? QStringLiteral("SELECT FIRST 1 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N")
+                               : QStringLiteral("SELECT FIRST 1 1 FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :N");
+    const platform::Params parametros = {{QStringLiteral("N"), nome}};
+    if (contexto.origem.exists(sql, parametros) || (tabela && !contexto.destino.exists(sql, parametros)))
+        return {};
+    return QStringLiteral("O banco de origem %1 não tem %2 %3")
+        .arg(contexto.caminho, tabela ? QStringLiteral("a tabela") : QStringLiteral("o procedimento"), nome);
+}
+
 ProgressoImportacao &semJanela()
 {
     static ProgressoImportacao nenhum;
@@ -218,23 +239,41 @@ void Importar(ContextoImportacao &contexto, const std::vector<RotinaImportacao> 
     verificaCampos(contexto);
     verificaOrigem(contexto);
 
-    platform::Transaction transacao(contexto.destino);
-    if (contexto.escolha == Todos || contexto.escolha == Saldos)
-        limpaSaldos(contexto);
-    for (const RotinaImportacao &rotina : rotinas) {
-        if (!rotina.escolhas.contains(contexto.escolha))
-            continue;
-        if (!rotina.executa)
-            recusa(QStringLiteral("Rotina %1 indisponível").arg(rotina.nome));
-        rotina.executa(contexto);
+    QString falta;
+    QStringList semLugar;
+    {
+        platform::Transaction transacao(contexto.destino);
+        try {
+            if (contexto.escolha == Todos || contexto.escolha == Saldos)
+                limpaSaldos(contexto);
+            for (const RotinaImportacao &rotina : rotinas) {
+                if (!rotina.escolhas.contains(contexto.escolha))
+                    continue;
+                if (!rotina.executa)
+                    recusa(QStringLiteral("Rotina %1 indisponível").arg(rotina.nome));
+                rotina.executa(contexto);
+            }
+            if (contexto.escolha == Todos || contexto.escolha == Saldos)
+                semLugar = SemLugarNoHistorico(contexto);
+        } catch (const DatabaseError &erro) {
+            falta = faltaNaOrigem(contexto, erro);
+            if (falta.isEmpty())
+                throw;
+        }
+        if (falta.isEmpty()) {
+            if (contexto.escolha == Todos)
+                gravar_feriado(contexto);
+            atualizar_tabelas_antigas_relatorio(contexto.destino);
+            transacao.commit();
+        }
     }
-    if (contexto.escolha == Todos)
-        gravar_feriado(contexto);
-    atualizar_tabelas_antigas_relatorio(contexto.destino);
-    transacao.commit();
-    platform::prompt().message(QStringLiteral("Informação"),
-                               QStringLiteral("A importação dos históricos foi realizada com sucesso"),
-                               platform::PromptIcon::Information);
+    // The target's transaction was undone before the refusal is shown.
+    if (!falta.isEmpty())
+        recusa(falta);
+    QString mensagem = QStringLiteral("A importação dos históricos foi realizada com sucesso");
+    if (!semLugar.isEmpty())
+        mensagem += QStringLiteral("\n\nRegistros da origem sem natureza ou sem data:\n") + semLugar.join(u'\n');
+    platform::prompt().message(QStringLiteral("Informação"), mensagem, platform::PromptIcon::Information);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "DatabaseServices.h"
 #include "EngineRoot.h"
 #include "Errors.h"
 #include "IniFile.h"
@@ -2400,6 +2401,28 @@ void setForcedWrites(const QString &path, bool on, const QString &user, const QS
     attachment->detach(&st);
     if (st.failed())
         attachment->release();
+}
+
+void dropDatabase(const ConnectionSettings &database)
+{
+    IXpbBuilder *dpb = attachParameters(database.userName, database.password);
+    Status st;
+    const QByteArray path = database.database.toUtf8();
+    IAttachment *attachment =
+        provider()->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    dpb->dispose();
+    const QString falha = QStringLiteral("Não foi possível apagar o banco de dados %1: ").arg(database.database);
+    if (st.failed())
+        throw DatabaseError(falha + st.text(), st.refusal());
+    attachment->dropDatabase(&st);
+    if (st.failed()) {
+        const QString texto = st.text();
+        Status fim;
+        attachment->detach(&fim);
+        if (fim.failed())
+            attachment->release();
+        throw DatabaseError(falha + texto);
+    }
 }
 
 }

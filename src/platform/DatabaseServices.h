@@ -21,4 +21,8 @@ void backupDatabase(const ConnectionSettings &database, const QString &backupFil
 void restoreDatabase(const QString &backupFile, const ConnectionSettings &database, bool replace = false,
                      const ServiceLine &line = {});
 
+// Drops the connection's database (through its server for "host:path").
+// Throws DatabaseError with the engine's text.
+void dropDatabase(const ConnectionSettings &database);
+
 }

@@ -144,6 +144,17 @@ TEST(AnexosPPA, AnnexesTwoAndSixSumTheInitiativesOfEveryLevel)
     EXPECT_EQ(r.pageSize.id(), QPageSize::A4);
 }
 
+TEST(AnexosPPA, AnInitiativeOfAnElementWithoutNatureRowIsListedSoTheLinesAddUpToTheProgramme)
+{
+    Plano p;
+    p.iniciativa(1, 6, "39900000", "Serviços diversos", {"5", "1", "1", "1"});
+    const QStringList dois = p.linhas(&budget::AnexoIIPPA);
+    EXPECT_TRUE(dois.contains(U("39900000 5,00 3,00 8,00"))) << dois.join('\n').toStdString();
+    EXPECT_TRUE(dois.contains(U("PROGRAMA 0001 Gestão 165,00 433,00 598,00")));
+    const QStringList um = p.linhas(&budget::AnexoIPPA);
+    EXPECT_TRUE(um.contains(U("39900000 Serviços diversos"))) << um.join('\n').toStdString();
+}
+
 TEST(AnexosPPA, AnnexesThreeAndFiveRepeatThePlanUnderEveryRegion)
 {
     Plano p;

@@ -295,8 +295,9 @@ TEST_F(Demonstracoes, ASourceWithoutTheProcedureEndsTheRunWithTheTargetUnchanged
     ScriptedPrompt prompt;
     EXPECT_FALSE(platform::runHandler([&] { Importar(c); }));
     ASSERT_EQ(prompt.texts().size(), 1);
-    EXPECT_TRUE(prompt.texts().front().contains(QStringLiteral("SP_NBCASP_FLUXO_DE_CAIXA_2017"))) << prompt.texts().front().toStdString();
-    EXPECT_EQ(prompt.entries().front().icon, platform::PromptIcon::Error);
+    EXPECT_EQ(prompt.texts().front(),
+              QStringLiteral("O banco de origem %1 não tem o procedimento SP_NBCASP_FLUXO_DE_CAIXA_2017").arg(fonte.path()));
+    EXPECT_EQ(prompt.entries().front().icon, platform::PromptIcon::Warning);
     EXPECT_EQ(linhas(destino.db(), QStringLiteral("SELECT EXERCICIO || ORGAO || UNIDADE || NATCOD FROM "
                                                   "HISTORICO_FLUXO_DE_CAIXA")),
               QStringList{QStringLiteral("20170501OLD")});

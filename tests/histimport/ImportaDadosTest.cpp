@@ -193,7 +193,7 @@ TEST_F(Importacao, RefusesARunWithTheMessageOfItsFaultAndWritesNothing)
         EXPECT_FALSE(importa(c));
         EXPECT_EQ(mensagens.texts(), QStringList{caso.mensagem});
         EXPECT_TRUE(chamadas.isEmpty());
-        EXPECT_EQ(linhas(QStringLiteral("HISTORICO_RECEITA"), QStringLiteral("HISRECEXERCICIO"), QStringLiteral("2023")), 1);
+        EXPECT_EQ(conta(destino.db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICO_RECEITA")), 1);
         EXPECT_EQ(conta(destino.db(), QStringLiteral("SELECT COUNT(*) FROM FERIADO WHERE FERCODIGO <> 900")), 0);
         // Undo the case's own change for the next one.
         destino.db().exec(QStringLiteral("DELETE FROM FERIADO"));
@@ -368,4 +368,75 @@ TEST_F(Importacao, TheRoutinesReadTheFilterAndTheSourceOpenOnThePath)
     EXPECT_TRUE(importa(c));
     EXPECT_EQ(orgao, QStringLiteral("03"));
     EXPECT_EQ(unidade, QStringLiteral("02"));
+}
+
+// A source older than the target lacks a table or procedure a routine reads:
+// the refusal names the source's path and the object, and the target keeps
+// what it had (the balances' deletion undone with the rest).
+TEST_F(Importacao, ASourceThatLacksATableOrProcedureIsNamedAndNothingIsWritten)
+{
+    // A table of the target the source does not have yet.
+    destino.db().exec(QStringLiteral("CREATE TABLE MOV_ARQUIVO (MARCOD INTEGER)"));
+    struct Caso {
+        const char *leitura;
+        const char *falta;
+    };
+    const Caso casos[] = {
+        {"SELECT COUNT(*) FROM MOV_ARQUIVO", "a tabela MOV_ARQUIVO"},
+        {"SELECT * FROM SP_SALDO_ANTIGO(1)", "o procedimento SP_SALDO_ANTIGO"},
+    };
+    historico(QStringLiteral("2023"));
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.leitura);
+        chamadas.clear();
+        rotinas[2].executa = [&](ContextoImportacao &c) {
+            c.destino.exec(QStringLiteral("INSERT INTO HISTORICO_RECEITA (HISRECCOD, HISRECEXERCICIO, "
+                                          "HISRECCODRECEITA) VALUES (7, '2023', '111250010000')"));
+            c.origem.scalar(QString::fromUtf8(caso.leitura));
+        };
+        EXPECT_FALSE(importa(QStringLiteral("Todos")));
+        EXPECT_EQ(avisos.texts().back(),
+                  QStringLiteral("O banco de origem %1 não tem %2").arg(fonte.path(), QString::fromUtf8(caso.falta)));
+        EXPECT_FALSE(avisos.texts().contains(Sucesso));
+        EXPECT_EQ(conta(destino.db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICO_RECEITA")), 1);
+        EXPECT_EQ(conta(destino.db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICO_RECEITA WHERE HISRECCOD = 7")), 0);
+        EXPECT_EQ(conta(destino.db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICO_EMPENHO")), 1);
+        EXPECT_EQ(travas(), 0);
+    }
+}
+
+// Source rows the balances step cannot place are listed after the success,
+// one line per kind with their number and sum; the filter's unit bounds them.
+TEST_F(Importacao, TheEndOfTheRunListsTheSourceRowsWithNoNatureOrNoDate)
+{
+    const char *empenhos[] = {
+        "1, NULL, '02', '01', 150.25, '2023-03-01'",        // no nature
+        "2, '   ', '02', '01', 49.75, '2023-03-01'",        // a blank nature is none
+        "3, '31901100', '02', '01', 80, NULL",              // no date
+        "4, '31901100', '02', '01', 500, '2023-03-01'",     // placed
+        "5, NULL, '03', '02', 1000, NULL",                  // another unit
+    };
+    for (const char *e : empenhos)
+        fonte.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNATUREZA, EMPORGAO, EMPUNIDADE, EMPVALOR, "
+                                       "EMPDATA) VALUES (%1)")
+                            .arg(QString::fromUtf8(e)));
+    fonte.db().exec(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQVALOR, LIQDATA) "
+                                   "VALUES (1, 4, 30, NULL)"));
+    const QString lista = QStringLiteral(
+        "\n\nRegistros da origem sem natureza ou sem data:\n"
+        "Empenhos sem natureza (gravados sem classificação): 2, no valor de 200,00\n"
+        "Empenhos sem data (fora dos meses): 1, no valor de 80,00\n"
+        "Liquidações sem data (fora dos meses): 1, no valor de 30,00");
+    ContextoImportacao c = contexto(QStringLiteral("Saldos"));
+    c.unidade = QStringLiteral("0201");
+    EXPECT_TRUE(importa(c));
+    EXPECT_EQ(avisos.texts().back(), Sucesso + lista);
+    // Without the filter the other unit's commitment counts in both lines.
+    EXPECT_TRUE(importa(QStringLiteral("Saldos")));
+    EXPECT_TRUE(avisos.texts().back().contains(
+        QStringLiteral("Empenhos sem natureza (gravados sem classificação): 3, no valor de 1.200,00\n"
+                       "Empenhos sem data (fora dos meses): 2, no valor de 1.080,00\n")));
+    // A run of another kind of history reads none of them.
+    EXPECT_TRUE(importa(QStringLiteral("Fluxo")));
+    EXPECT_EQ(avisos.texts().back(), Sucesso);
 }
