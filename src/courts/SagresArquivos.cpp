@@ -219,6 +219,11 @@ CampoSagres CampoValorSagres(const QString &coluna, const QString &campo)
             [campo](const LinhaSagres &l) { return QVariant::fromValue(Currency::fromVariant(l.valor(campo))); }};
 }
 
+platform::Params ParametrosMesSagres(const ContextoSagres &ctx)
+{
+    return {{u"MES"_s, ctx.Competencia}};
+}
+
 QString CaminhoArquivoSagres(const ContextoSagres &ctx, const QString &arquivo)
 {
     return QDir(PastaLocalSagres(ctx.PastaSaida)).filePath(ctx.CodigoUnidadeTce + ctx.MesAno + arquivo);

@@ -205,6 +205,8 @@ CampoSagres CampoNumeroSagres(const QString &coluna, const QString &campo, int l
 CampoSagres CampoDigitosSagres(const QString &coluna, const QString &campo, int largura);
 // A source amount (16 in the line).
 CampoSagres CampoValorSagres(const QString &coluna, const QString &campo);
+// A kind's parameters of the competence's month (:MES, the context's Competencia).
+platform::Params ParametrosMesSagres(const ContextoSagres &ctx);
 
 // The file of a kind: folder, code, MesAno and the ending run together.
 QString CaminhoArquivoSagres(const ContextoSagres &ctx, const QString &arquivo);

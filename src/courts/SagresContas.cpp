@@ -20,11 +20,6 @@ namespace {
 
 const QString Zeros20 = u"00000000000000000000"_s;
 
-platform::Params mesDaCompetencia(const ContextoSagres &ctx)
-{
-    return {{u"MES"_s, ctx.Competencia}};
-}
-
 CampoSagres fixo(const QString &coluna, const QString &texto)
 {
     return {coluna, TipoCampo::Texto, int(texto.size()), [texto](const LinhaSagres &) { return QVariant(texto); }};
@@ -146,7 +141,7 @@ std::any linhasDoDebito(platform::Database &db, const ContextoSagres &ctx)
 {
     return db.scalar(u"SELECT COUNT(*) FROM CONTA C JOIN CONCILIACAO L ON L.COLCONTADEBITO = C.CONCOD"
                      " WHERE EXTRACT(MONTH FROM L.COLDATALANCA) = :MES"_s,
-                     mesDaCompetencia(ctx))
+                     ParametrosMesSagres(ctx))
         .toInt();
 }
 
@@ -197,7 +192,7 @@ const TipoSagres &TipoConciliacaoCreditoSagres()
         u"9/52"_s,
         u"SGR_CONCI_BANCO"_s,
         fonteConciliacao(u"COLCONTACREDITO"_s),
-        mesDaCompetencia,
+        ParametrosMesSagres,
         contagemConciliacao(u"COLCONTACREDITO"_s),
         camposConciliacao(),
         RecusaSagres::Aviso,
@@ -540,7 +535,7 @@ const TipoSagres &TipoConciliacaoSagres()
         u"29/52"_s,
         u"SGR_CONCI_BANCO"_s,
         fonteConciliacao(u"COLCONTADEBITO"_s),
-        mesDaCompetencia,
+        ParametrosMesSagres,
         contagemConciliacao(u"COLCONTADEBITO"_s),
         camposConciliacao(),
         RecusaSagres::Aviso,
@@ -670,7 +665,7 @@ const TipoSagres &TipoSaldoBancoSagres()
         " LEFT JOIN (SELECT MBACONTACREDITO AS CONTA, SUM(MBAVALOR) AS VALOR FROM MOV_BANCO"
         "   WHERE EXTRACT(MONTH FROM MBADATALANCA) = :MES GROUP BY MBACONTACREDITO) K ON K.CONTA = C.CONCOD"
         " ORDER BY C.CONCOD"_s,
-        mesDaCompetencia,
+        ParametrosMesSagres,
         {},
         {
             fixo(u"SLB_TCE"_s, u"000000"_s),

@@ -17,11 +17,6 @@ namespace {
 
 const QVariant TextoNulo;
 
-platform::Params mesDaCompetencia(const ContextoSagres &ctx)
-{
-    return {{u"MES"_s, ctx.Competencia}};
-}
-
 // Characters 1 to 4 and 6 to 8 of a document number.
 QString numeroDocumento(const QString &numero)
 {
@@ -138,7 +133,7 @@ const TipoSagres &TipoEmpenhoSagres()
         " FROM EMPENHO E"
         " LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO"
         " WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
-        mesDaCompetencia,
+        ParametrosMesSagres,
         u"SELECT COUNT(*) FROM EMPENHO E WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
         {
             CampoConstanteSagres(u"EMP_TCE"_s, u"000000"_s),
@@ -202,7 +197,7 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
         " FROM EMPENHOANULACAO A"
         " JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO"
         " WHERE EXTRACT(MONTH FROM A.EMADATA) = :MES"_s,
-        mesDaCompetencia,
+        ParametrosMesSagres,
         {},
         {
             CampoConstanteSagres(u"ESTE_TCE"_s, u"000000"_s),

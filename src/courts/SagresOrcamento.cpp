@@ -19,11 +19,6 @@ namespace {
 
 const QString Zeros6 = u"000000"_s;
 
-platform::Params mesDaCompetencia(const ContextoSagres &ctx)
-{
-    return {{u"MES"_s, ctx.Competencia}};
-}
-
 // A text never staged as null (a key column takes "" for a missing value).
 QString cheio(const QString &texto)
 {
@@ -406,7 +401,7 @@ const TipoSagres &TipoAtualizacaoOrcamentariaSagres()
                  "   ON S.CADDOTACAO = K.CADDOTACAO AND S.CADCREDITOADICIONAL = K.CADCREDITOADICIONAL"
                  "   AND S.CADTIPO = K.CADTIPO"
                  " WHERE EXTRACT(MONTH FROM C.CRADATADECRETO) = :MES"_s,
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .contagem = u"SELECT COUNT(*) FROM DOTACOES D"
                     " JOIN CREDITOADICIONALDETALHE K ON K.CADDOTACAO = D.DOTREDUZIDO"
                     " JOIN CREDITOADICIONAL C ON C.CRACOD = K.CADCREDITOADICIONAL"
@@ -429,7 +424,7 @@ const TipoSagres &TipoNormaAtualizacaoSagres()
         .fonte = u"SELECT C.CRANUMERODECRETO, C.CRADATADECRETO, L.LEINUMERO"
                  " FROM CREDITOADICIONAL C JOIN LEIMUNICIPAL L ON L.LEICOD = C.CRALEI"
                  " WHERE EXTRACT(MONTH FROM C.CRADATADECRETO) = :MES"_s,
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .contagem = u"SELECT COUNT(*) FROM CREDITOADICIONAL WHERE EXTRACT(MONTH FROM CRADATADECRETO) = :MES"_s,
         .campos =
             {

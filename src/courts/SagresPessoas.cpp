@@ -17,11 +17,6 @@ namespace {
 // The person's city, by the registry's text key.
 const QString JuntaCidade = u" LEFT JOIN CIDADE C ON CAST(C.CIDADECOD AS VARCHAR(40)) = P.PESCIDADE"_s;
 
-platform::Params mesDaCompetencia(const ContextoSagres &ctx)
-{
-    return {{u"MES"_s, ctx.Competencia}};
-}
-
 platform::Params referenciaDaCompetencia(const ContextoSagres &ctx)
 {
     return {{u"MESANO"_s, ctx.MesAno}};
@@ -184,7 +179,7 @@ const TipoSagres &agenteOrdenador()
         .botao = u"ordenador"_s,
         .tabela = u"SGR_AGENTE_POLITICO"_s,
         .fonte = fonteOrdenadores(u"UOOINICIO"_s),
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .campos = camposAgente(),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = [](const LinhaSagres &l) {
@@ -201,7 +196,7 @@ const TipoSagres &finalOrdenador()
         .botao = u"ordenador"_s,
         .tabela = u"SGR_ORDENADOR"_s,
         .fonte = fonteOrdenadores(u"UOOFINAL"_s),
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .campos = camposOrdenador(u"2"_s),
         .recusa = RecusaSagres::Erro,
         .textosRecusa = recusaOrdenador,
@@ -222,7 +217,7 @@ const TipoSagres &agenteGestor()
         .arquivo = u"AgentePolitico.txt"_s,
         .tabela = u"SGR_AGENTE_POLITICO"_s,
         .fonte = fonteGestores(u"GESINICIO"_s),
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .campos = camposAgente(),
         // The manager of several budget units, or already staged as an officer, once.
         .recusa = RecusaSagres::ErroSalvoDuplicado,
@@ -241,7 +236,7 @@ const TipoSagres &finalGestor()
         .botao = u"Gestor"_s,
         .tabela = u"SGR_GESTOR"_s,
         .fonte = fonteGestores(u"GESFINAL"_s),
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .campos = camposGestor(u"2"_s),
         .recusa = RecusaSagres::Erro,
         .textosRecusa = [](const LinhaSagres &l) { return recusaGestor(u"GESTOR"_s, l); },
@@ -332,7 +327,7 @@ const TipoSagres &TipoOrdenadorSagres()
         .posicao = u"37/57"_s,
         .tabela = u"SGR_ORDENADOR"_s,
         .fonte = fonteOrdenadores(u"UOOINICIO"_s),
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .campos = camposOrdenador(u"1"_s),
         .recusa = RecusaSagres::Erro,
         .textosRecusa = recusaOrdenador,
@@ -351,7 +346,7 @@ const TipoSagres &TipoGestorSagres()
         .posicao = u"38/57"_s,
         .tabela = u"SGR_GESTOR"_s,
         .fonte = fonteGestores(u"GESINICIO"_s),
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .campos = camposGestor(u"1"_s),
         // A start repeated for the same unit and date, once.
         .recusa = RecusaSagres::ErroSalvoDuplicado,

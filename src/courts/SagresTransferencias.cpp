@@ -30,11 +30,6 @@ QString candidatos(const QString &contaJuntada, const QString &outraConta)
            " M.MBACONTACREDITO, UC.UNDCODORGAOTCMPA, UO.UNDCODORGAOTCMPA"_s.arg(contaJuntada, outraConta);
 }
 
-platform::Params mesDaCompetencia(const ContextoSagres &ctx)
-{
-    return {{u"MES"_s, ctx.Competencia}};
-}
-
 // The row bar counts the bank accounts (the count takes the source's parameters).
 const QString ContagemContas = u"SELECT COUNT(*) FROM CONTA WHERE CAST(:MES AS INTEGER) IS NOT NULL"_s;
 
@@ -82,7 +77,7 @@ const TipoSagres &TipoTransferenciaRecebidaSagres()
         .posicao = u"40/52"_s,
         .tabela = u"SGR_TRANSF_REC"_s,
         .fonte = candidatos(u"MBACONTADEBITO"_s, u"MBACONTACREDITO"_s),
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .contagem = ContagemContas,
         .campos = camposTransferencia(u"TRR"_s, u"_UND_BENEFICIADA"_s, u"_UND_CONCED"_s),
         // A key already staged in the competence takes the amount.
@@ -103,7 +98,7 @@ const TipoSagres &TipoTransferenciaConcedidaSagres()
         .posicao = u"41/52"_s,
         .tabela = u"SGR_TRANSF_CON"_s,
         .fonte = candidatos(u"MBACONTACREDITO"_s, u"MBACONTADEBITO"_s),
-        .parametros = mesDaCompetencia,
+        .parametros = ParametrosMesSagres,
         .contagem = ContagemContas,
         .campos = camposTransferencia(u"TRC"_s, u"_UND_TRANFERIDORA"_s, u"_UND_BENEFICIADA"_s),
         .recusa = RecusaSagres::Aviso,
