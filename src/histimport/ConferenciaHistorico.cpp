@@ -89,9 +89,22 @@ void somas(Band &banda, double topo, const Colunas &c, const std::array<Currency
                       .withFont(fonte(7, true)));
 }
 
+// The unplaced rows' title and lines under the summary's last item.
+void semLugarNoResumo(Band &resumo, double largura, const QStringList &semLugar)
+{
+    if (semLugar.isEmpty())
+        return;
+    double topo = resumo.height + 2;
+    resumo.add(Item::label({0, topo, largura, 5}, TituloSemLugar).withFont(fonte(8, true)));
+    for (const QString &linha : semLugar)
+        resumo.add(Item::label({0, topo += 5, largura, 5}, linha).withFont(fonte(8)));
+    resumo.height = topo + 6;
 }
 
-Report RelatorioConferenciaReceita(platform::Database &destino, const QString &nomeEntidade)
+}
+
+Report RelatorioConferenciaReceita(platform::Database &destino, const QString &nomeEntidade,
+                                   const QStringList &semLugar)
 {
     Report r;
     r.name = QStringLiteral("Histórico de Receitas");
@@ -133,11 +146,12 @@ Report RelatorioConferenciaReceita(platform::Database &destino, const QString &n
     r.summary.height = 8;
     r.summary.add(Item::rule({0, 1, 277, 0}));
     somas(r.summary, 2, c, linhas.somas);
+    semLugarNoResumo(r.summary, 277, semLugar);
     return r;
 }
 
 Report RelatorioConferenciaDespesa(platform::Database &destino, const QString &nomeEntidade, const QString &exercicio,
-                                   const QDate &data)
+                                   const QDate &data, const QStringList &semLugar)
 {
     Report r;
     r.name = QStringLiteral("Relatório de Liquidações Anteriores");
@@ -186,20 +200,23 @@ Report RelatorioConferenciaDespesa(platform::Database &destino, const QString &n
     r.summary.add(Item::label({0, 2, 120, 5}, QStringLiteral("Total de todas as Unidades Orçamentárias:"))
                       .withFont(fonte(8, true)));
     somas(r.summary, 7, c, linhas.somas);
+    semLugarNoResumo(r.summary, largura, semLugar);
     return r;
 }
 
-void ConferirReceita(platform::Database &destino, const QString &nomeEntidade)
+void ConferirReceita(platform::Database &destino, const QString &nomeEntidade, const RegistrosSemLugar &semLugar)
 {
-    showPreview(RelatorioConferenciaReceita(destino, nomeEntidade).prepare());
+    showPreview(RelatorioConferenciaReceita(destino, nomeEntidade, semLugar.receita).prepare());
 }
 
-void ConferirDespesa(platform::Database &destino, const QString &nomeEntidade, const QString &exercicioDoCampo)
+void ConferirDespesa(platform::Database &destino, const QString &nomeEntidade, const QString &exercicioDoCampo,
+                     const RegistrosSemLugar &semLugar)
 {
     QString exercicio = exercicioDoCampo;
     platform::prompt().input(QStringLiteral("Entre com o exercício"),
                              QStringLiteral("Digite abaixo o exercício das liquidações"), exercicio);
-    showPreview(RelatorioConferenciaDespesa(destino, nomeEntidade, exercicio, QDate::currentDate()).prepare());
+    const QStringList linhas = exercicio == semLugar.exercicio ? semLugar.despesa : QStringList();
+    showPreview(RelatorioConferenciaDespesa(destino, nomeEntidade, exercicio, QDate::currentDate(), linhas).prepare());
 }
 
 }

@@ -457,33 +457,34 @@ void importanovo(ContextoImportacao &c)
     }
 }
 
-QStringList SemLugarNoHistorico(ContextoImportacao &c)
+RegistrosSemLugar SemLugarNoHistorico(ContextoImportacao &c)
 {
     struct Tipo {
         const char *rotulo;
         const char *sql;   // the kind's rows: their value V
+        bool receita;      // shown by the revenue conference, else the expense one
     };
     static const Tipo tipos[] = {
         {"Empenhos sem natureza (gravados sem classificação)",
-         "SELECT E.EMPVALOR AS V FROM EMPENHO E WHERE (E.EMPNATUREZA IS NULL OR TRIM(E.EMPNATUREZA) = '') AND %1"},
-        {"Empenhos sem data (fora dos meses)", "SELECT E.EMPVALOR FROM EMPENHO E WHERE E.EMPDATA IS NULL AND %1"},
+         "SELECT E.EMPVALOR AS V FROM EMPENHO E WHERE (E.EMPNATUREZA IS NULL OR TRIM(E.EMPNATUREZA) = '') AND %1", false},
+        {"Empenhos sem data (fora dos meses)", "SELECT E.EMPVALOR FROM EMPENHO E WHERE E.EMPDATA IS NULL AND %1", false},
         {"Anulações de empenho sem data (fora dos meses)",
          "SELECT A.EMAVALOR FROM EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO WHERE A.EMADATA IS NULL "
-         "AND %1"},
+         "AND %1", false},
         {"Liquidações sem data (fora dos meses)",
          "SELECT L.LIQVALOR FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO WHERE L.LIQDATA IS NULL "
-         "AND %1"},
+         "AND %1", false},
         {"Anulações de liquidação sem data (fora dos meses)",
          "SELECT Q.LQAVALOR FROM LIQUIDACAOANULACAO Q JOIN LIQUIDACAO L ON L.LIQCOD = Q.LQALIQUIDACAO JOIN EMPENHO E "
-         "ON E.EMPCOD = L.LIQEMPENHO WHERE Q.LQADATA IS NULL AND %1"},
+         "ON E.EMPCOD = L.LIQEMPENHO WHERE Q.LQADATA IS NULL AND %1", false},
         {"Lançamentos de receita sem data (fora dos meses)",
-         "SELECT R.REOVALOR FROM RECEITA_ORC R WHERE R.REODATARECEITA IS NULL AND %2"},
+         "SELECT R.REOVALOR FROM RECEITA_ORC R WHERE R.REODATARECEITA IS NULL AND %2", true},
         {"Anulações de receita sem data (fora dos meses)",
          "SELECT A.ROAVALOR FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC WHERE "
-         "A.ROADATA IS NULL AND %2"},
+         "A.ROADATA IS NULL AND %2", true},
         {"Movimentos de dedução da receita sem data (fora dos meses)",
          "SELECT M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC WHERE "
-         "M.MBASUBTIPOLANC IN ('X', 'F') AND R.REODATARECEITA IS NULL AND %2"},
+         "M.MBASUBTIPOLANC IN ('X', 'F') AND R.REODATARECEITA IS NULL AND %2", true},
     };
     // %1 stands for the commitments' unit filter, %2 for the revenue's.
     const QString empenhos = filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
@@ -498,13 +499,17 @@ QStringList SemLugarNoHistorico(ContextoImportacao &c)
     platform::Query q = c.origem.query(QStringLiteral("SELECT K, COUNT(*), SUM(V) FROM (%1) GROUP BY K ORDER BY K")
                                            .arg(partes.join(QStringLiteral(" UNION ALL "))));
     comFiltro(q, c).exec();
-    QStringList linhas;
-    while (q.next())
-        linhas << QStringLiteral("%1: %2, no valor de %3")
-                      .arg(QString::fromUtf8(tipos[q.value(0).toInt()].rotulo))
-                      .arg(q.value(1).toLongLong())
-                      .arg(q.money(2).formatBr());
-    return linhas;
+    RegistrosSemLugar semLugar;
+    semLugar.exercicio = c.exercicio;
+    while (q.next()) {
+        const Tipo &tipo = tipos[q.value(0).toInt()];
+        (tipo.receita ? semLugar.receita : semLugar.despesa)
+            << QStringLiteral("%1: %2, no valor de %3")
+                   .arg(QString::fromUtf8(tipo.rotulo))
+                   .arg(q.value(1).toLongLong())
+                   .arg(q.money(2).formatBr());
+    }
+    return semLugar;
 }
 
 }

@@ -28,6 +28,6 @@ void importanovo(ContextoImportacao &contexto);
 // with their number and sum: commitments with no nature (stored under an
 // empty classification) and commitments, annulments, liquidations, revenue
 // postings and deduction movements with no date (they count in no month).
-QStringList SemLugarNoHistorico(ContextoImportacao &contexto);
+RegistrosSemLugar SemLugarNoHistorico(ContextoImportacao &contexto);
 
 }

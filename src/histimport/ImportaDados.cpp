@@ -240,7 +240,7 @@ void Importar(ContextoImportacao &contexto, const std::vector<RotinaImportacao> 
     verificaOrigem(contexto);
 
     QString falta;
-    QStringList semLugar;
+    RegistrosSemLugar semLugar;
     {
         platform::Transaction transacao(contexto.destino);
         try {
@@ -271,8 +271,9 @@ void Importar(ContextoImportacao &contexto, const std::vector<RotinaImportacao> 
     if (!falta.isEmpty())
         recusa(falta);
     QString mensagem = QStringLiteral("A importação dos históricos foi realizada com sucesso");
-    if (!semLugar.isEmpty())
-        mensagem += QStringLiteral("\n\nRegistros da origem sem natureza ou sem data:\n") + semLugar.join(u'\n');
+    if (!semLugar.vazio())
+        mensagem += QStringLiteral("\n\n") + TituloSemLugar + u'\n' + semLugar.todas().join(u'\n');
+    contexto.semLugar = semLugar;
     platform::prompt().message(QStringLiteral("Informação"), mensagem, platform::PromptIcon::Information);
 }
 

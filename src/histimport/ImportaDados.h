@@ -49,6 +49,19 @@ QStringList EscolhasHistorico();
 
 struct MovimentoDespesa;
 
+// The source rows a run could not place in the history (no nature, no date),
+// one line per kind with their number and sum, split by the conference report
+// that shows them.
+inline const QString TituloSemLugar = QStringLiteral("Registros da origem sem natureza ou sem data:");
+struct RegistrosSemLugar {
+    QString exercicio;     // the run's exercise
+    QStringList despesa;   // commitments, annulments and liquidations
+    QStringList receita;   // revenue postings, annulments and deduction movements
+
+    QStringList todas() const { return despesa + receita; }
+    bool vazio() const { return despesa.isEmpty() && receita.isEmpty(); }
+};
+
 // One run of "Importar".
 struct ContextoImportacao {
     QString exercicio;   // the exercise field's text
@@ -62,6 +75,8 @@ struct ContextoImportacao {
     // The source's expense movements grouped once per run for the balances
     // step's three expense routines (read by the first that needs them).
     std::shared_ptr<const MovimentoDespesa> movimentoDespesa = {};
+    // Filled by a committed run of "Todos" or "Saldos".
+    RegistrosSemLugar semLugar = {};
 
     int ano() const { return exercicio.toInt(); }
     QDate inicioExercicio() const { return QDate(ano(), 1, 1); }
@@ -104,7 +119,8 @@ void atualizar_tabelas_antigas_relatorio(platform::Database &destino);
 
 // "Importar": the checks, then the routines of the choice, the lock row after
 // "Todos" and the conversion, all in one transaction of the target; the
-// success message after its commit. A refusal shows its message and aborts
+// success message after its commit, with the rows it could not place (also
+// left in the context's semLugar for the conference reports). A refusal shows its message and aborts
 // silently; a database error propagates; either way the target is unchanged.
 void Importar(ContextoImportacao &contexto, const std::vector<RotinaImportacao> &rotinas = RotinasImportacao());
 

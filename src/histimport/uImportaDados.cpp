@@ -123,11 +123,11 @@ TfrmImportaDados::TfrmImportaDados(platform::Database &conexao, const ContextoPr
         b->setAutoDefault(false);
     connect(btnImportar, &QPushButton::clicked, this, [this] { btnImportarClick(); });
     connect(btnConferirReceita, &QPushButton::clicked, this, [this] {
-        platform::runHandler([this] { ConferirReceita(m_conexao, m_principal.NomeEntidade); });
+        platform::runHandler([this] { ConferirReceita(m_conexao, m_principal.NomeEntidade, m_semLugar); });
     });
     connect(btnConferirDespesa, &QPushButton::clicked, this, [this] {
         platform::runHandler(
-            [this] { ConferirDespesa(m_conexao, m_principal.NomeEntidade, edtExercicio->text()); });
+            [this] { ConferirDespesa(m_conexao, m_principal.NomeEntidade, edtExercicio->text(), m_semLugar); });
     });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
 
@@ -201,6 +201,7 @@ bool TfrmImportaDados::btnImportarClick()
     return platform::runHandler([this] {
         ContextoImportacao c = contexto();
         Importar(c);
+        m_semLugar = c.semLugar;
     });
 }
 

@@ -1,4 +1,5 @@
 #include "histimport/ImportaDados.h"
+#include "histimport/ConferenciaHistorico.h"
 #include "histimport/uMascaras.h"
 
 #include "TestSupport.h"
@@ -422,15 +423,32 @@ TEST_F(Importacao, TheEndOfTheRunListsTheSourceRowsWithNoNatureOrNoDate)
                             .arg(QString::fromUtf8(e)));
     fonte.db().exec(QStringLiteral("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQVALOR, LIQDATA) "
                                    "VALUES (1, 4, 30, NULL)"));
-    const QString lista = QStringLiteral(
-        "\n\nRegistros da origem sem natureza ou sem data:\n"
-        "Empenhos sem natureza (gravados sem classificação): 2, no valor de 200,00\n"
-        "Empenhos sem data (fora dos meses): 1, no valor de 80,00\n"
-        "Liquidações sem data (fora dos meses): 1, no valor de 30,00");
+    fonte.db().exec(QStringLiteral("INSERT INTO RECEITA_ORC (REOCOD, REOORGAO, REOUNIDADE, REOVALOR, REODATARECEITA) "
+                                   "VALUES (1, '02', '01', 12, NULL)"));
+    const QStringList despesa{QStringLiteral("Empenhos sem natureza (gravados sem classificação): 2, no valor de 200,00"),
+                              QStringLiteral("Empenhos sem data (fora dos meses): 1, no valor de 80,00"),
+                              QStringLiteral("Liquidações sem data (fora dos meses): 1, no valor de 30,00")};
+    const QStringList receita{QStringLiteral("Lançamentos de receita sem data (fora dos meses): 1, no valor de 12,00")};
     ContextoImportacao c = contexto(QStringLiteral("Saldos"));
     c.unidade = QStringLiteral("0201");
-    EXPECT_TRUE(importa(c));
-    EXPECT_EQ(avisos.texts().back(), Sucesso + lista);
+    ASSERT_TRUE(platform::runHandler([&] { Importar(c, rotinas); }));
+    EXPECT_EQ(avisos.texts().back(), Sucesso + QStringLiteral("\n\nRegistros da origem sem natureza ou sem data:\n") +
+                                         (despesa + receita).join(u'\n'));
+    // The conference reports end with the same lines, each with its own kinds;
+    // the expense one only for the run's exercise.
+    EXPECT_EQ(c.semLugar.despesa, despesa);
+    EXPECT_EQ(c.semLugar.receita, receita);
+    // The report's last n lines before its page footer's (rodape) lines.
+    const auto fim = [](platform::report::Report r, qsizetype n, qsizetype rodape = 0) {
+        const QStringList linhas = r.prepare().lines();
+        return linhas.mid(linhas.size() - rodape - n, n);
+    };
+    EXPECT_EQ(fim(RelatorioConferenciaDespesa(destino.db(), QStringLiteral("P"), c.exercicio, QDate(2024, 1, 2),
+                                              c.semLugar.despesa),
+                  4, 2),
+              QStringList{QStringLiteral("Registros da origem sem natureza ou sem data:")} + despesa);
+    EXPECT_EQ(fim(RelatorioConferenciaReceita(destino.db(), QStringLiteral("P"), c.semLugar.receita), 2),
+              QStringList{QStringLiteral("Registros da origem sem natureza ou sem data:")} + receita);
     // Without the filter the other unit's commitment counts in both lines.
     EXPECT_TRUE(importa(QStringLiteral("Saldos")));
     EXPECT_TRUE(avisos.texts().back().contains(
