@@ -357,6 +357,10 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
             linha.defineEstagiado(i, v);
             insere.bind(nomes[i], v);
         }
+        if (tipo.aceita && !tipo.aceita(linha)) {
+            ctx.eventos();
+            continue;
+        }
         insere.bind(u"MESANO"_s, ctx.MesAno);
         if (tipo.verifica)
             tipo.verifica(ctx, db, linha);
@@ -367,6 +371,23 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
         }
         ctx.eventos();
     }
+}
+
+// The read-back's ORDER BY: the kind's; by its key, the staging table's
+// primary key, else every line column; otherwise none.
+QString ordemLeitura(platform::Database &db, const TipoSagres &tipo)
+{
+    if (!tipo.ordem.isEmpty() || !tipo.ordemDaChave)
+        return tipo.ordem.isEmpty() ? QString() : u" ORDER BY "_s + tipo.ordem;
+    QStringList chave;
+    platform::Query q = db.query(u"SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C"
+                                 " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"
+                                 " WHERE C.RDB$RELATION_NAME = :TABELA AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"
+                                 " ORDER BY S.RDB$FIELD_POSITION"_s);
+    q.bind(u"TABELA"_s, tipo.tabela.toUpper()).exec();
+    while (q.next())
+        chave << q.value(0).toString();
+    return u" ORDER BY "_s + (chave.isEmpty() ? ColunasLinhaSagres(tipo) : chave).join(u", "_s);
 }
 
 }
@@ -393,8 +414,7 @@ platform::AnsiLines LinhasSagres(platform::Database &db, ContextoSagres &ctx, co
     const LayoutFixo layout = LayoutLinhaSagres(tipo);
     const std::vector<const CampoSagres *> campos = camposDaLinha(tipo);
     platform::Query leitura(db, u"SELECT "_s + ColunasLinhaSagres(tipo).join(u", "_s) + u" FROM "_s + tipo.tabela
-                                    + u" WHERE MESANO = :MESANO"_s
-                                    + (tipo.ordem.isEmpty() ? QString() : u" ORDER BY "_s + tipo.ordem));
+                                    + u" WHERE MESANO = :MESANO"_s + ordemLeitura(db, tipo));
     leitura.bind(u"MESANO"_s, ctx.MesAno).exec();
     ctx.ContadorLinhas = 100;
     QString linha;
@@ -427,12 +447,19 @@ void EscreveTipoSagres(platform::Database &db, ContextoSagres &ctx, const TipoSa
         tipo.inicio(ctx);
     std::vector<const TipoSagres *> todos{&tipo};
     todos.insert(todos.end(), tipo.partes.begin(), tipo.partes.end());
+    // The read-back of a table measures its bar against the rows of every
+    // part staged into it.
+    std::map<QString, int> totais;
     for (const TipoSagres *parte : todos)
-        if (!parte->tabela.isEmpty())
+        if (!parte->tabela.isEmpty()) {
             EstagiaSagres(db, ctx, *parte);
+            totais[parte->tabela] += ctx.TotalRegistros;
+        }
     for (const TipoSagres *parte : todos)
-        if (parte == &tipo || !parte->arquivo.isEmpty())
+        if (parte == &tipo || !parte->arquivo.isEmpty()) {
+            ctx.TotalRegistros = totais[parte->tabela];
             GravaArquivoSagres(ctx, parte->arquivo, LinhasSagres(db, ctx, *parte));
+        }
 }
 
 // --- The run ----------------------------------------------------------------
@@ -452,6 +479,12 @@ const std::vector<const TipoSagres *> &TiposSagres()
         &TipoEmpenhoSagres(),
         &TipoEstornoEmpenhoSagres(),
         &TipoReforcoEmpenhoSagres(),
+        &TipoLiquidacaoSagres(),
+        &TipoEstornoLiquidacaoSagres(),
+        &TipoPagamentoSagres(),
+        &TipoItemPagamentoSagres(),
+        &TipoEstornoPagamentoSagres(),
+        &TipoRetencaoSagres(),
         &TipoRelacionamentoFonteSagres(),
         &TipoElencoContasSagres(),
         &TipoContasBancoSagres(),

@@ -7,10 +7,11 @@
 //
 // A kind is data on that frame. Besides its source, columns and refusal it may
 // have a requirement the run checks before it clears anything (`requisito`),
-// an order of its read-back (`ordem`) and further parts staged and written by
+// an order of its read-back (`ordem`, or its table's key: `ordemDaChave`) and further parts staged and written by
 // the same writer (`partes`: a second source, a second table, a second file),
-// a change of the run's counters before it stages (`inicio`), and a column
-// may pass its staged value through a filter when the line is built
+// a change of the run's counters before it stages (`inicio`), a rule that
+// keeps a computed row out of the table (`aceita`), and a column may pass its
+// staged value through a filter when the line is built
 // (`CampoSagres::naLeitura`).
 // A writer the frame cannot express is written by hand from the frame's
 // public steps: EstagiaSagres, LinhasSagres, GravaArquivoSagres and the line
@@ -150,7 +151,8 @@ struct TipoSagres {
     // file cannot do without): the message that ends the run, nothing cleared
     // or written; empty when the run may go on. A message only: no finding.
     std::function<QString(platform::Database &, const ContextoSagres &)> requisito = {};
-    // The read-back's ORDER BY (staging columns); empty: as the database returns the rows.
+    // The read-back's ORDER BY (staging columns); empty: as the database
+    // returns the rows, unless `ordemDaChave`.
     QString ordem = {};
     // Further parts of the writer, each a kind of its own (source, table,
     // columns, refusal): the kind and then every part are staged, in order,
@@ -163,6 +165,12 @@ struct TipoSagres {
     std::function<void(ContextoSagres &)> inicio = {};
     // The row counter before the first source row (the LINHA of its findings).
     int primeiraLinha = 0;
+    // Whether a row, its values computed, is staged; empty: every row.
+    std::function<bool(const LinhaSagres &)> aceita = {};
+    // Without `ordem`: read back in the order of the staging table's primary
+    // key (every line column without one), so a rerun writes the same lines
+    // in the same order whatever the table's storage.
+    bool ordemDaChave = false;
 };
 
 // The current source row while it is staged: its fields by name (positions
@@ -293,6 +301,14 @@ enum class FimSagres {
 FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::function<void()> &relatorioErros,
                      const EscritoresSagres &escritores = EscritoresDoSagres());
 
+// The keys every expense-execution file repeats from the commitment
+// (SagresEmpenhos.cpp): characters 1 to 4 and 6 to 8 of a document number;
+// the commitment's organ and unit (EMPORGAO, EMPUNIDADE) as stored, zero-filled
+// to 10; the commitment's number (EMPNUMERO) so cut, 7.
+QString NumeroDocumentoSagres(const QString &numero);
+CampoSagres CampoUnidadeOrcamentariaSagres(const QString &coluna);
+CampoSagres CampoNumeroEmpenhoSagres(const QString &coluna);
+
 // The commitment kinds (SagresEmpenhos.cpp).
 const TipoSagres &TipoEmpenhoSagres();
 const TipoSagres &TipoEstornoEmpenhoSagres();
@@ -320,6 +336,13 @@ const TipoSagres &TipoSaldoMensalSagres();
 const TipoSagres &TipoSaldoContabilSagres();
 const TipoSagres &TipoSaldoBancoSagres();
 void EscreveDividaFundadaSagres(platform::Database &db, ContextoSagres &ctx);
+// The liquidation, payment, reversal and retention kinds (SagresPagamentos.cpp).
+const TipoSagres &TipoLiquidacaoSagres();
+const TipoSagres &TipoEstornoLiquidacaoSagres();
+const TipoSagres &TipoPagamentoSagres();
+const TipoSagres &TipoItemPagamentoSagres();
+const TipoSagres &TipoEstornoPagamentoSagres();
+const TipoSagres &TipoRetencaoSagres();
 // The transfers between units (SagresTransferencias.cpp).
 const TipoSagres &TipoTransferenciaRecebidaSagres();
 const TipoSagres &TipoTransferenciaConcedidaSagres();

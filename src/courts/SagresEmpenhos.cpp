@@ -17,20 +17,6 @@ namespace {
 
 const QVariant TextoNulo;
 
-// Characters 1 to 4 and 6 to 8 of a document number.
-QString numeroDocumento(const QString &numero)
-{
-    return numero.left(4) + numero.mid(5, 3);
-}
-
-// The organ and unit codes as stored, zero-filled to 10.
-CampoSagres unidadeOrcamentaria(const QString &coluna)
-{
-    return {coluna, TipoCampo::Texto, 10, [](const LinhaSagres &l) {
-                return QVariant(NumeroSagres(l.texto(u"EMPORGAO"_s) + l.texto(u"EMPUNIDADE"_s), 10));
-            }};
-}
-
 QString modalidadeLicitacao(const QString &tipo)
 {
     static const std::map<QString, QString> tabela{
@@ -119,6 +105,24 @@ void verificaEmpenho(ContextoSagres &ctx, platform::Database &db, const LinhaSag
 
 }
 
+QString NumeroDocumentoSagres(const QString &numero)
+{
+    return numero.left(4) + numero.mid(5, 3);
+}
+
+CampoSagres CampoUnidadeOrcamentariaSagres(const QString &coluna)
+{
+    return {coluna, TipoCampo::Texto, 10, [](const LinhaSagres &l) {
+                return QVariant(NumeroSagres(l.texto(u"EMPORGAO"_s) + l.texto(u"EMPUNIDADE"_s), 10));
+            }};
+}
+
+CampoSagres CampoNumeroEmpenhoSagres(const QString &coluna)
+{
+    return {coluna, TipoCampo::Texto, 7,
+            [](const LinhaSagres &l) { return QVariant(NumeroDocumentoSagres(l.texto(u"EMPNUMERO"_s))); }};
+}
+
 const TipoSagres &TipoEmpenhoSagres()
 {
     static const TipoSagres tipo{
@@ -138,7 +142,7 @@ const TipoSagres &TipoEmpenhoSagres()
         {
             CampoConstanteSagres(u"EMP_TCE"_s, u"000000"_s),
             CampoExercicioSagres(u"EMP_ANO"_s),
-            unidadeOrcamentaria(u"EMP_UORC"_s),
+            CampoUnidadeOrcamentariaSagres(u"EMP_UORC"_s),
             CampoTextoSagres(u"EMP_FUNCAO"_s, u"EMPFUNCAO"_s, 2),
             CampoTextoSagres(u"EMP_SUBFUNCAO"_s, u"EMPSUBFUNCAO"_s, 3),
             CampoTextoSagres(u"EMP_PROGRAMA"_s, u"EMPPROGRAMA"_s, 4),
@@ -149,8 +153,7 @@ const TipoSagres &TipoEmpenhoSagres()
             CampoConstanteSagres(u"EMP_SUBELEMENTO"_s, u"999"_s),
             {u"EMP_MOD_LICITACAO"_s, TipoCampo::Texto, 2,
              [](const LinhaSagres &l) { return QVariant(modalidadeLicitacao(l.texto(u"EMPTIPOLICITACAO"_s))); }},
-            {u"EMP_NUMERO"_s, TipoCampo::Texto, 7,
-             [](const LinhaSagres &l) { return QVariant(numeroDocumento(l.texto(u"EMPNUMERO"_s))); }},
+            CampoNumeroEmpenhoSagres(u"EMP_NUMERO"_s),
             {u"EMP_TIPO"_s, TipoCampo::Texto, 1,
              [](const LinhaSagres &l) { return tipoEmpenho(l.texto(u"EMPMODALIDADE"_s)); }},
             {u"EMP_DATA"_s, TipoCampo::Texto, 8,
@@ -202,11 +205,10 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
         {
             CampoConstanteSagres(u"ESTE_TCE"_s, u"000000"_s),
             CampoExercicioSagres(u"ESTE_ANO"_s),
-            unidadeOrcamentaria(u"ESTE_UROC"_s),
-            {u"ESTE_NUMERO_EMPENHO"_s, TipoCampo::Texto, 7,
-             [](const LinhaSagres &l) { return QVariant(numeroDocumento(l.texto(u"EMPNUMERO"_s))); }},
+            CampoUnidadeOrcamentariaSagres(u"ESTE_UROC"_s),
+            CampoNumeroEmpenhoSagres(u"ESTE_NUMERO_EMPENHO"_s),
             {u"ESTE_NUMERO"_s, TipoCampo::Texto, 7,
-             [](const LinhaSagres &l) { return QVariant(numeroDocumento(l.texto(u"EMANOTA"_s))); }},
+             [](const LinhaSagres &l) { return QVariant(NumeroDocumentoSagres(l.texto(u"EMANOTA"_s))); }},
             {u"ESTE_DATA"_s, TipoCampo::Texto, 8,
              [](const LinhaSagres &l) { return QVariant(DataSagres(l.valor(u"EMADATA"_s))); }},
             CampoValorSagres(u"ESTE_VALOR"_s, u"EMAVALOR"_s),

@@ -551,3 +551,40 @@ TEST(SagresQuadro, AWriterByHandStagesThroughTheSharedStepAndWritesTwoFiles)
     EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO"_s), 0);
     EXPECT_EQ(a.ctx.ArquivosGerados, 2);
 }
+
+TEST(SagresQuadro, AKindReadInItsKeysOrderWritesTheSameLinesWhateverTheStorage)
+{
+    // Staged 0003001, 0001001, 0002001; the table's key ends with the note.
+    Ambiente a;
+    documentosDoStub(a);
+    TipoSagres tipo = estornosStub(u"PelaChave.txt"_s);
+    tipo.ordemDaChave = true;
+    EscreveTipoSagres(a.db(), a.ctx, tipo);
+    EXPECT_EQ(a.arquivo(u"123456032017PelaChave.txt"_s), esperado(u"stub/EstornosPorNota.txt"_s));
+    // A rerun after the rows went and came back in another order.
+    LimpaCompetenciaSagres(a.db(), a.ctx);
+    a.sql(u"DELETE FROM EMPENHOANULACAO"_s);
+    for (const char *sql : {
+             "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMANOTA, EMADATA, EMAVALOR) "
+             "VALUES (5, 1, '0002001', '2017-03-12', 20)",
+             "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMANOTA, EMADATA, EMAVALOR) "
+             "VALUES (6, 1, '0003001', '2017-03-05', 30)",
+             "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMANOTA, EMADATA, EMAVALOR) "
+             "VALUES (7, 1, '0001001', '2017-03-20', 10)",
+         })
+        a.sql(QString::fromUtf8(sql));
+    EscreveTipoSagres(a.db(), a.ctx, tipo);
+    EXPECT_EQ(a.arquivo(u"123456032017PelaChave.txt"_s), esperado(u"stub/EstornosPorNota.txt"_s));
+}
+
+TEST(SagresQuadro, ARowTheKindDoesNotAcceptIsNotStagedButCounted)
+{
+    Ambiente a;
+    documentosDoStub(a);
+    TipoSagres tipo = estornosStub(u"Aceitos.txt"_s, u"ESTE_NUMERO"_s);
+    tipo.aceita = [](const LinhaSagres &l) { return l.estagiado(u"ESTE_NUMERO"_s).toString() != u"0001001"_s; };
+    EscreveTipoSagres(a.db(), a.ctx, tipo);
+    EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 2);
+    EXPECT_FALSE(a.arquivo(u"123456032017Aceitos.txt"_s).contains("0001001"));
+    EXPECT_EQ(a.ctx.ContadorLinhas, 102);
+}
