@@ -41,6 +41,27 @@ CampoSagres chaveDaFonte(const QString &coluna, const QString &campo)
     return {coluna, TipoCampo::Texto, 0, [campo](const LinhaSagres &l) { return l.valor(campo); }, false};
 }
 
+// A cancellation's or reversal's line after the commitment: the cancelled
+// document's key, the date, the amount, the justification as stored (cut by
+// its column only), and its own key beside the line; the source names them
+// DOCUMENTO, DATA, VALOR, JUSTIFICATIVA and CODIGO.
+struct ColunasEstorno {
+    QString documento, data, valor, justificativa, codigo;
+};
+
+std::vector<CampoSagres> camposEstorno(const QString &prefixo, const QString &empenho, const ColunasEstorno &c)
+{
+    return juntos(chaveEmpenho(prefixo, prefixo + u"_UORC"_s, empenho),
+                  {
+                      CampoNumeroSagres(c.documento, u"DOCUMENTO"_s, 7),
+                      dataCampo(c.data, u"DATA"_s),
+                      CampoValorSagres(c.valor, u"VALOR"_s),
+                      CampoTextoSagres(c.justificativa, u"JUSTIFICATIVA"_s, 150),
+                      CampoConstanteSagres(prefixo + u"_TCEII"_s, u"000000"_s),
+                      chaveDaFonte(c.codigo, u"CODIGO"_s),
+                  });
+}
+
 // The fiscal document's kind: "S" a service invoice, "M" a goods invoice,
 // each with an electronic subtype ("E", "X" or "EX"); anything else "9".
 QString tipoNota(const QString &tipo, const QString &subtipo)
@@ -191,23 +212,15 @@ const TipoSagres &TipoEstornoLiquidacaoSagres()
         .titulo = u"34. Liquidacao Estorno"_s,
         .posicao = u"34/52"_s,
         .tabela = u"SGR_LIQ_ESTORNO"_s,
-        .fonte = u"SELECT A.LQACOD, A.LQALIQUIDACAO, A.LQADATA, A.LQAVALOR, A.LQAJUSTIFICATIVA, E.EMPNUMERO,"
-                 " E.EMPORGAO, E.EMPUNIDADE"
+        .fonte = u"SELECT A.LQACOD AS CODIGO, A.LQALIQUIDACAO AS DOCUMENTO, A.LQADATA AS DATA, A.LQAVALOR AS VALOR,"
+                 " A.LQAJUSTIFICATIVA AS JUSTIFICATIVA, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE"
                  " FROM LIQUIDACAOANULACAO A"
                  " JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO"
                  " JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO"
                  " WHERE EXTRACT(MONTH FROM A.LQADATA) = :MES ORDER BY A.LQACOD"_s,
         .parametros = ParametrosMesSagres,
-        .campos = juntos(chaveEmpenho(u"LQE"_s, u"LQE_UORC"_s, u"LQR_CD_EMP"_s),
-                         {
-                             CampoNumeroSagres(u"LQE_ESTORNO"_s, u"LQALIQUIDACAO"_s, 7),
-                             dataCampo(u"LQE_DATA"_s, u"LQADATA"_s),
-                             CampoValorSagres(u"LQE_VALR"_s, u"LQAVALOR"_s),
-                             // As stored, neither filtered nor cut but by its column.
-                             CampoTextoSagres(u"LQE_HISTORICO"_s, u"LQAJUSTIFICATIVA"_s, 150),
-                             CampoConstanteSagres(u"LQE_TCEII"_s, u"000000"_s),
-                             chaveDaFonte(u"LQE_ANULACAO"_s, u"LQACOD"_s),
-                         }),
+        .campos = camposEstorno(u"LQE"_s, u"LQR_CD_EMP"_s,
+                                {u"LQE_ESTORNO"_s, u"LQE_DATA"_s, u"LQE_VALR"_s, u"LQE_HISTORICO"_s, u"LQE_ANULACAO"_s}),
         .ordemDaChave = true,
     };
     return tipo;
@@ -292,22 +305,15 @@ const TipoSagres &TipoEstornoPagamentoSagres()
         .titulo = u"33. Pagamento Estorno"_s,
         .posicao = u"33/52"_s,
         .tabela = u"SGR_PAG_ESTORNO"_s,
-        .fonte = u"SELECT X.PAECOD, X.PAEPAGAMENTO, X.PAEDATA, X.PAEVALOR, X.PAEJUSTIFICATIVA, E.EMPNUMERO,"
-                 " E.EMPORGAO, E.EMPUNIDADE"
+        .fonte = u"SELECT X.PAECOD AS CODIGO, X.PAEPAGAMENTO AS DOCUMENTO, X.PAEDATA AS DATA, X.PAEVALOR AS VALOR,"
+                 " X.PAEJUSTIFICATIVA AS JUSTIFICATIVA, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE"
                  " FROM PAGAMENTOESTORNO X"
                  " JOIN PAGAMENTO P ON P.PAGCOD = X.PAEPAGAMENTO"
                  " JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO"
                  " WHERE EXTRACT(MONTH FROM X.PAEDATA) = :MES ORDER BY X.PAECOD"_s,
         .parametros = ParametrosMesSagres,
-        .campos = juntos(chaveEmpenho(u"PGE"_s, u"PGE_UORC"_s, u"PGE_CD_EMP"_s),
-                         {
-                             CampoNumeroSagres(u"PGE_ESTORNO"_s, u"PAEPAGAMENTO"_s, 7),
-                             dataCampo(u"PGE_DATA"_s, u"PAEDATA"_s),
-                             CampoValorSagres(u"PGE_VALOR"_s, u"PAEVALOR"_s),
-                             CampoTextoSagres(u"PGE_HISTPORICO"_s, u"PAEJUSTIFICATIVA"_s, 150),
-                             CampoConstanteSagres(u"PGE_TCEII"_s, u"000000"_s),
-                             chaveDaFonte(u"PGE_CODIGO"_s, u"PAECOD"_s),
-                         }),
+        .campos = camposEstorno(u"PGE"_s, u"PGE_CD_EMP"_s,
+                                {u"PGE_ESTORNO"_s, u"PGE_DATA"_s, u"PGE_VALOR"_s, u"PGE_HISTPORICO"_s, u"PGE_CODIGO"_s}),
         .ordemDaChave = true,
     };
     return tipo;
