@@ -7,8 +7,9 @@
 //
 // A kind is data on that frame. Besides its source, columns and refusal it may
 // have a requirement the run checks before it clears anything (`requisito`),
-// an order of its read-back (`ordem`, or its table's key: `ordemDaChave`) and further parts staged and written by
-// the same writer (`partes`: a second source, a second table, a second file),
+// an order of its read-back (`ordem`, or its table's key: `ordemDaChave`) and
+// further parts staged and written by the same writer (`partes`: a second
+// source, a second table, a second file),
 // a change of the run's counters before it stages (`inicio`), a rule that
 // keeps a computed row out of the table (`aceita`), and a column may pass its
 // staged value through a filter when the line is built
