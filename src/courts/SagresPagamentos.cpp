@@ -62,16 +62,13 @@ std::vector<CampoSagres> camposEstorno(const QString &prefixo, const QString &em
                   });
 }
 
-// The fiscal document's kind: "S" a service invoice, "M" a goods invoice,
-// each with an electronic subtype ("E", "X" or "EX"); anything else "9".
+// The fiscal document's kind: an electronic subtype ("E", "X" or "EX") of a
+// service ("S") or goods ("M") invoice; anything else "9".
 QString tipoNota(const QString &tipo, const QString &subtipo)
 {
-    const bool eletronica = !subtipo.isEmpty() && u"EX"_s.contains(subtipo);
-    if (tipo == u"S"_s && eletronica)
-        return u"2"_s;
-    if (tipo == u"M"_s && eletronica)
-        return u"1"_s;
-    return u"9"_s;
+    static const std::map<QString, QString> eletronicas{{u"S"_s, u"2"_s}, {u"M"_s, u"1"_s}};
+    const auto it = eletronicas.find(tipo);
+    return it != eletronicas.end() && !subtipo.isEmpty() && u"EX"_s.contains(subtipo) ? it->second : u"9"_s;
 }
 
 QVariant historicoLiquidacao(const LinhaSagres &l)
