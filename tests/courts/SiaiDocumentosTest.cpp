@@ -20,17 +20,6 @@ struct AmbienteDocumentos : AmbienteSiai {
         ctx.MunicipioEntidade = u"SERRA AZUL"_s;
         ctx.UfEntidade = u"BA"_s;
     }
-    QString arquivo(const AnexoSiai &anexo) const { return pasta() + u'/' + anexo.arquivo; }
-    QStringList gera(void (*escritor)(ContextoSiai &, platform::Database &), const AnexoSiai &anexo)
-    {
-        escritor(ctx, db());
-        return platform::readAnsiLines(arquivo(anexo));
-    }
-    void confere(const AnexoSiai &anexo)
-    {
-        EXPECT_EQ(testing_support::readAll(arquivo(anexo)),
-                  testing_support::readAll(testing_support::fixturePath(u"courts/"_s + anexo.arquivo)));
-    }
     // The SIAI findings as "TABELA|RELACAO|CAMPO|LINHA|ERRO|OCORRENCIA1|OCORRENCIA2|OCORRENCIA3".
     QStringList achados()
     {
