@@ -187,10 +187,11 @@ const LayoutFixo LayoutEstorno14 = {
     {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
 };
 
-// The first bank movement of the payment (P), by key.
+// The first bank movement of the payment (P), by key: the order of the
+// payment's index, not of the table's key.
 const QString PrimeiroMovimento =
-    u"LEFT JOIN MOV_BANCO M ON M.MBACOD = "
-    "(SELECT MIN(M1.MBACOD) FROM MOV_BANCO M1 WHERE M1.MBAPAGAMENTO = P.PAGCOD) "_s;
+    u"LEFT JOIN MOV_BANCO M ON M.MBACOD = (SELECT FIRST 1 M1.MBACOD FROM MOV_BANCO M1 "
+    "WHERE M1.MBAPAGAMENTO = P.PAGCOD ORDER BY M1.MBAPAGAMENTO, M1.MBACOD) "_s;
 
 // --- Annex 13 --------------------------------------------------------------------
 
@@ -463,7 +464,8 @@ void Emp14Click(ContextoSiai &ctx, platform::Database &db)
         });
 
     // The payment's first movement gives its document, its first movement on
-    // an account of an agency the paying account, its commitment's first
+    // an account of an agency the paying account (mostly that same movement:
+    // looked for further only when it is not), its commitment's first
     // liquidation the note.
     escrita.secao(
         db, etapa, u"SELECT COUNT(*) FROM PAGAMENTO WHERE PAGDATA BETWEEN :DTI AND :DTF"_s,
@@ -476,12 +478,14 @@ void Emp14Click(ContextoSiai &ctx, platform::Database &db)
         "JOIN PROJETOSATIVIDADES PA ON PA.PRJNUMIDENT = D.DOTNUMIDENT "
         "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
             VinculoUnidade + PrimeiroMovimento +
-            u"LEFT JOIN LIQUIDACAO Q ON Q.LIQCOD = "
-            "(SELECT MIN(Q1.LIQCOD) FROM LIQUIDACAO Q1 WHERE Q1.LIQEMPENHO = E.EMPCOD) "
-            "LEFT JOIN CONTA K ON K.CONCOD = "
+            u"LEFT JOIN LIQUIDACAO Q ON Q.LIQCOD = (SELECT FIRST 1 Q1.LIQCOD FROM LIQUIDACAO Q1 "
+            "WHERE Q1.LIQEMPENHO = E.EMPCOD ORDER BY Q1.LIQEMPENHO, Q1.LIQCOD) "
+            "LEFT JOIN CONTA K1 ON K1.CONCOD = M.MBACONTACREDITO "
+            "LEFT JOIN AGENCIA A1 ON A1.AGECOD = K1.CONAGENCIA "
+            "LEFT JOIN CONTA K ON K.CONCOD = CASE WHEN A1.AGECOD IS NOT NULL THEN K1.CONCOD ELSE "
             "(SELECT FIRST 1 M2.MBACONTACREDITO FROM MOV_BANCO M2 "
             "JOIN CONTA K2 ON K2.CONCOD = M2.MBACONTACREDITO JOIN AGENCIA A2 ON A2.AGECOD = K2.CONAGENCIA "
-            "WHERE M2.MBAPAGAMENTO = P.PAGCOD ORDER BY M2.MBACOD) "
+            "WHERE M2.MBAPAGAMENTO = P.PAGCOD ORDER BY M2.MBAPAGAMENTO, M2.MBACOD) END "
             "WHERE P.PAGDATA BETWEEN :DTI AND :DTF ORDER BY P.PAGCOD"_s,
         daUnidade, [&](const platform::Query &q) {
             // A note dated before 1900, or not at all, gives the liquidation's date.

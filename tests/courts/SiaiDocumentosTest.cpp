@@ -282,11 +282,14 @@ TEST(SiaiAnexo14, PaymentsFromTheUnitsAccountsLogNothing)
     const struct {
         const char *caso;
         int unidade;
-        const char *conta;   // the movement's account, or none
+        const char *conta;        // the movement's account, or none
+        bool antesSemConta;       // an earlier movement without account
+        const char *numeroConta;  // the paying account written
     } casos[] = {
-        {"conta da unidade", 7, "1"},
-        {"unidade zero, sem movimento", 0, nullptr},
-        {"unidade zero, conta sem unidade", 0, "3"},
+        {"conta da unidade", 7, "1", false, "12345-6"},
+        {"conta da unidade depois de um movimento sem conta", 7, "1", true, "12345-6"},
+        {"unidade zero, sem movimento", 0, nullptr, false, ""},
+        {"unidade zero, conta sem unidade", 0, "3", false, "333-3"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -308,10 +311,15 @@ TEST(SiaiAnexo14, PaymentsFromTheUnitsAccountsLogNothing)
                                           u"INSERT INTO MOV_BANCO (MBACOD, MBAPAGAMENTO, MBACONTACREDITO) "
                                           "VALUES (1, :PAG, :CONTA)"_s,
                                           {{u"PAG"_s, c.unidade == 7 ? 1 : 2}, {u"CONTA"_s, QString::fromLatin1(c.conta)}});
+        if (c.antesSemConta)
+            a.insere({"INSERT INTO MOV_BANCO (MBACOD, MBAPAGAMENTO, MBANUMDOCUMENTO) VALUES (0, 1, 'SEM-CONTA')"});
         a.ctx.UnidadeGestoraSiai = c.unidade;
         const QStringList linhas = a.gera(Emp14Click, Anexo14);
-        EXPECT_EQ(tipos(linhas), u"0129"_s);
+        ASSERT_EQ(tipos(linhas), u"0129"_s);
         EXPECT_TRUE(a.achados().isEmpty());
+        // The document is the first movement's; the account the first with one.
+        EXPECT_EQ(linhas[2].mid(19, 30).trimmed(), c.antesSemConta ? u"SEM-CONTA"_s : QString());
+        EXPECT_EQ(linhas[2].mid(172, 50), QString::fromLatin1(c.numeroConta).leftJustified(50));
     }
 }
 
