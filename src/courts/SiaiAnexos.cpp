@@ -1,6 +1,7 @@
 #include "SiaiAnexos.h"
 
 #include "courts/SiaiAnexo11.h"
+#include "courts/SiaiDocumentos.h"
 #include "courts/SiaiExecucao.h"
 #include "courts/SiaiReceitaPessoal.h"
 
@@ -175,6 +176,36 @@ void EscritaAnexoSiai::linha(const QString &texto)
     m_ctx.eventos();
 }
 
+void EscritaAnexoSiai::secao(platform::Database &db, const QString &etapa, const QString &contagem,
+                             const QString &selecao, const platform::Params &parametros,
+                             const std::function<QString(const platform::Query &)> &linha)
+{
+    // Each statement takes the parameters it names: the count may leave some out.
+    const auto seus = [&parametros](const QString &sql) {
+        const QStringList nomes = platform::parameterNames(sql);
+        platform::Params p;
+        for (const auto &parametro : parametros)
+            if (nomes.contains(parametro.first, Qt::CaseInsensitive))
+                p.push_back(parametro);
+        return p;
+    };
+    m_ctx.etapa(etapa);
+    // Without a count the bar stays full.
+    total(contagem.isEmpty() ? 0 : db.scalar(contagem, seus(contagem)).toInt());
+    platform::Query q = db.query(selecao);
+    q.bind(seus(selecao)).exec();
+    while (q.next()) {
+        registro();
+        this->linha(linha(q));
+    }
+}
+
+QVariant ValorDaLinhaSiai(const platform::Query &q, const QString &fonte, const QHash<QString, QVariant> &proprios)
+{
+    const auto it = proprios.constFind(fonte);
+    return it != proprios.cend() ? *it : q.value(fonte);
+}
+
 void EscritaAnexoSiai::conclui()
 {
     if (m_anexo.rodapeNumerado) {
@@ -228,6 +259,9 @@ RegistroEscritoresSiai &EscritoresSiai()
         r.registra(u"CNV21"_s, CNV21Click);
         r.registra(u"MDE11"_s, MDE11Click);
         r.registra(u"A15DP"_s, A15DPClick);
+        r.registra(u"Emp14"_s, Emp14Click);
+        r.registra(u"UGestoras"_s, UGestorasClick);
+        r.registra(u"Lic13"_s, Lic13Click);
         return r;
     }();
     return registro;

@@ -5,8 +5,10 @@
 #include "courts/LinhaFixa.h"
 #include "platform/AnsiText.h"
 #include "platform/Currency.h"
+#include "platform/Database.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QTime>
 
@@ -15,9 +17,6 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
-class Database;
-}
 class InsercaoErrosSim;
 
 namespace courts {
@@ -140,6 +139,10 @@ QString LinhaDemonstrativoSiai(int linha, const std::vector<CampoFixo> &valores,
 // neighbour; 0 when todo is zero, the sign kept otherwise.
 Currency PercentualSiai(const Currency &parte, const Currency &todo);
 
+// The value of a column of the row, or of a name the writer gives.
+QVariant ValorDaLinhaSiai(const platform::Query &q, const QString &fonte,
+                          const QHash<QString, QVariant> &proprios = {});
+
 // The frame of one writer: the labels, the counters and a new list, the
 // header; then the writer's lines one by one; then the trailer and the file.
 class EscritaAnexoSiai {
@@ -151,6 +154,11 @@ public:
     void registro();
     // A detail line; pending window messages run after it.
     void linha(const QString &texto);
+    // One section of detail lines: its step text, the count of its rows as
+    // the bar's scale (none when the annex does not count them), then a line
+    // per row of the selection in its order.
+    void secao(platform::Database &db, const QString &etapa, const QString &contagem, const QString &selecao,
+               const platform::Params &parametros, const std::function<QString(const platform::Query &)> &linha);
     // The trailer, then the file written whole under the output folder.
     // Throws FileError.
     void conclui();

@@ -28,33 +28,6 @@ const AnexoSiai Anexo05{u"ANEXO V - Movimentação Do Anexo 5 ( Resultado Nomina
 
 namespace {
 
-// --- Sections ------------------------------------------------------------------
-
-// One section of detail lines: its step text, the count of its rows as the
-// bar's scale (none when the annex does not count them), then a line per row
-// of the selection in its order.
-void secao(EscritaAnexoSiai &escrita, ContextoSiai &ctx, platform::Database &db, const QString &etapa,
-           const QString &contagem, const QString &selecao, const platform::Params &parametros,
-           const std::function<QString(const platform::Query &)> &linha)
-{
-    ctx.etapa(etapa);
-    // Without a count the bar stays full.
-    escrita.total(contagem.isEmpty() ? 0 : db.scalar(contagem, parametros).toInt());
-    platform::Query q = db.query(selecao);
-    q.bind(parametros).exec();
-    while (q.next()) {
-        escrita.registro();
-        escrita.linha(linha(q));
-    }
-}
-
-// The value of a column of the row, or of a name the writer gives.
-QVariant daLinha(const platform::Query &q, const QString &fonte, const QHash<QString, QVariant> &proprios = {})
-{
-    const auto it = proprios.constFind(fonte);
-    return it != proprios.cend() ? *it : q.value(fonte);
-}
-
 // --- The execution of an appropriation -------------------------------------------
 
 // The sums the seven amounts are made of.
@@ -208,14 +181,14 @@ const QString ContagemDotacoes = u"SELECT COUNT(*) FROM DOTACOES"_s;
 void dotacoes(EscritaAnexoSiai &escrita, ContextoSiai &ctx, platform::Database &db, const LayoutFixo &layout)
 {
     const QHash<qint64, SomasDotacao> &execucao = execucaoDoBimestre(db, ctx);
-    secao(escrita, ctx, db, u"Anexo01 DESPESA DETALHE DE CAMPO DOTAÇÕES"_s, ContagemDotacoes, SelecaoDotacoes, {},
+    escrita.secao(db, u"Anexo01 DESPESA DETALHE DE CAMPO DOTAÇÕES"_s, ContagemDotacoes, SelecaoDotacoes, {},
           [&](const platform::Query &q) {
               QHash<QString, QVariant> proprios = montantesDe(execucao.value(q.value(0).toLongLong()), q.money(7));
               const QString funcao = q.text(u"DOTCODFUNCAO"_s) + q.text(u"DOTCODSUBFUNCAO"_s);
               proprios.insert(u"ELEMENTO"_s, q.text(u"DOTELEMENTO"_s).left(6));
               proprios.insert(u"FUNCIONAL"_s, funcao + q.text(u"DOTCODPROGRAMA"_s) + q.text(u"DOTCODTIPO"_s));
               proprios.insert(u"FUNCAO"_s, funcao);
-              return MontaLinha(layout, [&](const QString &fonte) { return daLinha(q, fonte, proprios); });
+              return MontaLinha(layout, [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
           });
 }
 
@@ -449,21 +422,21 @@ void Anexo1Click(ContextoSiai &ctx, platform::Database &db)
     EscritaAnexoSiai escrita(ctx, Anexo01Despesa);
     const auto porLayout = [](const LayoutFixo &layout) {
         return [&layout](const platform::Query &q) {
-            return MontaLinha(layout, [&](const QString &fonte) { return daLinha(q, fonte); });
+            return MontaLinha(layout, [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte); });
         };
     };
-    secao(escrita, ctx, db, u"Anexo01 DESPESA DETALHE DE CAMPO PROGRAMAS"_s, u"SELECT COUNT(*) FROM PROGRAMAS"_s,
+    escrita.secao(db, u"Anexo01 DESPESA DETALHE DE CAMPO PROGRAMAS"_s, u"SELECT COUNT(*) FROM PROGRAMAS"_s,
           u"SELECT PROCODIGO, PRONOME FROM PROGRAMAS ORDER BY PROCODIGO"_s, {}, porLayout(LayoutPrograma));
     const QString contagemProjetos = u"SELECT COUNT(*) FROM PROJETOSATIVIDADES"_s;
     const QString projetos =
         u"SELECT PRJPROGRAMA, PRJNUMIDENT, PRJNUMERO, PRJNOME FROM PROJETOSATIVIDADES ORDER BY PRJNUMIDENT"_s;
-    secao(escrita, ctx, db, u"Anexo01 DESPESA DETALHE DE CAMPO PROJETOS E ATIVIDADES"_s, contagemProjetos, projetos,
+    escrita.secao(db, u"Anexo01 DESPESA DETALHE DE CAMPO PROJETOS E ATIVIDADES"_s, contagemProjetos, projetos,
           {}, porLayout(LayoutProjeto));
-    secao(escrita, ctx, db, u"Anexo01 DESPESA DETALHE DE CAMPO QTD"_s, contagemProjetos, projetos, {},
+    escrita.secao(db, u"Anexo01 DESPESA DETALHE DE CAMPO QTD"_s, contagemProjetos, projetos, {},
           [](const platform::Query &q) {
               const QHash<QString, QVariant> proprios = {{u"NUMERO"_s, q.text(u"PRJNUMERO"_s).left(10)}};
               return MontaLinha(LayoutNumeroProjeto,
-                                [&](const QString &fonte) { return daLinha(q, fonte, proprios); });
+                                [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
           });
     dotacoes(escrita, ctx, db, LayoutDotacao());
     escrita.conclui();
@@ -483,12 +456,12 @@ void anexo2Click(ContextoSiai &ctx, platform::Database &db)
     EscritaAnexoSiai escrita(ctx, Anexo01Receita);
     // The source codes by key, for the forecast lines.
     QHash<QString, QString> codigosFonte;
-    secao(escrita, ctx, db, u"Anexo01 RECEITA DETALHE DE CAMPO FONTE DE RECURSO"_s,
+    escrita.secao(db, u"Anexo01 RECEITA DETALHE DE CAMPO FONTE DE RECURSO"_s,
           u"SELECT COUNT(*) FROM FONTERECURSO"_s,
           u"SELECT FONCOD, FONCODIGO, FONNOME FROM FONTERECURSO ORDER BY FONCOD"_s, {},
           [&](const platform::Query &q) {
               codigosFonte.insert(SemBrancosFinaisSim(q.text(u"FONCOD"_s)), q.text(u"FONCODIGO"_s));
-              return MontaLinha(LayoutFonte, [&](const QString &fonte) { return daLinha(q, fonte); });
+              return MontaLinha(LayoutFonte, [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte); });
           });
 
     ctx.etapa(u"Anexo01 RECEITA DETALHE DE CAMPO PREVISÃO"_s);
@@ -543,7 +516,7 @@ void DRPrevClick(ContextoSiai &ctx, platform::Database &db)
     // The detail lines count from 1 again; the trailer takes the next number.
     ctx.SequenciaLinhaSiai = 0;
     const platform::Params bimestre = {{u"DTI"_s, ctx.InicioBimestre}, {u"DTF"_s, ctx.FimBimestre}};
-    secao(escrita, ctx, db, Anexo04.etapa, QString(),
+    escrita.secao(db, Anexo04.etapa, QString(),
           u"SELECT REOCOD, REODATARECEITA, REOVALOR FROM RECEITA_ORC "
           "WHERE REODATARECEITA BETWEEN :DTI AND :DTF ORDER BY REOCOD"_s,
           bimestre, [&ctx](const platform::Query &q) {
@@ -552,7 +525,7 @@ void DRPrevClick(ContextoSiai &ctx, platform::Database &db)
                                                          {u"MES"_s, data.toString(u"MM"_s)},
                                                          {u"LINHA"_s, ++ctx.SequenciaLinhaSiai}};
               return MontaLinha(LayoutReceitaPrevidencia,
-                                [&](const QString &fonte) { return daLinha(q, fonte, proprios); });
+                                [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
           });
     escrita.conclui();
 }
@@ -579,7 +552,7 @@ void RP7Click(ContextoSiai &ctx, platform::Database &db)
                "JOIN RPEMPENHO R ON R.RPECOD = G.RPGRPEMPENHO JOIN RPEMPENHOSALDO S ON S.RPSRPEMPENHO = R.RPECOD "
                "GROUP BY R.RPEORGAOATUAL, S.RPSTIPO"_s,
                2, restos);
-    secao(escrita, ctx, db, Anexo07.etapa, u"SELECT COUNT(*) FROM ORGAO"_s,
+    escrita.secao(db, Anexo07.etapa, u"SELECT COUNT(*) FROM ORGAO"_s,
           u"SELECT ORGCODIGO, ORGNOME FROM ORGAO ORDER BY ORGCODIGO"_s, {}, [&](const platform::Query &q) {
               const RestosOrgao r = restos.value(SemBrancosFinaisSim(q.text(u"ORGCODIGO"_s)));
               QHash<QString, QVariant> proprios = {{u"TIPO"_s, ctx.TipoEntidadeSiai},
@@ -594,7 +567,7 @@ void RP7Click(ContextoSiai &ctx, platform::Database &db)
                   proprios.insert(u"PAGO"_s + sufixo, QVariant::fromValue(pago));
                   proprios.insert(u"SALDO"_s + sufixo, QVariant::fromValue(inscrito - anulado - pago));
               }
-              return MontaLinha(LayoutRestos(), [&](const QString &fonte) { return daLinha(q, fonte, proprios); });
+              return MontaLinha(LayoutRestos(), [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
           });
     escrita.conclui();
 }

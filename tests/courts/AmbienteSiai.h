@@ -1,11 +1,13 @@
 #pragma once
 // The SIAI annex tests' setting: a fresh database and root, a context of one
-// bimester of 2024 with a fixed header time, and the output folder made.
+// bimester of 2024 with a fixed header time, and the output folder made; an
+// annex written and read back, or compared with its expected file.
 #include "courts/SiaiAnexos.h"
 
 #include "TestSupport.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 
@@ -34,5 +36,18 @@ struct AmbienteSiai {
     {
         for (const char *sql : comandos)
             testing_support::ExecutaTeste(db(), QString::fromUtf8(sql));
+    }
+    QString arquivo(const courts::AnexoSiai &anexo) const { return pasta() + u'/' + anexo.arquivo; }
+    QStringList gera(void (*escritor)(courts::ContextoSiai &, platform::Database &), const courts::AnexoSiai &anexo)
+    {
+        escritor(ctx, db());
+        return platform::readAnsiLines(arquivo(anexo));
+    }
+    // The annex's file against its expected file of the same name under courts/.
+    void confere(const courts::AnexoSiai &anexo)
+    {
+        using namespace Qt::StringLiterals;
+        EXPECT_EQ(testing_support::readAll(arquivo(anexo)),
+                  testing_support::readAll(testing_support::fixturePath(u"courts/"_s + anexo.arquivo)));
     }
 };

@@ -18,17 +18,6 @@ namespace {
 // The second bimester of 2024: 01/03 to 30/04.
 struct AmbienteExecucao : AmbienteSiai {
     AmbienteExecucao() : AmbienteSiai(2) {}
-    QString arquivo(const AnexoSiai &anexo) const { return pasta() + u'/' + anexo.arquivo; }
-    QStringList gera(void (*escritor)(ContextoSiai &, platform::Database &), const AnexoSiai &anexo)
-    {
-        escritor(ctx, db());
-        return platform::readAnsiLines(arquivo(anexo));
-    }
-    void confere(const AnexoSiai &anexo)
-    {
-        EXPECT_EQ(testing_support::readAll(arquivo(anexo)),
-                  testing_support::readAll(testing_support::fixturePath(u"courts/"_s + anexo.arquivo)));
-    }
 };
 
 // Programmes, projects (one number of 12 characters) and five appropriations:

@@ -1,0 +1,639 @@
+#include "SiaiDocumentos.h"
+
+#include "platform/Database.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace courts {
+
+using namespace Qt::StringLiterals;
+
+const AnexoSiai Anexo42{u"Anexo XLII - Unidades Administrativas - Estrutura/Dirigentes"_s, u"10 de 14:"_s,
+                        u"0ANEXO42   "_s, u"ANEXO42.TXT"_s, 10, false};
+const AnexoSiai Anexo14{u"Anexo XIV EMPENHOS HEADER"_s, u"6 de 14:"_s, u"0EMPENHO   "_s, u"EMPBBAA.TXT"_s, 130,
+                        true};
+const AnexoSiai Anexo13{u"Anexo XIII - Licitações"_s, u"12 de 14:"_s, u"0LICITACAO "_s, u"LICBBAA.TXT"_s, 100, true};
+
+namespace {
+
+// The link of a budget unit to the managing unit, after a selection's own
+// alias of the budget unit (U).
+const QString VinculoUnidade =
+    u"JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO "
+    "AND G.UOGUNIDADEGESTORA = :UG "_s;
+
+// A person's city by its code as the person keeps it (a text).
+const QString CidadeDaPessoa = u"LEFT JOIN CIDADE CI ON CAST(CI.CIDADECOD AS VARCHAR(40)) = TRIM(P.PESCIDADE) "_s;
+
+// --- Annex 42 --------------------------------------------------------------------
+
+const LayoutFixo LayoutUnidadeGestora42 = {
+    {TipoCampo::Literal, 0, u"1"_s, {}},
+    {TipoCampo::Codigo, 10, u"UNICOD"_s, {}},
+    {TipoCampo::Texto, 100, u"UNINOME"_s, {}},
+    {TipoCampo::Livre, 0, u"ORGCNPJ"_s, {}},
+    {TipoCampo::Literal, 0, u"1"_s, {}},
+    {TipoCampo::Livre, 0, u"UNDTIPOADM"_s, {}},
+    {TipoCampo::Livre, 0, u"TIPOENTIDADE"_s, {}},
+    {TipoCampo::Literal, 0, u"1"_s, {}},
+    {TipoCampo::Livre, 0, u"LEI"_s, {}},
+    {TipoCampo::Data, 10, u"UNDDATAABERTURA"_s, {}},
+    {TipoCampo::Texto, 50, u"ORGENDERECO"_s, {}},
+    {TipoCampo::Texto, 50, u"BAIRRO"_s, {}},
+    {TipoCampo::Brancos, 60, {}, {}},
+    {TipoCampo::Texto, 10, u"ORGCEP"_s, {}},
+    {TipoCampo::Texto, 50, u"MUNICIPIO"_s, {}},
+    {TipoCampo::Livre, 0, u"UF"_s, {}},
+};
+
+const LayoutFixo LayoutUnidadeOrcamentaria42 = {
+    {TipoCampo::Literal, 0, u"3"_s, {}},
+    {TipoCampo::Texto, 10, u"UNDUNIFICADO"_s, {}},
+    {TipoCampo::Texto, 100, u"UNDNOME"_s, {}},
+    {TipoCampo::Livre, 0, u"CNPJ"_s, {}},
+    {TipoCampo::Literal, 0, u"1"_s, {}},
+    {TipoCampo::Livre, 0, u"LEI"_s, {}},
+    {TipoCampo::Data, 10, u"UNDDATAABERTURA"_s, {}},
+    {TipoCampo::Texto, 50, u"ORGENDERECO"_s, {}},
+    {TipoCampo::Texto, 50, u"BAIRRO"_s, {}},
+    {TipoCampo::Brancos, 60, {}, {}},
+    {TipoCampo::Texto, 10, u"ORGCEP"_s, {}},
+    {TipoCampo::Texto, 50, u"MUNICIPIO"_s, {}},
+    {TipoCampo::Livre, 0, u"UF"_s, {}},
+    {TipoCampo::Codigo, 10, u"UOGUNIDADEGESTORA"_s, {}},
+};
+
+// A head of the unit: a manager ("2") or an authorizing officer ("4"); the
+// selections name their columns alike, the unit last in the kind given.
+LayoutFixo layoutDirigente42(const QString &registro, TipoCampo unidade)
+{
+    return {
+        {TipoCampo::Literal, 0, registro, {}},
+        {TipoCampo::Livre, 0, u"CPF"_s, {}},
+        {TipoCampo::Texto, 100, u"NOME"_s, {}},
+        {TipoCampo::Literal, 0, u"Gestor Municipal              "_s, {}},
+        {TipoCampo::Literal, 0, u"1"_s, {}},
+        {TipoCampo::Data, 10, u"INICIO"_s, {}},
+        {TipoCampo::Data, 10, u"FINAL"_s, {}},
+        {TipoCampo::Texto, 50, u"PESENDERECO"_s, {}},
+        {TipoCampo::Texto, 50, u"PESBAIRRO"_s, {}},
+        {TipoCampo::Texto, 5, u"NUMERO"_s, {}},
+        {TipoCampo::Texto, 50, u"PESCOMPLEMENTO"_s, {}},
+        {TipoCampo::Texto, 10, u"PESCEP"_s, {}},
+        {TipoCampo::Texto, 30, u"CIDADEDESC"_s, {}},
+        {TipoCampo::Livre, 0, u"PESUF"_s, {}},
+        {unidade, 10, u"UNIDADE"_s, {}},
+    };
+}
+
+const QString EnderecoDaPessoa =
+    u"P.PESENDERECO, P.PESBAIRRO, P.PESCOMPLEMENTO, P.PESCEP, CI.CIDADEDESC, P.PESUF "_s;
+
+// --- Annex 14 --------------------------------------------------------------------
+
+// The creditor kinds written: the kind's character and whose document goes
+// with it. Any other kind writes neither.
+struct CredorAnexo14 {
+    QString tipo;       // EMPTIPOPESSOA
+    QString codigo;     // the file's character
+    bool entidade;      // the entity's CNPJ in place of the commitment's document
+};
+const std::vector<CredorAnexo14> CredoresAnexo14 = {
+    {u"1"_s, u"0"_s, false},
+    {u"2"_s, u"1"_s, false},
+    {u"6"_s, u"3"_s, true},
+};
+
+// The FUNDEB share of a commitment by EMPFUNDEB.
+QString fundeb14(const QVariant &fundeb)
+{
+    if (fundeb.isNull())
+        return u"00"_s;
+    switch (fundeb.toInt()) {
+    case 1:
+        return u"60"_s;
+    case 2:
+        return u"40"_s;
+    default:
+        return u"00"_s;
+    }
+}
+
+const LayoutFixo LayoutEmpenho14 = {
+    {TipoCampo::Literal, 0, u"1"_s, {}},
+    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
+    {TipoCampo::Texto, 12, u"EMPNUMERO"_s, {}},
+    {TipoCampo::Literal, 0, u" "_s, {}},
+    {TipoCampo::TextoZeros, 20, u"BRANCO"_s, {}},
+    {TipoCampo::Livre, 0, u"EMPMODALIDADE"_s, {}},
+    {TipoCampo::Texto, 30, u"LICNUMERO"_s, {}},
+    {TipoCampo::Livre, 0, u"NATUREZA"_s, {}},
+    {TipoCampo::Literal, 0, u"001"_s, {}},
+    {TipoCampo::Livre, 0, u"TIPOCREDOR"_s, {}},
+    {TipoCampo::Livre, 0, u"DOCUMENTO"_s, {}},
+    {TipoCampo::TextoZeros, 50, u"EMPNOMEPESSOA"_s, {}},
+    {TipoCampo::Livre, 0, u"EMPDATA"_s, {}},
+    {TipoCampo::Valor, 14, u"EMPVALOR"_s, {}},
+    {TipoCampo::Livre, 0, u"FUNDEB"_s, {}},
+    {TipoCampo::Literal, 0, u"00"_s, {}},
+    {TipoCampo::Brancos, 97, {}, {}},
+    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
+};
+
+const LayoutFixo LayoutPagamento14 = {
+    {TipoCampo::Literal, 0, u"2"_s, {}},
+    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
+    {TipoCampo::Texto, 12, u"EMPNUMERO"_s, {}},
+    {TipoCampo::Texto, 30, u"MBANUMDOCUMENTO"_s, {}},
+    {TipoCampo::Literal, 0, u" "_s, {}},
+    {TipoCampo::Livre, 0, u"PAGDATA"_s, {}},
+    {TipoCampo::Codigo, 12, u"LIQSERIENOTA"_s, {}},
+    {TipoCampo::Codigo, 12, u"NUMERONOTA"_s, {}},
+    {TipoCampo::Data, 10, u"DATANOTA"_s, {}},
+    {TipoCampo::TextoZeros, 50, u"DOCUMENTO"_s, {}},
+    {TipoCampo::Valor, 14, u"PAGVALOR"_s, {}},
+    {TipoCampo::Codigo, 14, u"EMPDOCPESSOA"_s, {}},
+    {TipoCampo::Texto, 50, u"CONNUMERO"_s, {}},
+    {TipoCampo::Literal, 0, u"AAA"_s, {}},
+    {TipoCampo::Brancos, 45, {}, {}},
+    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
+};
+
+const LayoutFixo LayoutAnulacao14 = {
+    {TipoCampo::Literal, 0, u"3"_s, {}},
+    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
+    {TipoCampo::Texto, 12, u"EMPNUMERO"_s, {}},
+    {TipoCampo::Texto, 12, u"EMANOTA"_s, {}},
+    {TipoCampo::Literal, 0, u" "_s, {}},
+    {TipoCampo::Valor, 14, u"EMAVALOR"_s, {}},
+    {TipoCampo::Texto, 50, u"HISTORICO"_s, {}},
+    {TipoCampo::Livre, 0, u"EMADATA"_s, {}},
+    {TipoCampo::Brancos, 164, {}, {}},
+    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
+};
+
+const LayoutFixo LayoutEstorno14 = {
+    {TipoCampo::Literal, 0, u"4"_s, {}},
+    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
+    {TipoCampo::Texto, 30, u"MBANUMDOCUMENTO"_s, {}},
+    {TipoCampo::Codigo, 12, u"PAEPAGAMENTO"_s, {}},
+    {TipoCampo::Literal, 0, u" "_s, {}},
+    {TipoCampo::Valor, 14, u"PAEVALOR"_s, {}},
+    {TipoCampo::Data, 10, u"PAEDATA"_s, {}},
+    {TipoCampo::Texto, 12, u"EMPNUMERO"_s, {}},
+    {TipoCampo::Brancos, 184, {}, {}},
+    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
+};
+
+// The first bank movement of the payment (P), by key: the order of the
+// payment's index, not of the table's key.
+const QString PrimeiroMovimento =
+    u"LEFT JOIN MOV_BANCO M ON M.MBACOD = (SELECT FIRST 1 M1.MBACOD FROM MOV_BANCO M1 "
+    "WHERE M1.MBAPAGAMENTO = P.PAGCOD ORDER BY M1.MBAPAGAMENTO, M1.MBACOD) "_s;
+
+// --- Annex 13 --------------------------------------------------------------------
+
+// The two modality codes of a tender by the text of LICMODALIDADE.
+struct ModalidadeAnexo13 {
+    QString modalidade;
+    QString codigoA;
+    QString codigoB;
+};
+const std::vector<ModalidadeAnexo13> ModalidadesAnexo13 = {
+    {u"0"_s, u"07"_s, u"06"_s}, {u"1"_s, u"03"_s, u"03"_s}, {u"2"_s, u"02"_s, u"02"_s},
+    {u"3"_s, u"01"_s, u"01"_s}, {u"4"_s, u"04"_s, u"04"_s}, {u"5"_s, u"05"_s, u"05"_s},
+    {u"6"_s, u"06"_s, u"54"_s}, {u"7"_s, u"09"_s, u"47"_s}, {u"8"_s, u"11"_s, u"52"_s},
+};
+const ModalidadeAnexo13 OutraModalidade13{QString(), u"13"_s, u"56"_s};
+
+const ModalidadeAnexo13 &modalidade13(const QString &texto)
+{
+    for (const ModalidadeAnexo13 &m : ModalidadesAnexo13)
+        if (m.modalidade == texto)
+            return m;
+    return OutraModalidade13;
+}
+
+// The person's kind character and document: a legal person ("1") its CNPJ, a
+// natural one ("2") its CPF, each as a text of 14; any other kind neither.
+struct CredorAnexo13 {
+    QString tipo;
+    QString documento;
+};
+CredorAnexo13 credor13(const platform::Query &q)
+{
+    const QString tipo = q.text(u"PESTIPO"_s);
+    if (tipo == u"1"_s)
+        return {tipo, TextoDoCampo(Texto(14, q.text(u"PESCNPJ"_s)))};
+    if (tipo == u"2"_s)
+        return {tipo, TextoDoCampo(Texto(14, q.text(u"PESCPF"_s)))};
+    return {};
+}
+
+const LayoutFixo LayoutLicitacao13 = {
+    {TipoCampo::Literal, 0, u"1"_s, {}},
+    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
+    {TipoCampo::Texto, 30, u"LICNUMERO"_s, {}},
+    {TipoCampo::Literal, 0, u" "_s, {}},
+    {TipoCampo::Texto, 30, u"LICNUMERO"_s, {}},
+    {TipoCampo::Texto, 150, u"OBJETO"_s, {}},
+    {TipoCampo::Livre, 0, u"MODALIDADEA"_s, {}},
+    {TipoCampo::Livre, 0, u"MODALIDADEB"_s, {}},
+    {TipoCampo::Livre, 0, u"LICEMISSAO"_s, {}},
+    {TipoCampo::Data, 10, u"LPEDATA"_s, {}},
+    {TipoCampo::Codigo, 11, u"LICCOD"_s, {}},
+    {TipoCampo::Valor, 14, u"LICVALORORCADO"_s, {}},
+    {TipoCampo::Literal, 0, u"1"_s, {}},
+    {TipoCampo::Brancos, 12, {}, {}},
+    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
+};
+
+const LayoutFixo LayoutParticipante13 = {
+    {TipoCampo::Literal, 0, u"2"_s, {}},
+    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
+    {TipoCampo::Texto, 30, u"LICNUMERO"_s, {}},
+    {TipoCampo::Literal, 0, u" "_s, {}},
+    {TipoCampo::Livre, 0, u"TIPO"_s, {}},
+    {TipoCampo::Livre, 0, u"DOCUMENTO"_s, {}},
+    {TipoCampo::Texto, 50, u"PESNOME"_s, {}},
+    {TipoCampo::Texto, 50, u"ITENS"_s, {}},
+    {TipoCampo::Valor, 14, u"VALOR"_s, {}},
+    {TipoCampo::Brancos, 94, {}, {}},
+    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
+};
+
+const LayoutFixo LayoutContrato13 = {
+    {TipoCampo::Literal, 0, u"3"_s, {}},
+    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
+    {TipoCampo::Livre, 0, u"DOCUMENTO"_s, {}},
+    {TipoCampo::Texto, 30, u"NUMEROADITIVO"_s, {}},
+    {TipoCampo::Literal, 0, u" "_s, {}},
+    {TipoCampo::Texto, 30, u"CTRNUMERO"_s, {}},
+    {TipoCampo::Valor, 14, u"ADCVALOR"_s, {}},
+    {TipoCampo::Data, 10, u"ADCINICIO"_s, {}},
+    {TipoCampo::Data, 10, u"ADCFINAL"_s, {}},
+    {TipoCampo::Data, 10, u"ADCASSINATURA"_s, {}},
+    {TipoCampo::Data, 10, u"ADCPUBLICACAO"_s, {}},
+    {TipoCampo::Brancos, 145, {}, {}},
+    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
+};
+
+const LayoutFixo LayoutAditivo13 = {
+    {TipoCampo::Literal, 0, u"4"_s, {}},
+    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
+    {TipoCampo::Livre, 0, u"DOCUMENTO"_s, {}},
+    {TipoCampo::Texto, 30, u"CTRNUMERO"_s, {}},
+    {TipoCampo::Literal, 0, u" "_s, {}},
+    {TipoCampo::Codigo, 16, u"ADCADITIVO"_s, {}},
+    {TipoCampo::Texto, 150, u"ADCOBJETO"_s, {}},
+    {TipoCampo::Literal, 0, u"01"_s, {}},
+    {TipoCampo::Valor, 14, u"ADCVALOR"_s, {}},
+    {TipoCampo::Data, 10, u"ADCINICIO"_s, {}},
+    {TipoCampo::Data, 10, u"ADCFINAL"_s, {}},
+    {TipoCampo::Data, 10, u"ADCASSINATURA"_s, {}},
+    {TipoCampo::Data, 10, u"ADCPUBLICACAO"_s, {}},
+    {TipoCampo::Brancos, 7, {}, {}},
+    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
+};
+
+// The tender's appropriations (LICITACAO as L) of the managing unit's budget units.
+const QString DotacoesDaLicitacao =
+    u"JOIN LICITACAODOTACAO D ON D.LIDLICITACAO = L.LICCOD "
+    "JOIN DOTACOES T ON T.DOTREDUZIDO = D.LIDDOTACAO "
+    "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = T.DOTCODORGAO AND U.UNDCODIGO = T.DOTCODUNIDADE "_s;
+
+// The contract's value as ADCADITIVO holds the contract itself.
+constexpr int AditivoContrato = 1;
+
+// A line of the numbered annexes: the row count is the line's number (the
+// header line 1); the period and the number are the writer's, the rest the row's.
+QString linhaNumerada(ContextoSiai &ctx, const LayoutFixo &layout,
+                      const std::function<QVariant(const QString &fonte)> &valor)
+{
+    ctx.SequenciaLinhaSiai = ctx.RegistroAtualSiai;
+    return MontaLinha(layout, [&](const QString &fonte) -> QVariant {
+        if (fonte == u"LINHA"_s)
+            return ctx.SequenciaLinhaSiai;
+        if (fonte == u"PERIODO"_s)
+            return ctx.CompetenciaBimestre;
+        return valor(fonte);
+    });
+}
+
+QString linhaNumerada(ContextoSiai &ctx, const LayoutFixo &layout, const platform::Query &q,
+                      const QHash<QString, QVariant> &proprios)
+{
+    return linhaNumerada(ctx, layout, [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
+}
+
+}
+
+// --- Annex 42 --------------------------------------------------------------------
+
+void UGestorasClick(ContextoSiai &ctx, platform::Database &db)
+{
+    EscritaAnexoSiai escrita(ctx, Anexo42);
+    const platform::Params unidade = {{u"UG"_s, ctx.UnidadeGestoraSiai}};
+    escrita.total(db.scalar(u"SELECT COUNT(*) FROM UNIDADEGESTORA WHERE UNICOD = :UG"_s, unidade).toInt());
+    const QHash<QString, QVariant> entidade = {
+        {u"TIPOENTIDADE"_s, ctx.TipoEntidadeSiai == u"1"_s ? u"11"_s : u"03"_s},
+        {u"BAIRRO"_s, u"CENTRO"_s},
+        {u"NUMERO"_s, u"0"_s},
+        {u"MUNICIPIO"_s, ctx.MunicipioEntidade},
+        {u"UF"_s, ctx.UfEntidade},
+    };
+    const auto linhas = [&](const QString &sql, const std::function<QString(const platform::Query &)> &linha) {
+        platform::Query q = db.query(sql);
+        q.bind(unidade).exec();
+        while (q.next()) {
+            escrita.registro();
+            escrita.linha(linha(q));
+        }
+    };
+
+    // The unit, its organ and budget unit those of its first link by key.
+    QString lei;
+    {
+        QHash<QString, QVariant> proprios = entidade;
+        platform::Query o = db.query(
+            u"SELECT FIRST 1 O.ORGCNPJ, O.ORGENDERECO, O.ORGCEP, U.UNDTIPOADM, U.UNDDATAABERTURA "
+            "FROM UND_ORC_UND_GES G "
+            "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
+            "JOIN ORGAO O ON O.ORGCODIGO = U.UNDCODORGAO "
+            "WHERE G.UOGUNIDADEGESTORA = :UG ORDER BY G.UOGORGAO, G.UOGUNIDADE"_s);
+        o.bind(unidade).exec();
+        const bool temOrgao = o.next();
+        for (const QString &coluna :
+             {u"ORGCNPJ"_s, u"ORGENDERECO"_s, u"ORGCEP"_s, u"UNDTIPOADM"_s, u"UNDDATAABERTURA"_s})
+            proprios.insert(coluna, temOrgao ? o.value(coluna) : QVariant());
+        linhas(u"SELECT UNICOD, UNINOME, UNINUMEROLEI FROM UNIDADEGESTORA WHERE UNICOD = :UG"_s,
+               [&](const platform::Query &q) {
+                   lei = TextoDoCampo(Texto(20, q.text(u"UNINUMEROLEI"_s)));
+                   proprios.insert(u"LEI"_s, lei);
+                   return MontaLinha(LayoutUnidadeGestora42,
+                                     [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
+               });
+    }
+
+    static const LayoutFixo gestor = layoutDirigente42(u"2"_s, TipoCampo::Codigo);
+    linhas(u"SELECT G.GESCPF AS CPF, G.GESNOME AS NOME, G.GESINICIO AS INICIO, G.GESFINAL AS FINAL, "
+           "G.GESUNIDADEGESTORA AS UNIDADE, "_s +
+               EnderecoDaPessoa +
+               u"FROM GESTOR G LEFT JOIN PESSOA P ON P.PESCOD = G.GESCOD "_s + CidadeDaPessoa +
+               u"WHERE G.GESUNIDADEGESTORA = :UG ORDER BY G.GESCPF, G.GESINICIO"_s,
+           [&](const platform::Query &q) {
+               return MontaLinha(gestor, [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, entidade); });
+           });
+
+    // Each budget unit with its organ; the organ's link is its first by key,
+    // whichever managing unit it names.
+    linhas(u"SELECT U.UNDUNIFICADO, U.UNDNOME, U.UNDDATAABERTURA, O.ORGCNPJ, O.ORGENDERECO, O.ORGCEP, "
+           "(SELECT FIRST 1 G2.UOGUNIDADEGESTORA FROM UND_ORC_UND_GES G2 "
+           "JOIN UNIDADEORCAMENTARIA U2 ON U2.UNDCODORGAO = G2.UOGORGAO AND U2.UNDCODIGO = G2.UOGUNIDADE "
+           "WHERE G2.UOGORGAO = O.ORGCODIGO ORDER BY G2.UOGUNIDADE, G2.UOGUNIDADEGESTORA) AS UOGUNIDADEGESTORA "
+           "FROM UND_ORC_UND_GES G "
+           "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
+           "LEFT JOIN ORGAO O ON O.ORGCODIGO = U.UNDCODORGAO "
+           "WHERE G.UOGUNIDADEGESTORA = :UG ORDER BY U.UNDCODORGAO, U.UNDCODIGO"_s,
+           [&](const platform::Query &q) {
+               QHash<QString, QVariant> proprios = entidade;
+               const QString cnpj = q.text(u"ORGCNPJ"_s);
+               proprios.insert(u"CNPJ"_s, cnpj.isEmpty() ? ctx.CnpjEntidade : TextoDoCampo(Codigo(14, cnpj)));
+               proprios.insert(u"LEI"_s, lei);
+               return MontaLinha(LayoutUnidadeOrcamentaria42,
+                                 [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
+           });
+
+    static const LayoutFixo ordenador = layoutDirigente42(u"4"_s, TipoCampo::Texto);
+    linhas(u"SELECT P.PESCPF AS CPF, R.UOONOME AS NOME, R.UOOINICIO AS INICIO, R.UOOFINAL AS FINAL, "
+           "R.UOOORGAO || R.UOOUNIDADE AS UNIDADE, "_s +
+               EnderecoDaPessoa +
+               u"FROM UND_ORC_UND_GES G "
+               "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
+               "JOIN UND_ORC_ORD R ON R.UOOORGAO = U.UNDCODORGAO AND R.UOOUNIDADE = U.UNDCODIGO "
+               "LEFT JOIN PESSOA P ON P.PESCOD = R.UOOPESSOA "_s +
+               CidadeDaPessoa +
+               u"WHERE G.UOGUNIDADEGESTORA = :UG "
+               "ORDER BY R.UOOORGAO, R.UOOUNIDADE, R.UOOPESSOA, R.UOOINICIO"_s,
+           [&](const platform::Query &q) {
+               return MontaLinha(ordenador,
+                                 [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, entidade); });
+           });
+    escrita.conclui();
+}
+
+// --- Annex 14 --------------------------------------------------------------------
+
+void Emp14Click(ContextoSiai &ctx, platform::Database &db)
+{
+    EscritaAnexoSiai escrita(ctx, Anexo14);
+    const platform::Params periodo = {{u"DTI"_s, ctx.InicioBimestre}, {u"DTF"_s, ctx.FimBimestre}};
+    platform::Params daUnidade = periodo;
+    daUnidade.push_back({u"UG"_s, ctx.UnidadeGestoraSiai});
+    const QString etapa = u"Anexo XIV - Empenhos, anulações e Pagamentos"_s;
+
+    escrita.secao(
+        db, etapa, u"SELECT COUNT(*) FROM EMPENHO WHERE EMPDATA BETWEEN :DTI AND :DTF"_s,
+        u"SELECT E.EMPNUMERO, E.EMPMODALIDADE, E.EMPLICITACAO, E.EMPNATUREZA, E.EMPTIPOPESSOA, E.EMPDOCPESSOA, "
+        "E.EMPNOMEPESSOA, E.EMPDATA, E.EMPVALOR, E.EMPFUNDEB, L.LICNUMERO "
+        "FROM EMPENHO E "
+        "JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
+        "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
+            VinculoUnidade +
+            u"LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO AND E.EMPLICITACAO >= 1 "
+            "WHERE E.EMPDATA BETWEEN :DTI AND :DTF ORDER BY E.EMPCOD"_s,
+        daUnidade, [&](const platform::Query &q) {
+            QHash<QString, QVariant> proprios = {
+                {u"BRANCO"_s, u" "_s},
+                {u"NATUREZA"_s, q.text(u"EMPNATUREZA"_s).left(6)},
+                {u"FUNDEB"_s, fundeb14(q.value(u"EMPFUNDEB"_s))},
+                {u"TIPOCREDOR"_s, QString()},
+                {u"DOCUMENTO"_s, QString()},
+            };
+            const QString tipo = q.text(u"EMPTIPOPESSOA"_s);
+            for (const CredorAnexo14 &c : CredoresAnexo14) {
+                if (c.tipo == tipo) {
+                    proprios[u"TIPOCREDOR"_s] = c.codigo;
+                    proprios[u"DOCUMENTO"_s] =
+                        TextoDoCampo(Texto(14, c.entidade ? ctx.CnpjEntidade : q.text(u"EMPDOCPESSOA"_s)));
+                }
+            }
+            return linhaNumerada(ctx, LayoutEmpenho14, q, proprios);
+        });
+
+    // The payment's first movement gives its document, its first movement on
+    // an account of an agency the paying account (mostly that same movement:
+    // looked for further only when it is not), its commitment's first
+    // liquidation the note.
+    escrita.secao(
+        db, etapa, u"SELECT COUNT(*) FROM PAGAMENTO WHERE PAGDATA BETWEEN :DTI AND :DTF"_s,
+        u"SELECT P.PAGCOD, P.PAGDATA, P.PAGDOC, P.PAGVALOR, E.EMPNUMERO, E.EMPDOCPESSOA, M.MBANUMDOCUMENTO, "
+        "Q.LIQSERIENOTA, Q.LIQNUMERONOTA, Q.LIQDATANOTA, Q.LIQDATA, K.CONCOD, K.CONNUMERO, K.CONUNIDADEGESTORA "
+        "FROM PAGAMENTO P "
+        "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+        "JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
+        "JOIN PROGRAMAS PR ON PR.PROCODIGO = D.DOTCODPROGRAMA "
+        "JOIN PROJETOSATIVIDADES PA ON PA.PRJNUMIDENT = D.DOTNUMIDENT "
+        "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
+            VinculoUnidade + PrimeiroMovimento +
+            u"LEFT JOIN LIQUIDACAO Q ON Q.LIQCOD = (SELECT FIRST 1 Q1.LIQCOD FROM LIQUIDACAO Q1 "
+            "WHERE Q1.LIQEMPENHO = E.EMPCOD ORDER BY Q1.LIQEMPENHO, Q1.LIQCOD) "
+            "LEFT JOIN CONTA K1 ON K1.CONCOD = M.MBACONTACREDITO "
+            "LEFT JOIN AGENCIA A1 ON A1.AGECOD = K1.CONAGENCIA "
+            "LEFT JOIN CONTA K ON K.CONCOD = CASE WHEN A1.AGECOD IS NOT NULL THEN K1.CONCOD ELSE "
+            "(SELECT FIRST 1 M2.MBACONTACREDITO FROM MOV_BANCO M2 "
+            "JOIN CONTA K2 ON K2.CONCOD = M2.MBACONTACREDITO JOIN AGENCIA A2 ON A2.AGECOD = K2.CONAGENCIA "
+            "WHERE M2.MBAPAGAMENTO = P.PAGCOD ORDER BY M2.MBAPAGAMENTO, M2.MBACOD) END "
+            "WHERE P.PAGDATA BETWEEN :DTI AND :DTF ORDER BY P.PAGCOD"_s,
+        daUnidade, [&](const platform::Query &q) {
+            // A note dated before 1900, or not at all, gives the liquidation's date.
+            const QVariant nota = q.value(u"LIQDATANOTA"_s);
+            const bool notaValida = !nota.isNull() && nota.toDate().isValid() && nota.toDate().year() >= 1900;
+            const QHash<QString, QVariant> proprios = {
+                {u"NUMERONOTA"_s, q.text(u"LIQNUMERONOTA"_s).left(12)},
+                {u"DATANOTA"_s, notaValida ? nota : q.value(u"LIQDATA"_s)},
+                {u"DOCUMENTO"_s, u"C"_s + q.text(u"PAGDOC"_s)},
+            };
+            const QString linha = linhaNumerada(ctx, LayoutPagamento14, q, proprios);
+            // No account counts as one of unit 0.
+            if (q.integer(u"CONUNIDADEGESTORA"_s) != ctx.UnidadeGestoraSiai)
+                GravaErroSiai(ctx, db, u"Pagamento"_s, u"Contas"_s, QString(),
+                              u"Conta pertence a outra Unidade Gestora"_s, q.text(u"CONNUMERO"_s),
+                              q.text(u"PAGCOD"_s));
+            return linha;
+        });
+
+    escrita.secao(
+        db, etapa, u"SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN :DTI AND :DTF"_s,
+        u"SELECT E.EMPNUMERO, A.EMANOTA, A.EMAVALOR, A.EMAHISTORICO, A.EMADATA "
+        "FROM EMPENHOANULACAO A "
+        "JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
+        "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = E.EMPORGAO AND G.UOGUNIDADE = E.EMPUNIDADE "
+        "AND G.UOGUNIDADEGESTORA = :UG "
+        "WHERE A.EMADATA BETWEEN :DTI AND :DTF ORDER BY A.EMACOD"_s,
+        daUnidade, [&](const platform::Query &q) {
+            return linhaNumerada(ctx, LayoutAnulacao14, q, {{u"HISTORICO"_s, q.text(u"EMAHISTORICO"_s).left(50)}});
+        });
+
+    // The reversals of every managing unit's payments.
+    escrita.secao(db, etapa, u"SELECT COUNT(*) FROM PAGAMENTOESTORNO WHERE PAEDATA BETWEEN :DTI AND :DTF"_s,
+                  u"SELECT R.PAEPAGAMENTO, R.PAEVALOR, R.PAEDATA, E.EMPNUMERO, M.MBANUMDOCUMENTO "
+                  "FROM PAGAMENTOESTORNO R "
+                  "JOIN PAGAMENTO P ON P.PAGCOD = R.PAEPAGAMENTO "
+                  "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "_s +
+                      PrimeiroMovimento + u"WHERE R.PAEDATA BETWEEN :DTI AND :DTF ORDER BY R.PAECOD"_s,
+                  periodo, [&](const platform::Query &q) { return linhaNumerada(ctx, LayoutEstorno14, q, {}); });
+    ctx.SequenciaLinhaSiai = ctx.RegistroAtualSiai;
+    escrita.conclui();
+}
+
+// --- Annex 13 --------------------------------------------------------------------
+
+void Lic13Click(ContextoSiai &ctx, platform::Database &db)
+{
+    EscritaAnexoSiai escrita(ctx, Anexo13);
+    const platform::Params periodo = {{u"DTI"_s, ctx.InicioBimestre}, {u"DTF"_s, ctx.FimBimestre}};
+    platform::Params daUnidade = periodo;
+    daUnidade.push_back({u"UG"_s, ctx.UnidadeGestoraSiai});
+
+    // One line per appropriation of the unit; the publication is the first by
+    // date, then key.
+    escrita.secao(
+        db, Anexo13.etapa, u"SELECT COUNT(*) FROM LICITACAO WHERE LICDATA BETWEEN :DTI AND :DTF"_s,
+        u"SELECT L.LICCOD, L.LICNUMERO, L.LICOBJETO, L.LICMODALIDADE, L.LICEMISSAO, L.LICVALORORCADO, "
+        "(SELECT FIRST 1 E.LPEDATA FROM LICITACAOPUBLICACAOEDITAL E WHERE E.LPELICITACAO = L.LICCOD "
+        "ORDER BY E.LPEDATA NULLS LAST, E.LPECOD) AS LPEDATA "
+        "FROM LICITACAO L "_s +
+            DotacoesDaLicitacao + VinculoUnidade +
+            u"WHERE L.LICDATA BETWEEN :DTI AND :DTF ORDER BY L.LICCOD, D.LIDDOTACAO"_s,
+        daUnidade, [&](const platform::Query &q) {
+            const ModalidadeAnexo13 &m = modalidade13(q.text(u"LICMODALIDADE"_s));
+            return linhaNumerada(ctx, LayoutLicitacao13, q,
+                            {{u"OBJETO"_s, q.text(u"LICOBJETO"_s).left(150)},
+                             {u"MODALIDADEA"_s, m.codigoA},
+                             {u"MODALIDADEB"_s, m.codigoB}});
+        });
+
+    // A participant's line per appropriation of the unit, its items read with
+    // it in item order.
+    {
+        ctx.etapa(u"Anexo XIII - Empresas participantes"_s);
+        escrita.total(db.scalar(u"SELECT COUNT(*) FROM LICITACAOLICITANTE S "
+                                "JOIN LICITACAO L ON L.LICCOD = S.LILLICITACAO "
+                                "WHERE L.LICDATA BETWEEN :DTI AND :DTF"_s,
+                                periodo)
+                          .toInt());
+        platform::Query q = db.query(
+            u"SELECT L.LICCOD, L.LICNUMERO, S.LILPESSOA, P.PESTIPO, P.PESCNPJ, P.PESCPF, P.PESNOME, D.LIDDOTACAO, "
+            "I.LIIITEM, I.LIIVALOR, I.LIICOD "
+            "FROM LICITACAOLICITANTE S "
+            "JOIN LICITACAO L ON L.LICCOD = S.LILLICITACAO "
+            "JOIN PESSOA P ON P.PESCOD = S.LILPESSOA "_s +
+            DotacoesDaLicitacao + VinculoUnidade +
+            u"LEFT JOIN LICITACAOITEM I ON I.LIILICITACAO = S.LILLICITACAO AND I.LIILICITANTE = S.LILPESSOA "
+            "WHERE L.LICDATA BETWEEN :DTI AND :DTF "
+            "ORDER BY S.LILLICITACAO, S.LILPESSOA, D.LIDDOTACAO, I.LIIITEM, I.LIICOD"_s);
+        q.bind(daUnidade).exec();
+        bool temLinha = q.next();
+        while (temLinha) {
+            const qint64 licitacao = q.integer(u"LICCOD"_s);
+            const qint64 pessoa = q.integer(u"LILPESSOA"_s);
+            const qint64 dotacao = q.integer(u"LIDDOTACAO"_s);
+            const CredorAnexo13 credor = credor13(q);
+            QHash<QString, QVariant> proprios = {
+                {u"LICNUMERO"_s, q.value(u"LICNUMERO"_s)},
+                {u"PESNOME"_s, q.value(u"PESNOME"_s)},
+                {u"TIPO"_s, credor.tipo},
+                {u"DOCUMENTO"_s, credor.documento},
+            };
+            QStringList itens;
+            Currency soma;
+            do {
+                if (!q.isNull(u"LIICOD"_s)) {
+                    itens << q.text(u"LIIITEM"_s);
+                    soma += q.money(u"LIIVALOR"_s);
+                }
+                temLinha = q.next();
+            } while (temLinha && q.integer(u"LICCOD"_s) == licitacao && q.integer(u"LILPESSOA"_s) == pessoa &&
+                     q.integer(u"LIDDOTACAO"_s) == dotacao);
+            proprios.insert(u"ITENS"_s, itens.join(u';').left(50));
+            proprios.insert(u"VALOR"_s, QVariant::fromValue(soma));
+            escrita.registro();
+            escrita.linha(
+                linhaNumerada(ctx, LayoutParticipante13, [&](const QString &fonte) { return proprios.value(fonte); }));
+        }
+    }
+
+    // The contracts (their own document) and the amendments signed in the
+    // bimester, of the unit's budget units.
+    const auto documentos = [&](const QString &etapa, const QString &comparacao, const LayoutFixo &layout) {
+        platform::Params parametros = daUnidade;
+        parametros.push_back({u"PADT"_s, AditivoContrato});
+        escrita.secao(
+            db, etapa,
+            u"SELECT COUNT(*) FROM ADITIVOCONTRATO WHERE ADCADITIVO %1 :PADT "
+            "AND ADCASSINATURA BETWEEN :DTI AND :DTF"_s.arg(comparacao),
+            u"SELECT A.ADCADITIVO, A.ADCOBJETO, A.ADCVALOR, A.ADCINICIO, A.ADCFINAL, A.ADCASSINATURA, "
+            "A.ADCPUBLICACAO, C.CTRNUMERO, P.PESTIPO, P.PESCNPJ, P.PESCPF "
+            "FROM ADITIVOCONTRATO A "
+            "JOIN CONTRATOS C ON C.CTRCOD = A.ADCCONTRATO "
+            "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = C.CTRORGAO AND U.UNDCODIGO = C.CTRUNIDADE "_s +
+                VinculoUnidade +
+                u"LEFT JOIN PESSOA P ON P.PESCOD = C.CTRPESSOA "
+                "WHERE A.ADCADITIVO %1 :PADT AND A.ADCASSINATURA BETWEEN :DTI AND :DTF ORDER BY A.ADCCOD"_s.arg(
+                    comparacao),
+            parametros, [&](const platform::Query &q) {
+                return linhaNumerada(ctx, layout, q,
+                                {{u"DOCUMENTO"_s, credor13(q).documento},
+                                 {u"NUMEROADITIVO"_s, q.text(u"CTRNUMERO"_s) + q.text(u"ADCADITIVO"_s)}});
+            });
+    };
+    documentos(u"Contratos Administrativos"_s, u"="_s, LayoutContrato13);
+    documentos(u"Aditivo Contratos Administrativos"_s, u"<>"_s, LayoutAditivo13);
+    ctx.SequenciaLinhaSiai = ctx.RegistroAtualSiai;
+    escrita.conclui();
+}
+
+}
