@@ -3,6 +3,7 @@
 // every document row it reads and one prepared INSERT per staged row, every
 // column bound, in one transaction), then the whole "Gera 2018" run of the
 // month, consolidated, with each routine's time. Run by scripts/bench-econtas.sh.
+// "bench_econtas N builder..." measures only the builders named.
 #include "BenchPiso.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
@@ -107,7 +108,7 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
 {
     static const std::vector<std::pair<QString, int>> construtores = {
         {QStringLiteral("NBCEMP"), 3},  {QStringLiteral("NBaLIQ"), 3},    {QStringLiteral("nbtb"), 3},
-        {QStringLiteral("NBaPG"), 3},   {QStringLiteral("nboREC"), 3},    {QStringLiteral("nbac"), 3},
+        {QStringLiteral("NBaPG"), 3},   {QStringLiteral("nboREC"), 3},    {QStringLiteral("nbac"), 5},
         {QStringLiteral("nbrp"), 3},    {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3},
         {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5}};
     return construtores;
@@ -258,6 +259,9 @@ int main(int argc, char **argv)
     if (args.size() > 3 && args[1] == QLatin1String("--gera"))
         return geraMes(args[2].toInt(), args[3]);
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
+    // Further arguments name the builders to measure (all, and the whole run, without them).
+    const QStringList escolhidos = args.mid(2);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
     const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("MES.FDB"));
@@ -280,6 +284,8 @@ int main(int argc, char **argv)
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!escolhidos.isEmpty() && !escolhidos.contains(botao))
+            continue;
         const DescricaoConstrutorEcontas &d = ConstrutorEcontas(botao);
         int linhasPiso = 0;
         const double tempoPiso = pisoConstrutor(db, d, linhasPorDocumento, linhasPiso);
@@ -296,7 +302,8 @@ int main(int argc, char **argv)
         if (linhas != linhasPiso)
             std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
     }
-    geracaoCompleta(db, dir.path(), n);
+    if (escolhidos.isEmpty())
+        geracaoCompleta(db, dir.path(), n);
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);
     return 0;
