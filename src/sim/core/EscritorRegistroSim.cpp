@@ -2515,5 +2515,19 @@ DescricaoRegistroSim ReescritaSim(const DescricaoRegistroSim &escritor, InicioLi
 
 void ExecutaRegistroSim(const DescricaoRegistroSim &descricao, SimContexto &ctx, platform::Database &db)
 {
-    ExecucaoRegistroSim(descricao, ctx, db).executa();
+    if (!ctx.EmGeracao2009Sim) {
+        ExecucaoRegistroSim(descricao, ctx, db).executa();
+        return;
+    }
+    DescricaoRegistroSim d = descricao;
+    d.arquivo.nomeSoAZ = true;
+    const auto coluna = [&d](const QString &nome) {
+        return std::any_of(d.elementos.begin(), d.elementos.end(), [&nome](const ElementoSim &e) {
+            return nome.isEmpty() ? !e.coluna.isEmpty() : e.coluna == nome;
+        });
+    };
+    const QString envio = QStringLiteral("TPENVIO");
+    if (coluna(QString()) && !coluna(envio) && TiposColunasSim(db, d.tabela).contains(envio))
+        d.elementos.push_back(elemento::envio(envio, ctx.TipoEnvioSim));
+    ExecucaoRegistroSim(d, ctx, db).executa();
 }

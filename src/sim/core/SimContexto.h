@@ -65,6 +65,10 @@ struct SimContexto {
     std::optional<int> CidadeSim;   // CIDADECOD of the city looked up
     QString UnidadeDestinoSim;
     QString TipoEnvioSim;
+    // The 2009 monthly run is under way: a kind whose table has a send type
+    // (TPENVIO) and that stages none stages TipoEnvioSim, and the register
+    // upper-cases only the letters a to z of a kind's title.
+    bool EmGeracao2009Sim = false;
     int ModoEnvioSim = 0;
     QString TipoConsultaSim;
     int ModoSuporteSim = 0;

@@ -197,6 +197,14 @@ SimFimGeracao Geracao2009::executa()
 {
     inicio();
     ctx.PassoSim = 0;
+    // While the run runs, its rows carry the window's send type (also those
+    // of kinds that stage none of their own) and the register keeps the
+    // accented letters of its titles.
+    struct EmGeracao {
+        SimContexto &ctx;
+        explicit EmGeracao(SimContexto &c) : ctx(c) { ctx.EmGeracao2009Sim = true; }
+        ~EmGeracao() { ctx.EmGeracao2009Sim = false; }
+    } emGeracao(ctx);
     ExecutaOrdemSim(ctx, db, OrdemSim2009(), escritores, JanelaSimAntiga);
     // No competence locks without its expense-balance file.
     if (!escritores.procura(ServicoBalanceteDespesaSim, JanelaSimAntiga))

@@ -836,7 +836,8 @@ void restanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platfo
         "INSERT INTO SIM_LQ612 (LQ_TIPO_DOCUMENTO, LQ_CODIGO_MUNICIPIO, LQ_EXERCICIO, LQ_CODIGO_ORGAO, "
         "LQ_CODIGO_UNIDADE, LQ_DATA_EMPENHO, LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_DATA_REFERENCIA, LQ_LIQUIDANTE, "
         "LQ_SUBEMPENHO, LQ_VALOR_LIQUIDADO, LQ_COMPET_FOLHA, LQ_TIPO_FOLHA, LQ_DATA_FOLHA, LQ_VALOR_FOLHA, "
-        "LQ_COMPETENCIA) VALUES ('612', :M, :EX, :O, :U, :DE, :N, :DL, :REF, :LIQ, :SUB, :V, :CF, :TF, :DF, :VF, :C)"));
+        "LQ_COMPETENCIA, TPENVIO) VALUES ('612', :M, :EX, :O, :U, :DE, :N, :DL, :REF, :LIQ, :SUB, :V, :CF, :TF, :DF, "
+        ":VF, :C, :T)"));
     insere.bind({{QStringLiteral("M"), ctx.CodigoMunicipio},
                  {QStringLiteral("EX"), ctx.anoCompetencia() + QStringLiteral("00")},
                  {QStringLiteral("O"), orgao},
@@ -852,7 +853,10 @@ void restanteAnulacao2009(SimContexto &ctx, platform::Database &db, const platfo
                  {QStringLiteral("TF"), texto(8)},
                  {QStringLiteral("DF"), inteiro(9)},
                  {QStringLiteral("VF"), temLinha ? achado.value(10) : QVariant::fromValue(Currency())},
-                 {QStringLiteral("C"), ctx.Competencia}});
+                 {QStringLiteral("C"), ctx.Competencia},
+                 // The monthly run's rows carry the window's send type.
+                 {QStringLiteral("T"), ctx.EmGeracao2009Sim ? QVariant(ctx.TipoEnvioSim)
+                                                            : QVariant(QMetaType(QMetaType::QString))}});
     try {
         insere.exec();
     } catch (const DatabaseError &erro) {
