@@ -255,8 +255,7 @@ void Gerador::orcamento()
         programa.linha({QString::fromLatin1(x.programa), QString::fromLatin1(x.funcao), sub,
                         QStringLiteral("Gestão de ") + nome, QStringLiteral("Manter as atividades de ") + nome,
                         inicioAno()});
-        const int acoes = AcoesPorFonte * (acoesPorFonte() ? int(QString::fromLatin1(x.fontes).count(u' ')) + 1 : 1);
-        for (int a = 1; a <= acoes; ++a) {
+        for (int a = 1; a <= 2; ++a) {
             const QString codigo = zeros(a, 3);
             projeto.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
                            QString::fromLatin1(x.orgao) + QString::fromLatin1(x.codigo), QString::fromLatin1(x.funcao),

@@ -319,11 +319,6 @@ private:
     // The accounts were opened at the start of 2010, or of an earlier exercise.
     QDate aberturaContas() const { return g.exercicio < 2010 ? QDate(g.exercicio, 1, 2) : QDate(2010, 1, 4); }
     QDate inicioAno() const { return QDate(g.exercicio, 1, 1); }
-    // Before 2015 an appropriation's line has no source: each source of a
-    // unit has actions of its own, so no two appropriations share the organ,
-    // unit, action and element.
-    static constexpr int AcoesPorFonte = 2;
-    bool acoesPorFonte() const { return g.exercicio < 2015; }
     // The 2009 window's database is the prefeitura's alone: the câmara, which
     // sends its own SIM from its own, has its budget lines there but no
     // documents.
@@ -351,7 +346,6 @@ private:
         int reduzido = 1;
         for (const Unidade &u : Unidades) {
             int k = 0;
-            int f = 0;
             for (const QString &fonte : QString::fromLatin1(u.fontes).split(u' ')) {
                 for (const Elemento &e : Elementos) {
                     Dotacao d;
@@ -359,10 +353,11 @@ private:
                     d.unidade = &u;
                     d.elemento = &e;
                     d.fonte = fonte;
-                    d.projeto = zeros(1 + (k++ % 2) + AcoesPorFonte * (acoesPorFonte() ? f : 0), 3);
+                    // The sources of a unit share its two actions: before
+                    // 2015 a line sums the key's rows of every source.
+                    d.projeto = zeros(1 + (k++ % 2), 3);
                     dotacoes.push_back(d);
                 }
-                ++f;
             }
         }
         ordinarias = int(dotacoes.size());

@@ -9,6 +9,7 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/core/SimSiafic.h"
+#include "sim/legacy/AuditoriaSim.h"
 #include "sim/legacy/Sim2009.h"
 #include "TestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -119,7 +121,7 @@ TEST_F(Sim2009Demo, TheRunsOwnStepsWriteTheMonthsExpenseDocuments)
 // the 2009 era's shapes (every invoice its limit date, the paper ones their
 // seals, the tenders their notice date, the members the era's types, the
 // agreements the grantor's name and bank, the withholdings the entity's own
-// accounts, one action per source, no câmara documents in the prefeitura's
+// accounts, no câmara documents in the prefeitura's
 // database, the new lines' credits financed by annulment, the receipts of the
 // window's send type): the checker finds nothing, so the month ends locked
 // with its expense-balance file and the success message.
@@ -149,3 +151,107 @@ TEST_F(Sim2009Demo, TheWholeRunOfTheGeneratedMonthEndsLocked)
                          .arg(ctx.Competencia)),
               QStringList{"1"});
 }
+
+// The generated month gives an action of a unit several budget rows, one per
+// source: the expense balance stages one line per appropriation key, with the
+// key's whole fixed value; after the run no row the run staged lacks its send
+// type, and the receipts' register titles upper-case a to z only. The audit
+// resend of the month then writes the same balance lines for the lines with
+// movement.
+TEST_F(Sim2009Demo, SeveralSourcesOfAnAppropriationMakeOneBalanceLine)
+{
+    const QString chave = QStringLiteral(
+        "EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, EP_CODIGO_PROGRAMA, EP_CODIGO_PA, "
+        "EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO");
+    EXPECT_EQ(linhas(QStringLiteral("SELECT MIN(N), MAX(N) FROM (SELECT COUNT(*) AS N FROM SIM_EP2004 GROUP BY %1 "
+                                    "HAVING COUNT(*) > 1)")
+                         .arg(chave)),
+              QStringList{QStringLiteral("2|4")});
+    // The rows of the competence without a send type, by table (the
+    // generator's payroll rows, staged as an import would, have none).
+    const auto semEnvio = [this] {
+        QStringList r;
+        const QStringList tabelas = linhas(QStringLiteral(
+            "SELECT TRIM(R.RDB$RELATION_NAME), (SELECT FIRST 1 TRIM(C.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS C "
+            "WHERE C.RDB$RELATION_NAME = R.RDB$RELATION_NAME AND TRIM(C.RDB$FIELD_NAME) LIKE '%\\_COMPETENCIA' ESCAPE '\\') "
+            "FROM RDB$RELATION_FIELDS R WHERE R.RDB$FIELD_NAME = 'TPENVIO' AND R.RDB$RELATION_NAME STARTING WITH 'SIM_' "
+            "ORDER BY 1"));
+        for (const QString &t : tabelas) {
+            const QString tabela = t.section(u'|', 0, 0), competencia = t.section(u'|', 1);
+            if (!competencia.isEmpty())
+                r << tabela + u':'
+                        + linhas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3' AND TPENVIO IS NULL")
+                                     .arg(tabela, competencia, ctx.Competencia))
+                              .value(0);
+        }
+        return r;
+    };
+    const QStringList antes = semEnvio();
+    ASSERT_GT(antes.size(), 40);
+    ASSERT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::Bloqueada);
+    EXPECT_EQ(semEnvio(), antes);
+    const QString linhaDe = QStringLiteral(
+        "B.BD_CODIGO_ORGAO = E.EP_CODIGO_ORGAO AND B.BD_CODIGO_UNIDADE = E.EP_CODIGO_UNIDADE "
+        "AND B.BD_COD_FUNCAO = E.EP_CODIGO_FUNCAO AND B.BD_COD_SUNFUNCAO = E.EP_CODIGO_SUBFUNCAO "
+        "AND B.BD_COD_PROGRAMA = E.EP_CODIGO_PROGRAMA AND B.BD_COD_PA = E.EP_CODIGO_PA "
+        "AND B.BD_NUMERO_PA = E.EP_NUMERO_PA AND B.BD_NUMERO_SUBPA = E.EP_NUMERO_SUBPA "
+        "AND B.BD_ELEMENTO = E.EP_ELEMENTO");
+    // One line per key, its fixed value the sum of the key's rows.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_BD302 B WHERE (SELECT COUNT(*) FROM SIM_BD302 C WHERE "
+                                    "C.BD_CODIGO_ORGAO = B.BD_CODIGO_ORGAO AND C.BD_CODIGO_UNIDADE = B.BD_CODIGO_UNIDADE "
+                                    "AND C.BD_COD_FUNCAO = B.BD_COD_FUNCAO AND C.BD_COD_PA = B.BD_COD_PA "
+                                    "AND C.BD_NUMERO_PA = B.BD_NUMERO_PA AND C.BD_ELEMENTO = B.BD_ELEMENTO) > 1")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_BD302 B WHERE B.BD_VALOR_FIXADO <> "
+                                    "(SELECT SUM(E.EP_VALOR) FROM SIM_EP2004 E WHERE %1)")
+                         .arg(linhaDe)),
+              QStringList{QStringLiteral("0")});
+    EXPECT_GT(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_BD302 B WHERE (SELECT COUNT(*) FROM SIM_EP2004 E "
+                                    "WHERE %1) > 1")
+                         .arg(linhaDe))
+                  .value(0)
+                  .toInt(),
+              0);
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT CODARQ, NOME FROM SIM_ARQUIVOS WHERE CODARQ IN ('401', '402') "
+                                    "AND MESANO = '%1' ORDER BY CODARQ")
+                         .arg(ctx.Competencia)),
+              (QStringList{QStringLiteral("401|TALõES DE RECEITA ORçAMENTáRIA"),
+                           QStringLiteral("402|ANUALAçãO DE TALõES DE RECEITA ORçAMENTáRIA")}));
+
+    // The audit resend's balance of the month: one line per key too, each
+    // with the fixed value of the month's line of that key.
+    const QString mes = ctx.Competencia.mid(2) + ctx.Competencia.left(2);
+    const QString arquivo = QStringLiteral("BD%1.BAL").arg(mes);
+    // Fields 4 to 12 of a line are its key, field 15 its fixed value.
+    const auto porChave = [](const QByteArray &conteudo) {
+        std::map<QByteArray, QByteArray> linhas;
+        int repetidas = 0;
+        for (const QByteArray &linha : conteudo.split('\n')) {
+            const QList<QByteArray> campos = linha.trimmed().split(',');
+            if (campos.size() < 15)
+                continue;
+            repetidas += !linhas.emplace(campos.mid(3, 9).join(','), campos[14]).second;
+        }
+        return std::make_pair(linhas, repetidas);
+    };
+    const auto [mensais, repetidasMes] = porChave(testing_support::readAll(QDir(ctx.PastaSaida).filePath(arquivo)));
+    EXPECT_EQ(repetidasMes, 0);
+    QStringList pastas;
+    JanelaAuditoriaSim auditoria;
+    auditoria.mostraPasta = [&](const QString &pasta) { pastas << pasta; };
+    OpcoesAuditoriaSim opcoes;
+    opcoes.mes = g.mes;
+    opcoes.exercicio = QString::number(g.exercicio);
+    ASSERT_EQ(GeraAuditoriaSim(ctx, t.db(), LayoutAuditoriaSim::Sim2009, opcoes, auditoria), FimAuditoriaSim::Concluida);
+    ASSERT_FALSE(pastas.isEmpty());
+    const auto [auditadas, repetidasAuditoria] = porChave(testing_support::readAll(QDir(pastas.first()).filePath(arquivo)));
+    EXPECT_EQ(repetidasAuditoria, 0);
+    EXPECT_GT(auditadas.size(), 10u);
+    for (const auto &[chave, fixado] : auditadas) {
+        const auto mensal = mensais.find(chave);
+        ASSERT_NE(mensal, mensais.end()) << chave.toStdString();
+        EXPECT_EQ(fixado, mensal->second) << chave.toStdString();
+    }
+}
+

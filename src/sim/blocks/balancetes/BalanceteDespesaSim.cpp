@@ -65,12 +65,26 @@ std::function<QString(bool)> porAnoMes(const QString &coluna)
     return [coluna](bool mes) { return coluna + (mes ? QStringLiteral(" = :ANOMES") : QStringLiteral(" <= :ANOMES")); };
 }
 
+// The budget's lines: from 2015 each row of SIM_EP2004; before, a line per
+// organ, unit, function, sub-function, programme, action, sub-action and
+// element, its fixed value the sum of the key's rows of every source.
+QString linhasOrcamento(FormaBD302 forma)
+{
+    if (forma == FormaBD302::Desde2015)
+        return QStringLiteral("SIM_EP2004 X");
+    const QString chave = QStringLiteral(
+        "EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, EP_CODIGO_PROGRAMA, "
+        "EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO");
+    return QStringLiteral("(SELECT %1, SUM(EP_VALOR) AS EP_VALOR FROM SIM_EP2004 GROUP BY %1) X").arg(chave);
+}
+
 // The lines of the units the window sends: per governo its own; the older
 // prefeitura those not sending their own SIM, any other entity every line.
-QString linhasDaJanela(const SimContexto &ctx)
+QString linhasDaJanela(const SimContexto &ctx, FormaBD302 forma)
 {
-    QString sql = QStringLiteral(" FROM SIM_EP2004 X JOIN UNIDADEORCAMENTARIA U "
-                                 "ON U.UNDCODIGO = X.EP_CODIGO_UNIDADE AND U.UNDCODORGAO = X.EP_CODIGO_ORGAO");
+    QString sql = QStringLiteral(" FROM ") + linhasOrcamento(forma)
+        + QStringLiteral(" JOIN UNIDADEORCAMENTARIA U "
+                         "ON U.UNDCODIGO = X.EP_CODIGO_UNIDADE AND U.UNDCODORGAO = X.EP_CODIGO_ORGAO");
     if (ctx.PorGoverno)
         sql += QStringLiteral(" WHERE U.UNDSIMINDIVIDUAL = :GOV");
     else if (ctx.TipoEntidadeSim == 1)
@@ -351,7 +365,7 @@ ConsultaSim origemDespesa(const SimContexto &ctx, FormaBD302 forma)
     for (const Agrupada &a : agrupadas(ctx, forma))
         campos << somasAgrupadas(a);
     const QString sql = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + campos.join(QStringLiteral(", "))
-        + linhasDaJanela(ctx);
+        + linhasDaJanela(ctx, forma);
     return {sql, parametrosDe(sql, ctx)};
 }
 
@@ -364,8 +378,9 @@ QString linhasDaAuditoria(const SimContexto &ctx)
         condicoes << QStringLiteral("U.UNDTIPOADM = 1");
     if (!ctx.OrgaoUnidadeSim.isEmpty())
         condicoes << QStringLiteral("X.EP_CODIGO_ORGAO = :AUDORGAO AND X.EP_CODIGO_UNIDADE = :AUDUNIDADE");
-    QString sql = QStringLiteral(" FROM SIM_EP2004 X JOIN UNIDADEORCAMENTARIA U "
-                                 "ON U.UNDCODIGO = X.EP_CODIGO_UNIDADE AND U.UNDCODORGAO = X.EP_CODIGO_ORGAO");
+    QString sql = QStringLiteral(" FROM ") + linhasOrcamento(FormaBD302::Antes2015)
+        + QStringLiteral(" JOIN UNIDADEORCAMENTARIA U "
+                         "ON U.UNDCODIGO = X.EP_CODIGO_UNIDADE AND U.UNDCODORGAO = X.EP_CODIGO_ORGAO");
     if (!condicoes.isEmpty())
         sql += QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
     return sql;
@@ -392,12 +407,12 @@ ConsultaSim origemAuditoria(const SimContexto &ctx, const PerfilSim &perfil)
 }
 
 // The bar counts the lines alone.
-ConsultaSim contagemDespesa(const SimContexto &ctx)
+ConsultaSim contagemDespesa(const SimContexto &ctx, FormaBD302 forma)
 {
     platform::Params p;
     if (ctx.PorGoverno)
         p.emplace_back(QStringLiteral("GOV"), ctx.GovernoAtual);
-    return {QStringLiteral("SELECT X.EP_ELEMENTO") + linhasDaJanela(ctx), p};
+    return {QStringLiteral("SELECT X.EP_ELEMENTO") + linhasDaJanela(ctx, forma), p};
 }
 
 Currency soma(const RegistroSim &r, const char *campo)
@@ -456,7 +471,7 @@ DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx, Form
     d.retemArquivo = [](ExecucaoRegistroSim &) { return true; };
     d.aoIniciar = [forma](ExecucaoRegistroSim &e) { preparaSomas(e, forma); };
     d.origem = [forma](const SimContexto &x) { return origemDespesa(x, forma); };
-    d.contagem = contagemDespesa;
+    d.contagem = [forma](const SimContexto &x) { return contagemDespesa(x, forma); };
     d.elementos = elemento::cabecalho(QStringLiteral("BD"), QStringLiteral("302"));
     const auto mesOuAte = [](const char *mes, const char *ate) {
         return [mes, ate](ExecucaoRegistroSim &e, const RegistroSim &r) -> QVariant {

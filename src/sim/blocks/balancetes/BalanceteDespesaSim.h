@@ -9,8 +9,8 @@
 class RegistroEscritoresSim;
 
 // The layout from 2015, or the one before (B302 of the window before 2023:
-// columns 1 to 39, no source in the key or the credits, the balance less the
-// commitments).
+// columns 1 to 39, a line per key of every source's budget rows, no source in
+// the key or the credits, the balance less the commitments).
 enum class FormaBD302 { Desde2015, Antes2015 };
 
 DescricaoRegistroSim DescricaoBalanceteDespesaBD302(const SimContexto &ctx,

@@ -437,3 +437,50 @@ TEST_F(BalanceteDespesa, TheAuditsMonthHoldsItsOwnLiquidationsAndPaymentsTheRows
                          "BD_PAGO_ATE_MES || '|' || BD_EMPENHADO_ATE_MES || '|' || TPENVIO FROM SIM_BD302"),
               QStringList{QStringLiteral("60.00|197.00|30.00|73.0000|400.00|A")});
 }
+
+// Before 2015 the budget rows of one appropriation key, one per source, make
+// one line: its fixed value their sum, its document sums counted once. Both
+// the older window's form and the 2009 audit's.
+TEST_F(BalanceteDespesa, TwoSourcesOfOneKeyMakeOneLineBefore2015)
+{
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.TipoGovernoSim = 0;
+    ctx.TipoEntidadeSim = 2;
+    ctx.Competencia = QStringLiteral("052009");
+    ctx.Exercicio = 2009;
+    unidade("01", "01", 1);
+    for (const char *fonte : {"'1', '500000000', 100", "'2', '999999999', 50"})
+        exec(QStringLiteral("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, "
+                            "EP_CODIGO_SUBFUNCAO, EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, "
+                            "EP_ELEMENTO, EP_GRUPO_FONTE, EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA) VALUES "
+                            "('01', '01', '04', '122', '0001', '2', '001', '0000', '31900000', %1, '012009')")
+                 .arg(QString::fromLatin1(fonte))
+                 .toUtf8()
+                 .constData());
+    exec("INSERT INTO SIM_NE601 (NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_EMPENHO, NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, "
+         "NE_CODIGO_PA, NE_NUMERO_PA, NE_ELEMENTO, NE_GRUPO_FONTE, NE_ESPECIFICA_FONTE, NE_VALOR_EMPENHO, "
+         "NE_COMPETENCIA, TPENVIO) VALUES ('01', '01', 'E1', '04', '122', '2', '001', '31900000', '1', '500000000', "
+         "80, '052009', 'A')");
+    exec("INSERT INTO SIM_NP604 (NP_EMPENHO, NP_NOTA, NP_CODIGO_ORGAO, NP_CODIGO_UNIDADE, NP_DATA_REFERENCIA, "
+         "NP_VALOR_NOTA, NP_COMPETENCIA, TPENVIO) VALUES ('E1', 'P1', '01', '01', '200905', 30, '052009', 'A')");
+    const std::pair<const char *, std::function<void()>> formas[] = {
+        {"B302", [&] { B302Click(ctx, t.db()); }},
+        {"auditoria 2009",
+         [&] {
+             ExecutaRegistroSim(
+                 DescricaoBalanceteDespesaAuditoriaBD302(ctx, PerfilSim{2009, false, EnvioPerfilSim::Auditoria2009}),
+                 ctx, t.db());
+         }},
+    };
+    for (const auto &[forma, executa] : formas) {
+        SCOPED_TRACE(forma);
+        exec("DELETE FROM SIM_BD302");
+        executa();
+        EXPECT_EQ(valoresSql("SELECT BD_CODIGO_UNIDADE || '|' || BD_COD_FUNCAO || '|' || BD_NUMERO_PA || '|' || "
+                             "BD_ELEMENTO || '|' || CAST(BD_VALOR_FIXADO AS NUMERIC(18,2)) || '|' || "
+                             "CAST(BD_EMPENHADO_MES AS NUMERIC(18,2)) || '|' || CAST(BD_PAGO_MES AS NUMERIC(18,2)) || "
+                             "'|' || CAST(BD_SALDO AS NUMERIC(18,2)) FROM SIM_BD302"),
+                  QStringList{QStringLiteral("01|04|001|31900000|150.00|80.00|30.00|70.00")});
+    }
+}
