@@ -3,6 +3,7 @@
 #include "platform/AnsiText.h"
 #include "platform/AvisosBanco.h"
 #include "platform/ClienteWeb.h"
+#include "platform/CsvReader.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -25,6 +26,11 @@ const QString FalhaConexao = QStringLiteral("Não foi possivel conectar ao servi
 
 // A request that failed: the message was shown and the command ends quietly.
 struct RequisicaoFalhou {};
+
+// An answer is the resource's data only when its first line is the header
+// (first field "codigo_municipio") and every line has the resource's number
+// of fields: an error page or a changed layout counts as a failed request.
+const QString PrimeiroCampoCabecalho = QStringLiteral("codigo_municipio");
 
 struct Unidade {
     QString orgao;
@@ -183,10 +189,14 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // The rows of the exercise from the chosen month on: a competence MMYYYY
+    // compared by its year, then its month.
     void apagaDesde(const QString &tabela, const QString &coluna)
     {
-        m_db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 >= :C").arg(tabela, coluna),
-                  {{QStringLiteral("C"), m_competencia}});
+        m_db.exec(QStringLiteral("DELETE FROM %1 WHERE SUBSTRING(%2 FROM 3 FOR 4) = :ANO "
+                                 "AND SUBSTRING(%2 FROM 1 FOR 2) >= :MES")
+                      .arg(tabela, coluna),
+                  {{QStringLiteral("ANO"), m_competencia.mid(2)}, {QStringLiteral("MES"), m_competencia.left(2)}});
     }
 
     void apagaIndividuais(const QString &tabela, const QString &prefixo)
@@ -198,44 +208,51 @@ private:
                           {{QStringLiteral("O"), u.orgao}, {QStringLiteral("U"), u.codigo}});
     }
 
-    QByteArray baixa(const QString &recurso, const QString &consulta)
+    [[noreturn]] static void falhou()
+    {
+        MostraAviso(FalhaConexao);
+        throw RequisicaoFalhou{};
+    }
+
+    // The answer of one request, kept as the work file `arquivo` (its header
+    // line dropped when semCabecalho; its folder made when missing) and read
+    // back; its records after the header line. An answer that is not the
+    // resource's data counts as a failed request.
+    std::vector<QStringList> baixa(const QString &recurso, const QString &consulta, const QString &arquivo,
+                                   int campos, bool semCabecalho)
     {
         const platform::RespostaWeb r = m_cliente.get(EnderecoDadosAbertosTribunal(m_host, recurso, consulta));
-        if (!r.ok()) {
-            MostraAviso(FalhaConexao);
-            throw RequisicaoFalhou{};
-        }
-        return r.corpo;
-    }
-
-    // The answer without its first line; an answer without any line is refused.
-    static QByteArray semCabecalho(const QByteArray &corpo)
-    {
-        if (corpo.isEmpty())
-            throw VarneoError(QStringLiteral("Resposta do servidor do TCE vazia"));
-        const qsizetype fim = corpo.indexOf('\n');
-        return fim < 0 ? QByteArray() : corpo.mid(fim + 1);
-    }
-
-    // Written whole as the work file (its folder made when missing), read back as lines.
-    QStringList salvaELe(const QString &arquivo, const QByteArray &conteudo)
-    {
+        if (!r.ok())
+            falhou();
         QDir().mkpath(m_pasta);
         const QString caminho = QDir(m_pasta).filePath(arquivo);
-        platform::writeWholeFile(caminho, conteudo);
-        QStringList linhas = platform::readAnsiLines(caminho);
-        while (!linhas.isEmpty() && linhas.last().isEmpty())
-            linhas.removeLast();
-        return linhas;
+        platform::writeWholeFile(caminho, r.corpo);
+        const platform::CsvFile resposta = platform::CsvFile::read(caminho, false, u';');
+        try {
+            resposta.checkText();
+            if (resposta.isEmpty() || resposta.text(0, 1).trimmed().compare(PrimeiroCampoCabecalho, Qt::CaseInsensitive))
+                falhou();
+            for (int i = 0; i < resposta.size(); ++i)
+                resposta.checkFieldCount(i, campos);
+        } catch (const platform::CsvFieldError &) {
+            falhou();
+        }
+        if (semCabecalho) {
+            const qsizetype fim = r.corpo.indexOf('\n');
+            platform::writeWholeFile(caminho, fim < 0 ? QByteArray() : r.corpo.mid(fim + 1));
+        }
+        std::vector<QStringList> registros;
+        for (int i = 1; i < resposta.size(); ++i)
+            registros.push_back(resposta.record(i).fields);
+        return registros;
     }
 
     void leTaloes(Linhas &taloes, const QString &consulta)
     {
-        const QStringList linhas =
-            salvaELe(QStringLiteral("TR.CSV"), baixa(QStringLiteral("/sim/1_0/taloes_receitas.csv"), consulta));
-        for (const QString &linha : linhas) {
-            const QStringList c = CamposTribunalSim(linha, LargurasTalao);
-            if (!tresDigitos(linha.section(u';', 0, 0)))
+        for (const QStringList &registro : baixa(QStringLiteral("/sim/1_0/taloes_receitas.csv"), consulta,
+                                                 QStringLiteral("TR.CSV"), int(LargurasTalao.size()), false)) {
+            const QStringList c = CamposTribunalSim(registro, LargurasTalao);
+            if (!tresDigitos(registro.value(0)))
                 continue;
             taloes.push_back({{QStringLiteral("C1"), c[0]},
                               {QStringLiteral("C2"), c[1]},
@@ -266,13 +283,13 @@ private:
     Linhas leAnulacoes()
     {
         mostra(QStringLiteral("Importando Anulaçao de Talões de Receita:"));
-        const QByteArray corpo = baixa(QStringLiteral("/sim/1_0/anulacoes_taloes_receitas.csv"),
-                                       QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2")
-                                           .arg(m_p.municipio, m_exercicio));
         Linhas anuladas;
-        for (const QString &linha : salvaELe(QStringLiteral("AT.CSV"), semCabecalho(corpo))) {
-            const QStringList c = CamposTribunalSim(linha, LargurasAnulacao);
-            if (!tresDigitos(linha.section(u';', 0, 0)))
+        for (const QStringList &registro :
+             baixa(QStringLiteral("/sim/1_0/anulacoes_taloes_receitas.csv"),
+                   QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2").arg(m_p.municipio, m_exercicio),
+                   QStringLiteral("AT.CSV"), int(LargurasAnulacao.size()), true)) {
+            const QStringList c = CamposTribunalSim(registro, LargurasAnulacao);
+            if (!tresDigitos(registro.value(0)))
                 continue;
             anuladas.push_back({{QStringLiteral("C1"), c[0]},
                                 {QStringLiteral("C2"), c[1]},
@@ -304,13 +321,13 @@ private:
 
     Linhas leCancelamentos()
     {
-        const QByteArray corpo = baixa(QStringLiteral("/sim/1_0/anulacoes_empenhos.csv"),
-                                       QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2")
-                                           .arg(m_p.municipio, m_exercicio));
         Linhas cancelados;
-        for (const QString &linha : salvaELe(QStringLiteral("AE.CSV"), semCabecalho(corpo))) {
+        for (const QStringList &registro :
+             baixa(QStringLiteral("/sim/1_0/anulacoes_empenhos.csv"),
+                   QStringLiteral("codigo_municipio=%1&exercicio_orcamento=%2").arg(m_p.municipio, m_exercicio),
+                   QStringLiteral("AE.CSV"), int(LargurasCancelamento.size()), true)) {
             // c[0] is C2, c[13] is C15.
-            const QStringList c = CamposTribunalSim(linha, LargurasCancelamento);
+            const QStringList c = CamposTribunalSim(registro, LargurasCancelamento);
             const QString referencia = inteiro(c[7]).toString();
             // The reference month YYYYMM as a competence MMYYYY.
             const QString competencia = referencia.mid(4, 2) + referencia.left(4);
@@ -364,7 +381,11 @@ int TempoLimiteTribunalMs()
 
 QStringList CamposTribunalSim(const QString &linha, const QList<int> &larguras)
 {
-    const QStringList partes = linha.split(u';');
+    return CamposTribunalSim(linha.split(u';'), larguras);
+}
+
+QStringList CamposTribunalSim(const QStringList &partes, const QList<int> &larguras)
+{
     QStringList campos;
     for (qsizetype i = 0; i < larguras.size(); ++i)
         campos << partes.value(i).left(larguras[i]);

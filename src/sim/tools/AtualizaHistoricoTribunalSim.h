@@ -31,6 +31,7 @@ struct PedidoAtualizacaoTribunalSim {
 // The fields of one line of a ';'-separated work file, each cut to its width
 // (missing fields are empty).
 QStringList CamposTribunalSim(const QString &linha, const QList<int> &larguras);
+QStringList CamposTribunalSim(const QStringList &campos, const QList<int> &larguras);
 
 // yyyymmdd of a field beginning with yyyy-mm-dd, and its competence MMYYYY.
 QString DataSimTribunal(const QString &campo);
@@ -39,12 +40,15 @@ QString CompetenciaDataTribunal(const QString &campo);
 // Runs the steps of the ticked boxes, the status line going to `status`.
 // Each step (receipts with their annulments, annulments, commitment
 // annulments) makes its requests and converts every record first, then
-// deletes, inserts and marks in one transaction. A request that fails (no
-// answer within TempoLimiteTribunalMs included) shows "Não foi possivel
-// conectar ao servidor do TCE" and ends the command, that step unchanged
-// (false is returned); otherwise "Importação Concliuda" is shown and true
-// returned. A receipt the table refuses, a field that should be a number and
-// is not, and a work file that cannot be written throw, the step rolled back.
+// deletes the exercise's rows from the chosen month on, inserts and marks in
+// one transaction. A request that fails (no answer within
+// TempoLimiteTribunalMs included, or an answer that does not begin with the
+// resource's header line or has a line of another number of fields) shows
+// "Não foi possivel conectar ao servidor do TCE" and ends the command, that
+// step unchanged (false is returned); otherwise "Importação Concliuda" is
+// shown and true returned. A receipt the table refuses, a field that should be
+// a number and is not, and a work file that cannot be written throw, the step
+// rolled back.
 bool AtualizaHistoricoTribunalSim(platform::Database &db, platform::ClienteWeb &cliente,
                                   const PedidoAtualizacaoTribunalSim &pedido,
                                   const std::function<void(const QString &)> &status = {});

@@ -271,10 +271,85 @@ TEST_F(AtualizacaoTribunal, AnAmountThatIsNoNumberEndsTheCommandBeforeAnyChange)
     ServidorHttpTeste outro([](const ServidorHttpTeste::Pedido &) {
         return ServidorHttpTeste::resposta(
             200, "OK",
-            "h\r\n178;202100;01;0101;111202000000001;1;001;00000041;2021-04-09;2021-04-20;202104;2;3x,5;H\r\n");
+            "codigo_municipio;exercicio_orcamento;codigo_orgao;codigo_unidade;codigo_rubrica;grupo_fonte;"
+            "especifica_fonte;numero_talao;data_talao;data_anulacao;data_referencia;modalidade;valor_anulado;"
+            "historico\r\n178;202100;01;0101;111202000000001;1;001;00000041;2021-04-09;2021-04-20;202104;2;3x,5;H\r\n");
     });
     raiz.write(QStringLiteral("quarvo/contabilidade/varneo.ini"),
                "[Tribunal]\r\nHostDadosAbertos=" + outro.host().toLatin1() + "\r\n");
     EXPECT_THROW(atualiza(), ConversionError);
     EXPECT_EQ(historico(), antes);
+}
+
+// An answer of status 200 that is not the resource's data (an error page, a
+// one-line annulments answer, a layout with one field more) is a failed
+// request: the message, false, and every table as it was.
+TEST_F(AtualizacaoTribunal, AnAnswerThatIsNotTheResourcesDataChangesNothing)
+{
+    const QByteArray abril = fixture("TALOES_ABRIL.CSV");
+    // Every line one field more; the header as it is, a record one field more.
+    QByteArray colunaAMais;
+    QByteArray linhaAMais;
+    for (const QByteArray &linha : abril.split('\n'))
+        if (!linha.isEmpty()) {
+            colunaAMais += linha.chopped(1) + ";extra\r\n";
+            linhaAMais += linhaAMais.isEmpty() ? linha + '\n' : linha.chopped(1) + ";extra\r\n";
+        }
+    const struct {
+        const char *caso;
+        const char *recurso;   // the resource whose answer is replaced
+        QByteArray corpo;
+    } casos[] = {
+        {"html", "data_referencia=202104",
+         "<!DOCTYPE html>\r\n<html><head><title>Manuten\xe7\xe3o</title></head><body>Servi\xe7o "
+         "indispon\xedvel</body></html>\r\n"},
+        {"anulacoes de uma linha", "anulacoes_taloes_receitas", "Nenhum registro encontrado"},
+        {"campo a mais", "data_referencia=202104", colunaAMais},
+        {"registro com campo a mais", "data_referencia=202104", linhaAMais},
+        {"cancelamentos html", "anulacoes_empenhos", "<html><body>Erro 404</body></html>"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ServidorHttpTeste outro([&](const ServidorHttpTeste::Pedido &p) -> QByteArray {
+            if (p.alvo.contains(c.recurso))
+                return ServidorHttpTeste::resposta(200, "OK", c.corpo);
+            if (p.alvo.contains("anulacoes_empenhos"))
+                return ServidorHttpTeste::resposta(200, "OK", fixture("CANCELAMENTOS.CSV"));
+            if (p.alvo.contains("anulacoes_taloes_receitas"))
+                return ServidorHttpTeste::resposta(200, "OK", fixture("ANULACOES.CSV"));
+            return ServidorHttpTeste::resposta(200, "OK", fixture("TALOES_VAZIO.CSV"));
+        });
+        raiz.write(QStringLiteral("quarvo/contabilidade/varneo.ini"),
+                   "[Tribunal]\r\nHostDadosAbertos=" + outro.host().toLatin1() + "\r\n");
+        testing_support::ScriptedPrompt avisos;
+        pedido.cancelamentos = QByteArray(c.recurso) == "anulacoes_empenhos";
+        pedido.receitas = pedido.anulacoes = !pedido.cancelamentos;
+        const QStringList antes = testing_support::resumoTabelas(db());
+        EXPECT_FALSE(atualiza());
+        EXPECT_EQ(avisos.texts(), QStringList{QStringLiteral("Não foi possivel conectar ao servidor do TCE")});
+        EXPECT_EQ(testing_support::resumoTabelas(db()), antes);
+    }
+}
+
+// "From April 2021 on" holds April to December of 2021: a receipt, a receipt
+// annulment and a commitment annulment of May 2020 stay.
+TEST_F(AtualizacaoTribunal, TheMonthsFromTheChosenOneOnAreThoseOfTheExercise)
+{
+    talao("052020", "01", "00000020", 20200505);
+    anulacao("052020", "00000021", 20200506);
+    exec("INSERT INTO SIM_AE606 (AE_COMPETENCIA, AE_CODIGO_ORGAO, AE_CODIGO_UNIDADE, AE_EMPENHO) VALUES "
+         "('052020', '01', '01', 'MAIO2020')");
+    pedido.receitas = true;
+    pedido.anulacoes = true;
+    pedido.cancelamentos = true;
+    ASSERT_TRUE(atualiza());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TR_NUMERO_TALAO FROM SIM_TR401 WHERE TR_COMPETENCIA = '052020'")),
+              QStringList{QStringLiteral("00000020")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AT_NUMERO_TALAO_ANULADO FROM SIM_AT402 WHERE AT_COMPETENCIA = '052020'")),
+              QStringList{QStringLiteral("00000021")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT AE_EMPENHO FROM SIM_AE606 WHERE AE_COMPETENCIA = '052020'")),
+              QStringList{QStringLiteral("MAIO2020")});
+    // May 2021's annulment of the history went, as before.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_AT402 WHERE AT_COMPETENCIA = '052021'")),
+              QStringList{QStringLiteral("0")});
 }

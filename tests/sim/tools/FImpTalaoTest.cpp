@@ -203,8 +203,12 @@ TEST_F(JanelaAjuste, FolderPickerWritesItsFolderAlsoWhenCancelled)
 
 TEST_F(JanelaAjuste, RefreshTakesTheWindowsBoxesWhenItStarts)
 {
+    // The commitment annulments' header alone: no annulment.
     ServidorHttpTeste servidor([](const ServidorHttpTeste::Pedido &) {
-        return ServidorHttpTeste::resposta(200, "OK", "cabecalho\r\n");
+        return ServidorHttpTeste::resposta(200, "OK",
+                                           "codigo_municipio;exercicio_orcamento;codigo_orgao;codigo_unidade;"
+                                           "data_empenho;numero_empenho;numero_nota;data_referencia;data_anulacao;"
+                                           "modalidade;historico;valor_anterior;valor_anulado;valor_atual\r\n");
     });
     raiz.write(QStringLiteral("quarvo/contabilidade/varneo.ini"),
                "[Tribunal]\r\nHostDadosAbertos=" + servidor.host().toLatin1() + "\r\n");
