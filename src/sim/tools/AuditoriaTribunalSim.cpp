@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -457,6 +458,21 @@ private:
         return texto;
     }
 
+    // The resource's data: a header line first (its first field
+    // "codigo_municipio") with at least the fields the section reads, and
+    // every line of the header's number of fields.
+    static bool dadosDoRecurso(const QStringList &linhas, int campos)
+    {
+        if (linhas.isEmpty())
+            return false;
+        const QStringList cabecalho = linhas.first().split(u';');
+        if (cabecalho.first().trimmed().compare(QLatin1String("codigo_municipio"), Qt::CaseInsensitive) != 0
+            || cabecalho.size() < campos)
+            return false;
+        return std::all_of(linhas.begin(), linhas.end(),
+                           [&](const QString &l) { return l.isEmpty() || l.count(u';') + 1 == cabecalho.size(); });
+    }
+
     // The answer's lines, its header dropped where the section says so; none
     // when the request failed and the section goes on.
     std::optional<QStringList> pede(const SecaoAuditoria &s, const Unidade *u, int mesPedido = 0)
@@ -464,12 +480,15 @@ private:
         const QUrl url = EnderecoDadosAbertosTribunal(m_host, QStringLiteral("/sim/1_0/%1.csv").arg(s.recurso),
                                                       consulta(s, u, mesPedido));
         const platform::RespostaWeb r = m_cliente.get(url);
-        if (!r.ok()) {
-            if (s.falha == Falha::Encerra)
-                r.exigeSucesso();
+        const auto falhou = [&]() -> std::optional<QStringList> {
             platform::prompt().message(QString(), s.falha == Falha::Mensal ? FalhaMensal : FalhaReceitas,
                                        platform::PromptIcon::Information);
             return std::nullopt;
+        };
+        if (!r.ok()) {
+            if (s.falha == Falha::Encerra)
+                r.exigeSucesso();
+            return falhou();
         }
         QStringList linhas = platform::fromAnsi(r.corpo).split(u'\n');
         for (QString &l : linhas)
@@ -477,6 +496,13 @@ private:
                 l.chop(1);
         if (!linhas.isEmpty() && linhas.last().isEmpty())
             linhas.removeLast();
+        // An answer that is not the resource's data (an error page, another
+        // layout) fails as a request does.
+        if (!dadosDoRecurso(linhas, int(s.larguras.size()))) {
+            if (s.falha == Falha::Encerra)
+                throw VarneoError(FalhaMensal);
+            return falhou();
+        }
         if (s.semCabecalho && !linhas.isEmpty())
             linhas.removeFirst();
         return linhas;

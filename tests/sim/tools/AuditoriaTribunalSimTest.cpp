@@ -22,7 +22,29 @@ QByteArray registro(int n, std::initializer_list<std::pair<int, const char *>> c
     return c.join(';');
 }
 
-const QByteArray Cabecalho = "codigo_municipio;exercicio;codigo_orgao;codigo_unidade";
+// The header line of an answer of n fields.
+QByteArray cabecalho(int n)
+{
+    QByteArray h = "codigo_municipio";
+    for (int i = 2; i <= n; ++i)
+        h += ";campo" + QByteArray::number(i);
+    return h;
+}
+
+// The fields of each resource's lines.
+int camposDe(const QByteArray &alvo)
+{
+    const std::pair<const char *, int> recursos[] = {
+        {"despesa_elemento_projeto", 16}, {"creditos_adicionais", 24},      {"notas_empenhos", 19},
+        {"anulacoes_empenhos", 14},       {"notas_pagamentos", 13},         {"estornos_pagamentos", 8},
+        {"estornos_liquidacoes", 7},      {"liquidacoes", 11},              {"anulacoes_taloes_receitas", 13},
+        {"taloes_receitas", 11},          {"anulacoes_taloes_extras", 11},  {"taloes_extras", 9},
+        {"despesas_extra_orcamentaria", 13}};
+    for (const auto &[recurso, campos] : recursos)
+        if (alvo.contains(QByteArray("/") + recurso + ".csv"))
+            return campos;
+    return 0;
+}
 
 // Municipality 012, exercise 2017, competence 052017; units 01.01 GABINETE and
 // 01.02 SECRETARIA. Each section has a body of its own; the commitments of
@@ -32,6 +54,8 @@ protected:
     AuditoriaTribunal()
         : servidor([this](const ServidorHttpTeste::Pedido &p) -> QByteArray {
               const QByteArray a = p.alvo;
+              if (!trocado.first.isEmpty() && a.contains(trocado.first))
+                  return ServidorHttpTeste::resposta(200, "OK", trocado.second);
               if (!corpoOrcamento.isEmpty() && a.contains("despesa_elemento_projeto"))
                   return ServidorHttpTeste::resposta(200, "OK", corpoOrcamento);
               if (recusaOrcamento && a.contains("despesa_elemento_projeto"))
@@ -106,31 +130,32 @@ protected:
     QByteArray corpo(const QByteArray &alvo) const
     {
         const bool u01 = alvo.contains("codigo_unidade=01");
+        const QByteArray c = cabecalho(camposDe(alvo)) + "\n";
         if (alvo.contains("despesa_elemento_projeto"))
-            return Cabecalho + "\n" + registro(16, {{1, "012"}, {3, "01"}, {4, "01"}, {13, "1000.00"}}) + "\n";
+            return c + registro(16, {{1, "012"}, {3, "01"}, {4, "01"}, {13, "1000.00"}}) + "\n";
         if (alvo.contains("creditos_adicionais"))
-            return Cabecalho + "\n" +
+            return c +
                    registro(24, {{5, "01"}, {6, "0100"}, {17, "E"}, {19, "100.00"}, {20, ""}, {22, "20.00"}}) + "\n";
         if (alvo.contains("notas_empenhos"))
-            return Cabecalho + "\n" +
+            return c +
                    (u01 && alvo.contains("201702") ? registro(19, {{1, "012"}, {3, "01"}, {4, "01"}, {18, "300.00"}}) +
                                                          "\n"
                                                    : QByteArray());
         if (alvo.contains("anulacoes_empenhos"))
-            return Cabecalho + "\n" + registro(14, {{1, "012"}, {3, "01"}, {4, "01"}, {13, "10.00"}}) + "\n";
+            return c + registro(14, {{1, "012"}, {3, "01"}, {4, "01"}, {13, "10.00"}}) + "\n";
         if (alvo.contains("notas_pagamentos"))
-            return Cabecalho + "\n" +
+            return c +
                    (u01 ? registro(13, {{3, "01"}, {4, "01"}, {6, "00000001"}, {8, "NP000001"}, {10, "DOC1"},
                                         {12, "200.00"}}) + "\n"
                         : QByteArray());
         if (alvo.contains("estornos_pagamentos"))
-            return Cabecalho + "\n" + registro(8, {{3, "01"}, {4, "01"}, {6, "00000001"}, {8, "NP000001"}}) + "\n";
+            return c + registro(8, {{3, "01"}, {4, "01"}, {6, "00000001"}, {8, "NP000001"}}) + "\n";
         if (alvo.contains("taloes_receitas"))
-            return Cabecalho + "\n" +
+            return c +
                    (u01 ? registro(11, {{3, "01"}, {4, "0101"}, {5, "112000000000000"}, {11, "500.00"}}) + "\n" +
                               registro(11, {{3, "01"}, {4, "0101"}, {5, "911000000000000"}, {11, "50.00"}}) + "\n"
                         : QByteArray());
-        return Cabecalho + "\n";
+        return c;
     }
 
     platform::Database &db() { return t.db(); }
@@ -175,6 +200,7 @@ protected:
     testing_support::ScriptedPrompt prompt;
     bool recusaOrcamento = false;
     QByteArray corpoOrcamento;   // replaces the budget's answer when set
+    std::pair<QByteArray, QByteArray> trocado;   // a resource whose answer is replaced, and the answer
     ServidorHttpTeste servidor;
     platform::ClienteWeb cliente;
     ContextoAuditoriaTribunalSim ctx;
@@ -228,8 +254,8 @@ TEST_F(AuditoriaTribunal, RequestsEverySectionInOrderWithItsKeys)
     // the four months received.
     EXPECT_FALSE(QFile::exists(QDir(raiz.path()).filePath(QStringLiteral("quarvo/EP.CSV"))));
     EXPECT_EQ(arquivo("CA.CSV"), ";;;;01;0100;;;;;;;;;;;E;;100.00;;;20.00;;\r\n");
-    EXPECT_EQ(arquivo("NE.CSV"), QByteArray(Cabecalho + "\r\n").repeated(4));
-    EXPECT_EQ(arquivo("NP.CSV"), Cabecalho + "\r\n");
+    EXPECT_EQ(arquivo("NE.CSV"), QByteArray(cabecalho(19) + "\r\n").repeated(4));
+    EXPECT_EQ(arquivo("NP.CSV"), cabecalho(13) + "\r\n");
     EXPECT_EQ(arquivo("AT.CSV"), QByteArray());
     EXPECT_EQ(arquivo("EG.CSV"), ";;01;01;;00000001;;NP000001\r\n");
     // The work tables are gone.
@@ -446,9 +472,42 @@ TEST_F(AuditoriaTribunal, RefusedBudgetRequestEndsTheCommandKeepingWhatWasWritte
     EXPECT_FALSE(db().tableExists(QStringLiteral("SIM_API")));
 }
 
+// An answer of status 200 that is not the resource's data fails as its
+// request would: a section that ends the command ends it, a receipt section
+// shows its message and compares nothing it received.
+TEST_F(AuditoriaTribunal, AnAnswerThatIsNotTheResourcesDataFailsAsItsRequest)
+{
+    const QByteArray html = "<!DOCTYPE html>\n<html><body>Servico indisponivel</body></html>\n";
+    for (const QByteArray &corpo :
+         {html, QByteArray("Nenhum registro encontrado"),
+          cabecalho(16) + "\n" + registro(17, {{1, "012"}, {3, "01"}, {4, "01"}, {13, "1000.00"}}) + "\n"}) {
+        SCOPED_TRACE(corpo.toStdString());
+        trocado = {"despesa_elemento_projeto", corpo};
+        try {
+            AuditaTribunalSim(ctx, db(), cliente);
+            FAIL() << "no error";
+        } catch (const VarneoError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Não foi possivel conectar ao servidor do TCM"));
+        }
+        EXPECT_EQ(api(), QStringList{QStringLiteral("0|O R Ç A M E N T O   I N I C I A L|~|~|~")});
+        EXPECT_TRUE(listagens.empty());
+    }
+
+    // The receipts of every unit with a record of one field more than its
+    // header: M2 per unit, and the work file empty.
+    trocado = {"/taloes_receitas.csv", cabecalho(11) + "\n" +
+                                          registro(12, {{3, "01"}, {4, "0101"}, {5, "112000000000000"},
+                                                        {11, "500.00"}}) + "\n"};
+    AuditaTribunalSim(ctx, db(), cliente);
+    const QString m2 = QStringLiteral("NãoNão foi possivel conectar ao servidor do TCM");
+    EXPECT_EQ(prompt.texts().count(m2), 3) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(arquivo("TL.CSV"), QByteArray());
+    EXPECT_EQ(listagens.size(), 1u);
+}
+
 TEST_F(AuditoriaTribunal, AmountThatIsNoNumberNamesFileLineAndField)
 {
-    corpoOrcamento = Cabecalho + "\n" + registro(16, {{3, "01"}, {4, "01"}, {13, "1.000,5x"}});
+    corpoOrcamento = cabecalho(16) + "\n" + registro(16, {{3, "01"}, {4, "01"}, {13, "1.000,5x"}});
     try {
         AuditaTribunalSim(ctx, db(), cliente);
         FAIL() << "no error";
