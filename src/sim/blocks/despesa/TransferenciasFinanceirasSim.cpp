@@ -60,10 +60,11 @@ QString camposConta(const QString &contaAlias, const QString &agenciaAlias, cons
         .arg(contaAlias, agenciaAlias, lado);
 }
 
-// Transfers and reversals (whose debit account stands for both sides), each
-// numbered within its day and debit account by key. Per governo both keep the
-// movements whose debit account belongs to a unit of the governo; the older
-// window tests that unit per row.
+// Transfers, numbered within their day and the account the money left
+// (credit), and reversals, within their day and debit account (which stands
+// for both sides), each by key. Per governo both keep the movements whose
+// debit account belongs to a unit of the governo; the older window tests that
+// unit per row, so a row it leaves out keeps its number.
 QString fonte(const PerfilSim &perfil, bool estornosAteOMes)
 {
     const QString contas = QStringLiteral(
@@ -77,8 +78,8 @@ QString fonte(const PerfilSim &perfil, bool estornosAteOMes)
     const QString comuns = QStringLiteral("M.MBACOD, M.MBADATALANCA, M.MBANUMDOCUMENTO, M.MBAVALOR, M.MBAHISTORICO, "
                                           "DC.CONORGAO AS UNDORGAO, DC.CONUNIDADEORCAMENTARIA AS UNDUNIDADE, ");
     const QString transferencias =
-        QStringLiteral("SELECT 1 AS PASSO, M.MBACONTADEBITO AS CONTASEQ, ") + comuns
-        + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY M.MBADATALANCA, M.MBACONTADEBITO ORDER BY M.MBACOD) AS SEQ, ")
+        QStringLiteral("SELECT 1 AS PASSO, M.MBACONTACREDITO AS CONTASEQ, ") + comuns
+        + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY M.MBADATALANCA, M.MBACONTACREDITO ORDER BY M.MBACOD) AS SEQ, ")
         + camposConta(QStringLiteral("CC"), QStringLiteral("AC"), QStringLiteral("O")) + QStringLiteral(", ")
         + camposConta(QStringLiteral("DC"), QStringLiteral("AD"), QStringLiteral("D")) + contas + governo
         + QStringLiteral(" WHERE M.MBATRANSFERENCIA = '1' AND EXTRACT(MONTH FROM M.MBADATALANCA) = :MES1")

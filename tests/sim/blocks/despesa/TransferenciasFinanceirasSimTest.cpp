@@ -88,7 +88,7 @@ TEST_F(Transferencias, PerGovernoTransfersAndReversalsOfTheMonthNumberedWithinDa
                          "\"04567X\",\"1234567890\",100.00,\"Aplicacao\",\"2\",202305\r\n"
                          "\"607\",\"027\",20230503,2,\"T\",\"0001\",\"001234\",\"0000056789\",\"D2\",\"0104\","
                          "\"04567X\",\"1234567890\",50.00,\"Transferencias entre contas\",\"2\",202305\r\n"
-                         "\"607\",\"027\",20230503,3,\"T\",\"2000\",\"000000\",\"0000000000\",\"D3\",\"0104\","
+                         "\"607\",\"027\",20230503,1,\"T\",\"2000\",\"000000\",\"0000000000\",\"D3\",\"0104\","
                          "\"04567X\",\"1234567890\",30.00,\"Transferencias entre contas\",\"2\",202305\r\n"
                          "\"607\",\"027\",20230504,1,\"T\",\"0001\",\"001234\",\"0000056789\",\"D4\",\"0104\","
                          "\"04567X\",\"1234567890\",10.00,\"Dia seguinte\",\"2\",202305\r\n"
@@ -116,20 +116,20 @@ TEST_F(Transferencias, PerGovernoTransfersAndReversalsOfTheMonthNumberedWithinDa
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_EF607"), 5);
 }
 
-// Transfers count within the day and the account they went to: the transfer
-// into the unit sent on its own is numbered within its own account and
-// left out, the three of that day into account 11 count 1 to 3 whatever
-// account they left.
-TEST_F(Transferencias, OlderWindowLeavesOutAUnitSentOnItsOwnAndStagesTheBacklogOfReversalsOnce)
+// Transfers count within the day and the account the money left: the
+// transfer from account 10 into the unit sent on its own is left out and keeps
+// its number (D2 is the third of account 10 that day), the one from account 12
+// counts 1.
+TEST_F(Transferencias, OlderWindowLeavesAGapForAUnitSentOnItsOwnAndStagesTheBacklogOfReversalsOnce)
 {
     janela(false, "052023");
     ef2015Click(ctx, t.db());
     EXPECT_EQ(arquivoDcd("EF"),
               QByteArray("\"607\",\"027\",20230503,1,\"T\",\"0001\",\"001234\",\"0000056789\",\"D1\",\"0104\","
                          "\"04567X\",\"1234567890\",100.00,\"Aplicacao\",\"2\",202305\r\n"
-                         "\"607\",\"027\",20230503,2,\"T\",\"0001\",\"001234\",\"0000056789\",\"D2\",\"0104\","
+                         "\"607\",\"027\",20230503,3,\"T\",\"0001\",\"001234\",\"0000056789\",\"D2\",\"0104\","
                          "\"04567X\",\"1234567890\",50.00,\"Transferencias entre contas\",\"2\",202305\r\n"
-                         "\"607\",\"027\",20230503,3,\"T\",\"1000\",\"000000\",\"0000000000\",\"D3\",\"0104\","
+                         "\"607\",\"027\",20230503,1,\"T\",\"1000\",\"000000\",\"0000000000\",\"D3\",\"0104\","
                          "\"04567X\",\"1234567890\",30.00,\"Transferencias entre contas\",\"2\",202305\r\n"
                          "\"607\",\"027\",20230504,1,\"T\",\"0001\",\"001234\",\"0000056789\",\"D4\",\"0104\","
                          "\"04567X\",\"1234567890\",10.00,\"Dia seguinte\",\"2\",202305\r\n"
@@ -164,6 +164,25 @@ TEST_F(Transferencias, PerGovernoNeverStagesTheBacklogAndAMonthWithoutMovementsR
     EXPECT_TRUE(registros().empty());
     EXPECT_FALSE(existe(QStringLiteral("EF202303.DCD")));
     EXPECT_EQ(ctx.PassoSim, 2);
+}
+
+// Two transfers of one day from one account into two others count 1 and 2,
+// one from another account that day 1 again; two reversals of one day from
+// one debit account count 1 and 2.
+TEST_F(Transferencias, TransfersCountWithinDayAndCreditAccountReversalsWithinDayAndDebitAccount)
+{
+    exec("DELETE FROM MOV_BANCO");
+    transferencia(21, "2023-05-10", 10, 11, "T1", "40", "Para 11");
+    transferencia(22, "2023-05-10", 10, 12, "T2", "41", "Para 12");
+    transferencia(23, "2023-05-10", 11, 12, "T3", "42", "De 11");
+    estorno(24, "2023-05-11", 11, "E1", "5", QStringLiteral("Primeiro"), false);
+    estorno(25, "2023-05-11", 11, "E2", "6", QStringLiteral("Segundo"), false);
+    janela(true, "052023");
+    ef2015Click(ctx, t.db());
+    EXPECT_EQ(testing_support::linhasConsulta(t.db(), QStringLiteral("SELECT EF_DOC_BANCARIO_ORIGINAL, EF_SEQ_DIA "
+                                                                     "FROM SIM_EF607 ORDER BY 1")),
+              (QStringList{QStringLiteral("E1|1"), QStringLiteral("E2|2"), QStringLiteral("T1|1"),
+                           QStringLiteral("T2|2"), QStringLiteral("T3|1")}));
 }
 
 } // namespace
