@@ -515,9 +515,11 @@ DescricaoRegistroSim GeradorItensTL506()
 DescricaoRegistroSim GeradorDotacoesDL507()
 {
     DescricaoRegistroSim d = gerador(QStringLiteral("DL507"), 100, false);
-    const QString tabelas = QStringLiteral(" FROM SCI_SOLICITACAO_DOTACAO D, SCI_LICITACAO L, dotacoes T, "
-                                           "SCI_LICITACAOSOLICITACAO C WHERE D.SOL_ISN=C.SOL_ISN AND "
-                                           "C.LIC_ISN=L.LIC_ISN AND D.dotreduzido=T.dotreduzido AND ")
+    // An appropriation missing from DOTACOES is still tried: the history's
+    // reference refuses it, and the refusal names it.
+    const QString tabelas = QStringLiteral(" FROM SCI_SOLICITACAO_DOTACAO D JOIN SCI_LICITACAOSOLICITACAO C ON "
+                                           "D.SOL_ISN = C.SOL_ISN JOIN SCI_LICITACAO L ON C.LIC_ISN = L.LIC_ISN "
+                                           "LEFT JOIN DOTACOES T ON T.DOTREDUZIDO = D.DOTREDUZIDO WHERE ")
         + NoMes;
     d.contagem = contagem(QStringLiteral("SELECT 1 AS N ") + tabelas);
     // One row per appropriation a request of a month's tender names, under
@@ -526,6 +528,7 @@ DescricaoRegistroSim GeradorDotacoesDL507()
     d.origem = [tabelas](const SimContexto &ctx) {
         return ConsultaSim{
             QStringLiteral("SELECT L.LIC_NUMERO AS LICNUMERO, L.LIC_DATAAUTUACAO AS LICDATAAUTUACAO, T.*, "
+                           "D.DOTREDUZIDO AS SOLDOTACAO, "
                            "(SELECT SUM(I.SOI_QTDE * I.SOI_VLRBASE) FROM SCI_SOLICITACAO_DOTACAO D2, "
                            "SCI_SOLICITACAO_ITENS I, SCI_LICITACAOSOLICITACAO S WHERE D2.SOL_ISN = I.SOL_ISN AND "
                            "S.SOL_ISN = D2.SOL_ISN AND D2.DOTREDUZIDO = D.DOTREDUZIDO AND S.LIC_ISN = L.LIC_ISN) "
@@ -540,7 +543,7 @@ DescricaoRegistroSim GeradorDotacoesDL507()
         {elemento::competencia(QStringLiteral("DL_COMPETENCIA")), elemento::anoMes(QStringLiteral("DL_DATA_REFERENCIA")),
          elemento::gravado(elemento::texto(QStringLiteral("TPENVIO"), fixo(QString()))),
          // The generator's tenders are no LICITACAO rows: the link keeps the appropriation only.
-         elemento::gravado(elemento::numero(QStringLiteral("DL_DOTACAO"), QStringLiteral("DOTREDUZIDO")))});
+         elemento::gravado(elemento::numero(QStringLiteral("DL_DOTACAO"), QStringLiteral("SOLDOTACAO")))});
     // A second row of one tender, opening date and appropriation in the
     // competence is passed over: the keys staged before are read once, those
     // of this run added as they are staged.

@@ -326,6 +326,26 @@ TEST_F(EscritoresGerador, AppropriationsSummedOverTheTendersRequests)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 0);
 }
 
+// An appropriation that a request names and DOTACOES lacks is tried and
+// refused by the history's reference, with its finding.
+TEST_F(EscritoresGerador, AnAppropriationMissingFromTheBudgetIsAFinding)
+{
+    licitacoes();
+    exec("INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
+         "DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO) VALUES "
+         "(70, '02', '01', '04', '122', '0002', '2', '001', '0000', '33903000')");
+    for (const char *d : {"(1, 70)", "(1, 72)"})
+        exec(QStringLiteral("INSERT INTO SCI_SOLICITACAO_DOTACAO (SOL_ISN, DOTREDUZIDO) VALUES ") + QString::fromLatin1(d));
+    exec("INSERT INTO SCI_SOLICITACAO_ITENS (SOL_ISN, SOI_QTDE, SOI_VLRBASE) VALUES (1, 2, 10.5)");
+    exec("DELETE FROM SCI_LICITACAOSOLICITACAO WHERE LIC_ISN <> 1");
+    exec("DELETE FROM SIM_ERROS");
+    escritor("DL-507");
+    EXPECT_EQ(linhas("SELECT DL_NUMERO, DL_DOTACAO, DL_VALOR FROM SIM_DL507"), QStringList{"001/2013|70|21"});
+    EXPECT_EQ(linhas("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2 FROM SIM_ERROS"),
+              QStringList{"Erro|507-Dotações Licitad|Dotações|Registro não localizado na Tabela de Dotações|001/2013|"
+                          "001/2013"});
+}
+
 namespace {
 
 // Contracts signed in April 2013, with the units' staged managers and a staged work.

@@ -409,11 +409,17 @@ TEST_F(ComissoesGerador, MembersOfTheMonthWithTheirStagedCommissionAndTypes)
               (QStringList{"504|321|11111111111|20130410|04|10101010101|Ana Lima|Rua A, 1,Centro,CEP63000000,Aurora,CE|"
                            "(85) 3333-4|1|20130412|0|042013|201304|",
                            "504|321|11111111111|20130410|04|11011011011|Bruno|,,CEP,,||2|20130412|20130428|042013|201304|",
-                           "504|321|11111111111|20130410|04|12012012012|Carla|,,CEP,,||2|20130413|0|042013|201304|",
-                           "504|321||0|99|11011011011|Bruno|,,CEP,,||1|20130415|0|042013|201304|"}));
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 0);
+                           "504|321|11111111111|20130410|04|12012012012|Carla|,,CEP,,||2|20130413|0|042013|201304|"}));
+    // The member of commission 99, which is not staged, is refused as the
+    // history's reference would.
+    const QStringList semComissao{
+        "Erro|504-Membros|C. Licitação|Registro detalhe não localizado na Tabela Comisaão|99|99|104"};
+    EXPECT_EQ(linhas("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS"),
+              semComissao);
     // A second pass: every member already staged, and no finding for it.
+    exec("DELETE FROM SIM_ERROS");
     escritor("MC-504");
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_MC504"), 4);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ERROS"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_MC504"), 3);
+    EXPECT_EQ(linhas("SELECT OCORRENCIA3, TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS"),
+              semComissao);
 }

@@ -228,7 +228,8 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
     // The generator's members have the 2010 shape with its own member types
     // and the reference column.
     const bool gerador = era == Era::Gerador;
-    // The 2009 members have the 2010 shape; a member of no staged commission is refused.
+    // The 2009 members have the 2010 shape; a 2009 or generator member of no
+    // staged commission is refused.
     const bool de2009 = era == Era::Layout2009;
     const bool de2010 = era == Era::Layout2010 || gerador || de2009;
     DescricaoRegistroSim d = DescricaoRegistroLicitacaoSim(de2009   ? QStringLiteral("MC504_2009")
@@ -343,9 +344,9 @@ DescricoesLicitacaoSim DescricaoMembrosMC504(Era era)
             })));
     }
     AcrescentaGovernoLicitacaoSim(d, era);
-    d.verifica = [era, de2010, de2009](ExecucaoRegistroSim &e, RegistroSim &r) {
+    d.verifica = [era, de2010, de2009, gerador](ExecucaoRegistroSim &e, RegistroSim &r) {
         const QVariantList &comissao = comissaoGravada(e, r, de2010 ? Era::Layout2010 : era);
-        if (de2009 && comissao.isEmpty()) {
+        if ((de2009 || gerador) && comissao.isEmpty()) {
             // The history holds no key of a commission alone (its rows carry
             // their competence): the reference is checked here, as the
             // database would refuse it.
