@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
+#include "sim/history/LimpaCompetencia.h"
 #include "../EscritorSimFixtureTest.h"
 #include "AchadosCampoTest.h"
 #include "TestSupport.h"
@@ -364,6 +365,41 @@ TEST_F(BancosAntigos, AConsortiumLineHas14Fields)
     EXPECT_EQ(primeira.count(',') + 1, 14);
 }
 
+// A consortium sends its bank balances every year: a rerun of the month after
+// its clearing stages and writes the same rows, up to 2015 too.
+TEST_F(Bancos, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEveryYear)
+{
+    ScriptedPrompt prompt;
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.TipoGovernoSim = 0;
+    ctx.TipoEntidadeSim = 5;
+    for (const int ano : {2015, 2019}) {
+        const QString a = QString::number(ano);
+        exec("DELETE FROM MOV_BANCO");
+        exec("DELETE FROM CONTA");
+        conta(1, 2, "1000", 1, "01", "12345", "6", qPrintable(a + QStringLiteral("-01-01")));
+        movimento(1, "200", qPrintable(a + QStringLiteral("-03-10")), 1, true);
+        ctx.Exercicio = ano;
+        ctx.Competencia = QStringLiteral("03") + a;
+        const QByteArray nome = (QStringLiteral("BB") + a + QStringLiteral("03.BAL")).toLatin1();
+        const char *linhas = "SELECT BB_COMPETENCIA || '|' || BB_CONTA_CONTABIL || '|' || BB_SALDO_INICIAL || '|' || "
+                             "BB_DEBITOS || '|' || BB_CREDITO || '|' || BB_SALDO_FINAL FROM SIM_BB306 ORDER BY 1";
+        bb306Click(ctx, t.db());
+        const QByteArray primeiro = arquivo(nome.constData());
+        const QStringList staged = valoresSql(linhas);
+        ASSERT_EQ(staged.size(), 1) << ano;
+        EXPECT_TRUE(primeiro.contains(",1200.00\r\n")) << ano << ' ' << primeiro.toStdString();
+
+        LimpaCompetencia(ctx, t.db());
+        EXPECT_TRUE(valoresSql(linhas).isEmpty()) << ano;
+        bb306Click(ctx, t.db());
+        EXPECT_EQ(arquivo(nome.constData()), primeiro) << ano;
+        EXPECT_EQ(valoresSql(linhas), staged) << ano;
+        limpa();
+    }
+}
+
 TEST_F(BancosAntigos, TheHiddenBalancesButtonWritesBBBAAndBEButNotBC)
 {
     ScriptedPrompt prompt;
@@ -521,6 +557,46 @@ TEST_F(DespesaAntiga, AConsortiumLineOf2020Has22Fields)
                                    "\"2\",\"001\",\"0001\",\"33903900\",\"1\",\"500000000\",\"0000\",202001,\"D\","
                                    "0.00,5000.00,0.00,\"D\",5000.00,0\r\n"));
     EXPECT_EQ(primeira.count(',') + 1, 22);
+}
+
+// A consortium sends its budget ledger every year: a rerun after the clearing
+// stages the same rows, and after a change of the budget line its new value,
+// up to 2015 too.
+TEST_F(DespesaAntiga, AConsortiumsRerunAfterTheClearingSendsTheBudgetAsItIsNow)
+{
+    ScriptedPrompt prompt;
+    ctx.TipoEntidadeSim = 5;
+    dotacao("0001");
+    const char *linhas = "SELECT BA_COMPETENCIA || '|' || BA_CONTA_CONTABIL || '|' || BA_DEBITOS || '|' || BA_CREDITO "
+                         "|| '|' || BA_SALDO_FINAL FROM SIM_BA308 ORDER BY 1";
+    for (const int ano : {2015, 2019}) {
+        const QString a = QString::number(ano);
+        // The budget as the yearly submission stages it.
+        t.db().exec(QStringLiteral("UPDATE SIM_EP2004 SET EP_COMPETENCIA = :C, EP_VALOR = 5000"),
+                    {{QStringLiteral("C"), QStringLiteral("00") + a}});
+        ctx.Exercicio = ano;
+        ctx.Competencia = QStringLiteral("01") + a;
+        const QByteArray nome = (QStringLiteral("BA") + a + QStringLiteral("01.BAL")).toLatin1();
+        ba308Click(ctx, t.db());
+        const QByteArray primeiro = arquivo(nome.constData());
+        const QStringList staged = valoresSql(linhas);
+        ASSERT_FALSE(staged.isEmpty()) << ano;
+        EXPECT_TRUE(primeiro.contains("5000.00")) << ano;
+
+        LimpaCompetencia(ctx, t.db());
+        ba308Click(ctx, t.db());
+        EXPECT_EQ(arquivo(nome.constData()), primeiro) << ano;
+        EXPECT_EQ(valoresSql(linhas), staged) << ano;
+
+        exec("UPDATE SIM_EP2004 SET EP_VALOR = 7000 WHERE EP_CODIGO_ORGAO = '01'");
+        LimpaCompetencia(ctx, t.db());
+        ba308Click(ctx, t.db());
+        QByteArray mudado = primeiro;
+        mudado.replace("5000.00", "7000.00");
+        EXPECT_EQ(arquivo(nome.constData()), mudado) << ano;
+        EXPECT_EQ(valoresSql(linhas).size(), staged.size()) << ano;
+        limpa();
+    }
 }
 
 // The older form's findings: a unit without managing unit once per budget
