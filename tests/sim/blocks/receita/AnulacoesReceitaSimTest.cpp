@@ -218,6 +218,30 @@ TEST_F(AnulacaoAnterior, ParcialDoTalaoEnviadoEUnidadeDeTipo00SemTalaoEnviado)
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// The form before 2015 reads no pass: an annulment the database refuses is
+// logged as the later forms log it, and the next one goes in.
+TEST_F(AnulacaoAnterior, TalaoNaoEnviadoRecusadoPelaChaveEstrangeira)
+{
+    exec("CREATE TABLE TALOES_ENVIADOS (TALAO VARCHAR(20) NOT NULL PRIMARY KEY)");
+    exec("INSERT INTO TALOES_ENVIADOS (TALAO) VALUES ('200')");
+    exec("ALTER TABLE SIM_AT402 ADD CONSTRAINT FK_SIM_AT402_1 FOREIGN KEY (AT_NUMERO_TALAO_ANULADO) "
+         "REFERENCES TALOES_ENVIADOS");
+    receita(1, "100", "2014-03-10", "100.00", "11125001");
+    anulacao(1, 1, "2014-05-12", "40.00", "Estorno parcial");
+    receita(2, "200", "2014-04-15", "25.00", "11125002", "04");
+    anulacao(2, 2, "2014-05-20", "25.00", "Estorno total");
+    AT402Click(ctx, t.db());
+
+    EXPECT_EQ(achados(), (std::vector<Achado>{{"Erro", QString::fromUtf8("402-Anulação Talão"), QString::fromUtf8("Talão"),
+                                               "",
+                                               QString::fromUtf8("Talão anulado não localizado na tabela de Talões "
+                                                                 "de Receita orçamentária"),
+                                               "100", "100", 100}}));
+    EXPECT_EQ(arquivo("AT201405.DCR"),
+              QByteArray("\"402\",\"027\",201400,\"AA\",\"AA\",\"11125002\",\"200\",20140415,20140520,201405,\"T\",25.00,"
+                         "\"Estorno total\"\r\n"));
+}
+
 TEST_F(AnulacaoAnterior, SemAnulacaoNemArquivoNemRegistro)
 {
     AT402Click(ctx, t.db());
