@@ -4,6 +4,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "sim/history/LimpaCompetencia.h"
 #include "../EscritorSimFixtureTest.h"
 #include "AchadosCampoTest.h"
 #include "TestSupport.h"
@@ -401,6 +402,43 @@ TEST_F(BalanceteContabil, TheOlderWindowsSourceBeforeAndFrom2019)
                          "\"305\",\"027\",201900,1,\"211000000000000\",\"N\",\"1\",\"500000000\",201903,\"N\",0,"
                          "\"C\",10.00,0.00,5.00,\"C\",15.00,0.00,0.00,0.00,5.00\r\n"));
     EXPECT_TRUE(achados().empty());
+}
+
+// A consortium sends its trial balance every year: a rerun of the month
+// after its clearing stages and writes the same rows, up to 2015 too (the
+// writer adds a line into a staged row of its key).
+TEST_F(BalanceteContabil, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEveryYear)
+{
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.TipoEntidadeSim = 5;
+    unidade("01", "01", 1, 0, 1);
+    const char *linhas = "SELECT BC_COMPETENCIA || '|' || BC_CONTA_CONTABIL || '|' || BC_SALDO_INICIAL || '|' || "
+                         "BC_DEBITOS || '|' || BC_CREDITO || '|' || BC_SALDO_FINAL FROM SIM_BC305 ORDER BY 1";
+    for (const int ano : {2015, 2019}) {
+        SCOPED_TRACE(ano);
+        const QString a = QString::number(ano);
+        const QByteArray fim = (a + QStringLiteral("-03-31")).toLatin1();
+        exec("DELETE FROM NBCASP_BALANCETE_PREPARADO");
+        razao(1, QVariant(), fim.constData(), "111110100", "1500000000", "D", "10", "5", "0", "D", "15");
+        razao(1, QVariant(), fim.constData(), "211000000", "1500000000", "C", "10", "0", "5", "C", "15");
+        ctx.Exercicio = ano;
+        ctx.Competencia = QStringLiteral("03") + a;
+        const QByteArray nome = (QStringLiteral("BC") + a + QStringLiteral("03.BAL")).toLatin1();
+        bc305Click(ctx, t.db());
+        const QByteArray primeiro = arquivo(nome.constData());
+        const QStringList staged = valoresSql(linhas);
+        ASSERT_EQ(staged.size(), 2);
+        EXPECT_TRUE(primeiro.contains("10.00,5.00,0.00,\"D\",15.00")) << primeiro.toStdString();
+
+        LimpaCompetencia(ctx, t.db());
+        bc305Click(ctx, t.db());
+        EXPECT_EQ(arquivo(nome.constData()), primeiro);
+        EXPECT_EQ(valoresSql(linhas), staged);
+        EXPECT_TRUE(achados().empty());
+        exec("DELETE FROM SIM_BC305");
+        exec("DELETE FROM SIM_ARQUIVOS");
+    }
 }
 
 TEST_F(BalanceteContabil, TheOlderWindowsGatesRunWithoutAnyLine)
