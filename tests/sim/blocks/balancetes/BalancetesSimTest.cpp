@@ -1062,6 +1062,43 @@ TEST_F(ReceitaAntiga, AConsortiumLineOf2020Has15Fields)
     EXPECT_EQ(primeira.count(',') + 1, 15);
 }
 
+// A consortium sends its revenue ledger every year: a rerun after the
+// clearing (the month's receipts staged again, as the run's receipt writer
+// does) stages and writes the same rows, up to 2015 too.
+TEST_F(ReceitaAntiga, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEveryYear)
+{
+    ScriptedPrompt prompt;
+    ctx.TipoEntidadeSim = 5;
+    const char *linhas = "SELECT BE_COMPETENCIA || '|' || BE_CONTA_CONTABIL || '|' || BE_CODIGO_RUBRICA || '|' || "
+                         "BE_SALDO_INICIAL || '|' || BE_DEBITOS || '|' || BE_CREDITO || '|' || BE_SALDO_FINAL "
+                         "FROM SIM_BE307 ORDER BY 1";
+    for (const int ano : {2015, 2019}) {
+        SCOPED_TRACE(ano);
+        const QString a = QString::number(ano);
+        const QByteArray marco = (QStringLiteral("03") + a).toLatin1();
+        t.db().exec(QStringLiteral("UPDATE SIM_RE201 SET RE_COMPETENCIA = :C"), {{QStringLiteral("C"), QStringLiteral("00") + a}});
+        exec("DELETE FROM SIM_TR401");
+        documento("SIM_TR401", "01", "01", "111250010000", qPrintable(QStringLiteral("02") + a), "100", "1");
+        documento("SIM_TR401", "01", "01", "111250010000", marco.constData(), "40", "2");
+        ctx.Exercicio = ano;
+        ctx.Competencia = QString::fromLatin1(marco);
+        const QByteArray nome = (QStringLiteral("BE") + a + QStringLiteral("03.BAL")).toLatin1();
+        be2018Click(ctx, t.db());
+        const QByteArray primeiro = arquivo(nome.constData());
+        const QStringList staged = valoresSql(linhas);
+        ASSERT_FALSE(staged.isEmpty());
+        EXPECT_TRUE(primeiro.contains("40.00")) << primeiro.toStdString();
+
+        LimpaCompetencia(ctx, t.db());
+        EXPECT_TRUE(valoresSql(linhas).isEmpty());
+        documento("SIM_TR401", "01", "01", "111250010000", marco.constData(), "40", "2");
+        be2018Click(ctx, t.db());
+        EXPECT_EQ(arquivo(nome.constData()), primeiro);
+        EXPECT_EQ(valoresSql(linhas), staged);
+        limpa();
+    }
+}
+
 // The earlier form (hidden be307): no lines of no unit, the month's amounts of
 // the revenue balance, 621310100000000 for a deduction's first row, the
 // opening carried from the latest earlier row of the key, no complement, ORDEM 23.
