@@ -4,7 +4,6 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "sim/history/LimpaCompetencia.h"
 #include "../EscritorSimFixtureTest.h"
 #include "AchadosCampoTest.h"
 #include "TestSupport.h"
@@ -425,16 +424,9 @@ TEST_F(BalanceteContabil, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEv
         ctx.Exercicio = ano;
         ctx.Competencia = QStringLiteral("03") + a;
         const QByteArray nome = (QStringLiteral("BC") + a + QStringLiteral("03.BAL")).toLatin1();
-        bc305Click(ctx, t.db());
-        const QByteArray primeiro = arquivo(nome.constData());
-        const QStringList staged = valoresSql(linhas);
-        ASSERT_EQ(staged.size(), 2);
+        const QByteArray primeiro = reexecutaAposLimpeza(nome, linhas, [&] { bc305Click(ctx, t.db()); });
+        EXPECT_EQ(valoresSql(linhas).size(), 2);
         EXPECT_TRUE(primeiro.contains("10.00,5.00,0.00,\"D\",15.00")) << primeiro.toStdString();
-
-        LimpaCompetencia(ctx, t.db());
-        bc305Click(ctx, t.db());
-        EXPECT_EQ(arquivo(nome.constData()), primeiro);
-        EXPECT_EQ(valoresSql(linhas), staged);
         EXPECT_TRUE(achados().empty());
         exec("DELETE FROM SIM_BC305");
         exec("DELETE FROM SIM_ARQUIVOS");

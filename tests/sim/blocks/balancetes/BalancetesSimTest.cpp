@@ -5,7 +5,6 @@
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/history/LimpaCompetencia.h"
 #include "../EscritorSimFixtureTest.h"
 #include "AchadosCampoTest.h"
 #include "TestSupport.h"
@@ -385,17 +384,8 @@ TEST_F(Bancos, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEveryYear)
         const QByteArray nome = (QStringLiteral("BB") + a + QStringLiteral("03.BAL")).toLatin1();
         const char *linhas = "SELECT BB_COMPETENCIA || '|' || BB_CONTA_CONTABIL || '|' || BB_SALDO_INICIAL || '|' || "
                              "BB_DEBITOS || '|' || BB_CREDITO || '|' || BB_SALDO_FINAL FROM SIM_BB306 ORDER BY 1";
-        bb306Click(ctx, t.db());
-        const QByteArray primeiro = arquivo(nome.constData());
-        const QStringList staged = valoresSql(linhas);
-        ASSERT_EQ(staged.size(), 1) << ano;
+        const QByteArray primeiro = reexecutaAposLimpeza(nome, linhas, [&] { bb306Click(ctx, t.db()); });
         EXPECT_TRUE(primeiro.contains(",1200.00\r\n")) << ano << ' ' << primeiro.toStdString();
-
-        LimpaCompetencia(ctx, t.db());
-        EXPECT_TRUE(valoresSql(linhas).isEmpty()) << ano;
-        bb306Click(ctx, t.db());
-        EXPECT_EQ(arquivo(nome.constData()), primeiro) << ano;
-        EXPECT_EQ(valoresSql(linhas), staged) << ano;
         limpa();
     }
 }
@@ -577,16 +567,9 @@ TEST_F(DespesaAntiga, AConsortiumsRerunAfterTheClearingSendsTheBudgetAsItIsNow)
         ctx.Exercicio = ano;
         ctx.Competencia = QStringLiteral("01") + a;
         const QByteArray nome = (QStringLiteral("BA") + a + QStringLiteral("01.BAL")).toLatin1();
-        ba308Click(ctx, t.db());
-        const QByteArray primeiro = arquivo(nome.constData());
-        const QStringList staged = valoresSql(linhas);
-        ASSERT_FALSE(staged.isEmpty()) << ano;
+        const QByteArray primeiro = reexecutaAposLimpeza(nome, linhas, [&] { ba308Click(ctx, t.db()); });
         EXPECT_TRUE(primeiro.contains("5000.00")) << ano;
-
-        LimpaCompetencia(ctx, t.db());
-        ba308Click(ctx, t.db());
-        EXPECT_EQ(arquivo(nome.constData()), primeiro) << ano;
-        EXPECT_EQ(valoresSql(linhas), staged) << ano;
+        const QStringList staged = valoresSql(linhas);
 
         exec("UPDATE SIM_EP2004 SET EP_VALOR = 7000 WHERE EP_CODIGO_ORGAO = '01'");
         LimpaCompetencia(ctx, t.db());
@@ -1083,18 +1066,10 @@ TEST_F(ReceitaAntiga, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEveryY
         ctx.Exercicio = ano;
         ctx.Competencia = QString::fromLatin1(marco);
         const QByteArray nome = (QStringLiteral("BE") + a + QStringLiteral("03.BAL")).toLatin1();
-        be2018Click(ctx, t.db());
-        const QByteArray primeiro = arquivo(nome.constData());
-        const QStringList staged = valoresSql(linhas);
-        ASSERT_FALSE(staged.isEmpty());
+        const QByteArray primeiro =
+            reexecutaAposLimpeza(nome, linhas, [&] { be2018Click(ctx, t.db()); },
+                                 [&] { documento("SIM_TR401", "01", "01", "111250010000", marco.constData(), "40", "2"); });
         EXPECT_TRUE(primeiro.contains("40.00")) << primeiro.toStdString();
-
-        LimpaCompetencia(ctx, t.db());
-        EXPECT_TRUE(valoresSql(linhas).isEmpty());
-        documento("SIM_TR401", "01", "01", "111250010000", marco.constData(), "40", "2");
-        be2018Click(ctx, t.db());
-        EXPECT_EQ(arquivo(nome.constData()), primeiro);
-        EXPECT_EQ(valoresSql(linhas), staged);
         limpa();
     }
 }
