@@ -228,9 +228,13 @@ void Gerador::orcamento()
 
     Insercao fonte(db, QStringLiteral("FONTERECURSO"),
                     QStringLiteral("FONCOD, FONCODORIGINAL, FONNOME, FONVINCULACAO, FONESPECIFICACAO"));
+    // Before 2018 the registry's specification is two digits of its own (the
+    // window before 2023 sends it); later the code's nine.
+    int especificacao = 0;
     for (const Fonte &f : Fontes) {
         const QString c = QString::fromLatin1(f.codigo);
-        fonte.linha({c, c, QString::fromUtf8(f.nome), c.left(1), c.mid(1, 9)});
+        fonte.linha({c, c, QString::fromUtf8(f.nome), c.left(1),
+                     g.exercicio < 2018 ? zeros(especificacao++, 2) : c.mid(1, 9)});
     }
 
     Insercao natureza(db, QStringLiteral("NATUREZADESPESA"),

@@ -458,11 +458,11 @@ private:
     static int contaDe(const Unidade &u) { return int(&u - Unidades) + 1; }
 
     int receitasDoMes() const { return std::max(10, n / 2); }
-    // A revenue nature's classification: up to 2009 the twelve characters of
-    // that era's SIM columns, later its twelve digits and three of complement.
+    // A revenue nature's classification: before 2015 the twelve characters of
+    // those eras' SIM columns, later its twelve digits and three of complement.
     QString classificacaoReceita(const char *codigo) const
     {
-        return QString::fromLatin1(codigo) + (g.exercicio <= 2009 ? QStringLiteral("00") : QStringLiteral("00000"));
+        return QString::fromLatin1(codigo) + (g.exercicio < 2015 ? QStringLiteral("00") : QStringLiteral("00000"));
     }
     // Tenders homologated in the month, one in fifty commitments; additives
     // signed in it to contracts of the year before, one in ten of those.

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Report.h"
+#include "sim/core/SimAntigo.h"
 #include "sim/core/SimEntrega.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimMarcas.h"
@@ -972,3 +973,42 @@ TEST(GeradorMesSim, UnderAWindowManagerTheDemoRunKeepsTheSimWindowInFront)
 }
 
 #include "GeradorMesSimTest.moc"
+
+// The older window's run over generated months of its eras from 2015, one
+// entity per database whose câmara's units send their own SIM (its
+// commitments are in the database but not in the prefeitura's files): the
+// prefeitura's month runs without errors to a lock.
+class MesAntigo : public testing::TestWithParam<int> {};
+
+TEST_P(MesAntigo, RunsWithoutErrorsToTheLock)
+{
+    const int ano = GetParam();
+    TempRoot raiz;
+    TempDatabase t(schema::Content::WithDemoData);
+    GeradorMesSim g;
+    g.documentos = 30;
+    g.exercicio = ano;
+    g.entidadeUnica = true;
+    GeraMesSim(t.db(), g);
+    QTemporaryDir saida;
+    SimContexto ctx;
+    CarregaContextoAntigo(ctx, t.db());
+    ctx.Exercicio = ano;
+    ctx.Competencia = CompetenciaSim(g.mes, ano);
+    ctx.PastaSaida = saida.filePath(ctx.Competencia);
+    ctx.TipoEnvioSim = QStringLiteral("M");
+    SemJanelasExternas semJanelas;
+    RespondeSim respostas;
+    SimJanelaGeracao janela;
+    janela.abrePasta = [](const QString &) {};
+    janela.relatorioErros = [](int) {};
+    janela.conferencia = [](const platform::report::PreparedReport &) {};
+    SimOpcoesGeracao opcoes;
+    opcoes.data = QDate(ano, 4, 10);
+    const SimFimGeracao fim = GeraSimAntigo(ctx, t.db(), opcoes, janela);
+    EXPECT_EQ(erros(t.db()), 0) << achados(t.db()).toStdString();
+    EXPECT_EQ(fim, SimFimGeracao::Bloqueada) << respostas.textos.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, MesAntigo, testing::Values(2015, 2016, 2017, 2019),
+                         [](const testing::TestParamInfo<int> &i) { return std::to_string(i.param); });

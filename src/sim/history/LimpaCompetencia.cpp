@@ -26,7 +26,16 @@ enum class Governo {
     Qualquer,      // whatever the governo
 };
 
-enum class Condicao { Sempre, ExercicioApos2014, ExercicioApos2015, GovernoTipo1, GovernoTipo1ou2, AnoApos2010, AnoAte2010 };
+enum class Condicao {
+    Sempre,
+    ExercicioApos2014,
+    ExercicioApos2015,
+    ExercicioApos2015OuConsorcio, // a consortium's ledgers are sent every year
+    GovernoTipo1,
+    GovernoTipo1ou2,
+    AnoApos2010,
+    AnoAte2010,
+};
 
 enum class Extra {
     Nenhum,
@@ -125,9 +134,10 @@ const Passo Passos[] = {
 };
 
 // The older window (no governo): the same tables with its own conditions and
-// order: the pension and partnership tables from 2015, SIM_DL507 among the
-// procurement tables, the registries after the register and the budget's
-// transfers by the competence's year.
+// order: the pension and partnership tables from 2015, the ledgers after 2015
+// (a consortium's in every year), SIM_DL507 among the procurement tables, the
+// registries after the register and the budget's transfers by the
+// competence's year.
 constexpr Condicao Apos2014 = Condicao::ExercicioApos2014;
 
 const Passo PassosAntigos[] = {
@@ -157,10 +167,10 @@ const Passo PassosAntigos[] = {
     {"SIM_EL610", S},
     {"SIM_AE606", S},
     {"SIM_BD302", S},
-    {"SIM_BA308", S, {}, Condicao::ExercicioApos2015},
-    {"SIM_BE307", S, {}, Condicao::ExercicioApos2015},
-    {"SIM_BB306", S, {}, Condicao::ExercicioApos2015},
-    {"SIM_BC305", S, {}, Condicao::ExercicioApos2015},
+    {"SIM_BA308", S, {}, Condicao::ExercicioApos2015OuConsorcio},
+    {"SIM_BE307", S, {}, Condicao::ExercicioApos2015OuConsorcio},
+    {"SIM_BB306", S, {}, Condicao::ExercicioApos2015OuConsorcio},
+    {"SIM_BC305", S, {}, Condicao::ExercicioApos2015OuConsorcio},
     {"SIM_DX304", S},
     {"SIM_TX403", S},
     {"SIM_RX303", S},
@@ -217,6 +227,7 @@ bool aplica(Condicao condicao, const SimContexto &ctx)
     case Condicao::Sempre: return true;
     case Condicao::ExercicioApos2014: return ctx.Exercicio > 2014;
     case Condicao::ExercicioApos2015: return ctx.Exercicio > 2015;
+    case Condicao::ExercicioApos2015OuConsorcio: return ctx.Exercicio > 2015 || ctx.TipoEntidadeSim == 5;
     case Condicao::AnoApos2010: return ctx.anoCompetencia().toInt() > 2010;
     case Condicao::AnoAte2010: return ctx.anoCompetencia().toInt() <= 2010;
     case Condicao::GovernoTipo1: return ctx.TipoGovernoSim == 1;

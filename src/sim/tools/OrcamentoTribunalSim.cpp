@@ -190,7 +190,9 @@ void ImportaOrcamentoTribunal(SimContexto &ctx, platform::Database &db)
             platform::silentAbort();
         }
     }
-    if (ctx.mesCompetencia() != QLatin1String("01") || ctx.TipoEntidadeSim == 5)
+    // The budget panel's competence ("00" and the year) or its January.
+    const QString mes = ctx.mesCompetencia();
+    if ((mes != QLatin1String("00") && mes != QLatin1String("01")) || ctx.TipoEntidadeSim == 5)
         return;
 
     QList<QPair<QString, QString>> consulta{{QStringLiteral("codigo_municipio"), ctx.CodigoMunicipio},

@@ -51,8 +51,8 @@ const std::vector<RecursoOrcamentoTribunal> &RecursosOrcamentoTribunal();
 const QStringList &OrdemCargaOrcamentoTribunal();
 
 // The import: refused with its message while SIM_BD302 holds a row of the
-// competence's year; does nothing unless the competence's month is "01" and
-// the entity is no consortium. Requests the seven resources (an entity other
+// competence's year; does nothing unless the competence's month is "00" (the
+// budget panel's) or "01" and the entity is no consortium. Requests the seven resources (an entity other
 // than the prefeitura names its first organ) into a private temporary folder;
 // a failed request, a refused certificate or an empty answer ends it with the
 // error before anything is changed. Then, in one transaction, empties the

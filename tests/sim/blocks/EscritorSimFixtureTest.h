@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/SimContexto.h"
+#include "sim/history/LimpaCompetencia.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -102,6 +103,27 @@ protected:
         while (q.next())
             r << q.value(0).toString();
         return r;
+    }
+
+    // A rerun of a month: the writer, the competence's clearing, what the
+    // run's earlier writers would stage again (aposLimpeza), the writer again:
+    // the same file and the same rows of the select linhas, all gone between.
+    // Returns the first run's file.
+    QByteArray reexecutaAposLimpeza(const QByteArray &nome, const char *linhas, const std::function<void()> &escreve,
+                                    const std::function<void()> &aposLimpeza = {})
+    {
+        escreve();
+        const QByteArray primeiro = arquivo(nome.constData());
+        const QStringList staged = valoresSql(linhas);
+        EXPECT_FALSE(staged.isEmpty());
+        LimpaCompetencia(ctx, t.db());
+        EXPECT_TRUE(valoresSql(linhas).isEmpty());
+        if (aposLimpeza)
+            aposLimpeza();
+        escreve();
+        EXPECT_EQ(arquivo(nome.constData()), primeiro);
+        EXPECT_EQ(valoresSql(linhas), staged);
+        return primeiro;
     }
 
     // What a run left undone for the next one: its staged rows (apaga), the

@@ -274,6 +274,40 @@ TEST_F(CreditosAntigos, CaWithEveryAmountZeroRegistersTheTotalAloneWithAnEmptySu
     EXPECT_EQ(registro(), QStringList{QStringLiteral("701|CA201905.CRD|C|1  Total|2||")});
 }
 
+// The schema's own keys of the openings and the movements: a second run over
+// the month's rows left in place (no clearing) meets its first line's
+// sequence and reports it; the line whose row was removed goes in again.
+TEST_F(CreditosAntigos, ARepeatedSequenceOfAnOpeningOrAMovementIsRefusedByTheSchemasKey)
+{
+    struct Caso {
+        const char *tabela;
+        const char *sequencia;
+        void (*escritor)(SimContexto &, platform::Database &);
+    };
+    perfil(Antiga2019);
+    mes();
+    for (const Caso &c : {Caso{"SIM_CA701", "CA_SEQ_DIA_ABERTURA", CA2015Click},
+                          Caso{"SIM_MF705", "MF_SEQ_DIA_MOD", MF2015Click}}) {
+        SCOPED_TRACE(c.tabela);
+        const QString tabela = QString::fromLatin1(c.tabela), sequencia = QString::fromLatin1(c.sequencia);
+        c.escritor(ctx, t.db());
+        const int linhas = conta(qPrintable(QStringLiteral("SELECT COUNT(*) FROM ") + tabela));
+        ASSERT_GE(linhas, 2);
+        exec("DELETE FROM SIM_ERROS");
+        exec(qPrintable(QStringLiteral("DELETE FROM %1 WHERE %2 <> 1").arg(tabela, sequencia)));
+        c.escritor(ctx, t.db());
+        const std::vector<AchadoTeste> a = achadosSim();
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0].ocorrencia3, QStringLiteral("Erro"));
+        EXPECT_EQ(a[0].relacao, QString::fromUtf8("Abertura de Créditos"));
+        EXPECT_EQ(a[0].erro, QStringLiteral("Sequencial repetido para esta abertura"));
+        EXPECT_EQ(a[0].ocorrencia1, QStringLiteral("1"));
+        EXPECT_EQ(conta(qPrintable(QStringLiteral("SELECT COUNT(*) FROM ") + tabela)), linhas);
+        exec("DELETE FROM SIM_ERROS");
+        exec("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
 TEST_F(CreditosAntigos, FaRefusalsByTheBudgetReferenceAndAMonthWithoutAnnulments)
 {
     perfil(Antiga2019);

@@ -248,3 +248,40 @@ TEST_F(Limpeza, ContractedPartiesWithoutCompetenceGoToo)
     LimpaCompetencia(ctx, t.db());
     EXPECT_EQ(restam(QStringLiteral("SIM_CT513")), QStringList{"022023/1"});
 }
+
+// The older window: the ledgers (BA, BE, BB, BC) of the competence and later
+// go after 2015 for every entity and in every year for a consortium, whose
+// balances are sent each year; the other entities keep them up to 2015.
+TEST_F(Limpeza, OlderWindowClearsAConsortiumsLedgersInEveryExercise)
+{
+    struct Caso {
+        int exercicio;
+        int tipoEntidade;
+        bool apagados;
+    };
+    const char *const razoes[] = {"SIM_BA308", "SIM_BE307", "SIM_BB306", "SIM_BC305"};
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.TipoGovernoSim = 0;
+    for (const Caso &c : {Caso{2014, 5, true}, Caso{2015, 5, true}, Caso{2019, 5, true}, Caso{2015, 1, false},
+                          Caso{2015, 2, false}, Caso{2016, 1, true}}) {
+        const QString ano = QString::number(c.exercicio);
+        ctx.Exercicio = c.exercicio;
+        ctx.TipoEntidadeSim = c.tipoEntidade;
+        ctx.Competencia = QStringLiteral("03") + ano;
+        for (const char *tabela : razoes) {
+            t.db().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
+            linhas(QString::fromLatin1(tabela), {QStringLiteral("02") + ano, QStringLiteral("03") + ano,
+                                                 QStringLiteral("04") + ano},
+                   {QVariant(QMetaType(QMetaType::Int))});
+        }
+        LimpaCompetencia(ctx, t.db());
+        const QStringList esperado = c.apagados ? QStringList{QStringLiteral("02") + ano + QStringLiteral("/-")}
+                                                : QStringList{QStringLiteral("02") + ano + QStringLiteral("/-"),
+                                                              QStringLiteral("03") + ano + QStringLiteral("/-"),
+                                                              QStringLiteral("04") + ano + QStringLiteral("/-")};
+        for (const char *tabela : razoes)
+            EXPECT_EQ(restam(QString::fromLatin1(tabela)), esperado) << tabela << ' ' << c.exercicio << '/'
+                                                                     << c.tipoEntidade;
+    }
+}

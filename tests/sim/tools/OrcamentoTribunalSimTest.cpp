@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/core/FSim.h"
 #include "sim/core/SimContexto.h"
 
 #include <QSslConfiguration>
@@ -198,8 +199,10 @@ TEST_F(OrcamentoTribunal, BeforeTwentyNineteenTheSourceSpecificationKeepsTwoChar
 TEST_F(OrcamentoTribunal, OnlyJanuaryOfAnEntityThatIsNoConsortiumImportsAndAMonthOfTheYearRefuses)
 {
     Confia confia(certificado.certificado);
-    ctx.Competencia = QStringLiteral("022021");
-    importa();
+    for (const char *competencia : {"022021", "132021", "122021"}) {
+        ctx.Competencia = QString::fromLatin1(competencia);
+        importa();
+    }
     ctx.Competencia = QStringLiteral("012021");
     ctx.TipoEntidadeSim = 5;
     importa();
@@ -214,6 +217,31 @@ TEST_F(OrcamentoTribunal, OnlyJanuaryOfAnEntityThatIsNoConsortiumImportsAndAMont
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("032021 - Gerado SIM de Competencias Posteriores! ")});
     EXPECT_TRUE(servidor.pedidos().empty());
     confereAnterior();
+}
+
+// "Importar" of the window's budget panel, whose competence is "00" and the
+// year: the seven resources requested and loaded under that competence.
+TEST_F(OrcamentoTribunal, ImportarOfTheBudgetPanelRequestsTheResourcesForItsCompetence)
+{
+    Confia confia(certificado.certificado);
+    sql("INSERT INTO UNIDADEFEDERATIVA VALUES (6, 'Ceará', 'CE')");
+    sql("INSERT INTO CIDADE (CIDADECOD, UNIFEDERATIVACOD, CIDADEDESC, CODSIM) VALUES (10, 6, 'Vila Sol', '027')");
+    sql("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCIDADE, ENTCNPJ, ENTTIPO, ENTEXERCICIO, ENTFONE) "
+        "VALUES (1, 'CAMARA MUNICIPAL', 'Vila Sol', '22222222000122', 2, 2021, '(88) 3511-2233')");
+    TSIM w(db());
+    w.SpinEdit1->setValue(2021);
+    w.RadioButton2->click();
+    w.ComboBox1->setCurrentIndex(0);
+    w.ComboBox1Change();
+    ASSERT_EQ(w.MaskEdit1->text(), QStringLiteral("002021"));
+    ASSERT_TRUE(w.Button30->isEnabled());
+    w.Button30->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    ASSERT_EQ(servidor.pedidos().size(), 7u);
+    EXPECT_TRUE(servidor.pedidos()[0].alvo.contains("codigo_municipio=027&exercicio_orcamento=202100"))
+        << servidor.pedidos()[0].alvo.toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EP_ELEMENTO, EP_COMPETENCIA FROM SIM_EP2004")),
+              QStringList{"33903000|002021"});
 }
 
 TEST_F(OrcamentoTribunal, AFailedDownloadChangesNothing)

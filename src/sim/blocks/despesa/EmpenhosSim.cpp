@@ -80,9 +80,13 @@ QString condicaoEmpenhos(const SimContexto &ctx)
     return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("U"));
 }
 
-// Before 2018: every commitment of the month whose creditor is a person, whatever its unit.
-const char *const JuncoesEmpenhosAnteriores = "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD ";
-const char *const CondicaoEmpenhosAnteriores = "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES";
+// Before 2018: every commitment of the month whose creditor is a person, but
+// those of the units that send their own SIM (a unit not found stays).
+const char *const JuncoesEmpenhosAnteriores = "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
+                                              "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO "
+                                              "AND U.UNDCODIGO = E.EMPUNIDADE ";
+const char *const CondicaoEmpenhosAnteriores = "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES "
+                                               "AND (U.UNDSIMINDIVIDUAL <> 2 OR U.UNDSIMINDIVIDUAL IS NULL)";
 
 ConsultaSim origemEmpenhosAnteriores(const SimContexto &ctx)
 {

@@ -221,7 +221,9 @@ std::optional<AchadoSim> recusaAT(ExecucaoRegistroSim &e, const platform::Query 
     const auto v = [&](const char *coluna) { return TextoColunaSim(colunas, c(coluna)); };
     const QString talao = origem.text(c("REOTALAO"));
     const QString tabela = QStringLiteral("402-Anulação Talão");
-    const bool deducao = origem.value(c("PASSO")).toLongLong() == Deducoes;
+    // The form before 2015 reads its annulments in one pass, without deductions.
+    const int coluna = origem.indexOf(c("PASSO"));
+    const bool deducao = coluna >= 0 && origem.value(coluna).toLongLong() == Deducoes;
     switch (ClassificaRecusaSim(mensagem)) {
     case RecusaSim::ChaveEstrangeira:
         if (deducao)

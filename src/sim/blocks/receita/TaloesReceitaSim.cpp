@@ -860,7 +860,8 @@ ConsultaSim origemTRAnterior(const SimContexto &ctx)
     return {sql + QStringLiteral(" ORDER BY 1, 2, 17, 18, 14"), {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
-// The organ and unit of a rubric's first budget line.
+// The organ and unit of a rubric's first budget line; a classification longer
+// than the budget's rubric (bound as the classification's own type) has none.
 std::optional<std::pair<QString, QString>> orcamentoAnterior(ExecucaoRegistroSim &e, EstadoTRAnterior &estado,
                                                               const QString &rubrica)
 {
@@ -869,7 +870,7 @@ std::optional<std::pair<QString, QString>> orcamentoAnterior(ExecucaoRegistroSim
         return *achado;
     const QVariantList &l = e.procura(
         QStringLiteral("SELECT FIRST 1 RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE FROM SIM_RE201 WHERE RE_CODIGO_RUBRICA = "
-                       ":RUBRICA ORDER BY RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, "
+                       "CAST(:RUBRICA AS VARCHAR(20)) ORDER BY RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE, RE_CD_RUBRICA_COM, RE_GRUPO_FONTE, "
                        "RE_ESPECIFICA_FONTE"),
         {{QStringLiteral("RUBRICA"), rubrica}});
     std::optional<std::pair<QString, QString>> orcamento;

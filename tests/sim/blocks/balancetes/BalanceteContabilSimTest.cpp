@@ -403,6 +403,36 @@ TEST_F(BalanceteContabil, TheOlderWindowsSourceBeforeAndFrom2019)
     EXPECT_TRUE(achados().empty());
 }
 
+// A consortium sends its trial balance every year: a rerun of the month
+// after its clearing stages and writes the same rows, up to 2015 too (the
+// writer adds a line into a staged row of its key).
+TEST_F(BalanceteContabil, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEveryYear)
+{
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.TipoEntidadeSim = 5;
+    unidade("01", "01", 1, 0, 1);
+    const char *linhas = "SELECT BC_COMPETENCIA || '|' || BC_CONTA_CONTABIL || '|' || BC_SALDO_INICIAL || '|' || "
+                         "BC_DEBITOS || '|' || BC_CREDITO || '|' || BC_SALDO_FINAL FROM SIM_BC305 ORDER BY 1";
+    for (const int ano : {2015, 2019}) {
+        SCOPED_TRACE(ano);
+        const QString a = QString::number(ano);
+        const QByteArray fim = (a + QStringLiteral("-03-31")).toLatin1();
+        exec("DELETE FROM NBCASP_BALANCETE_PREPARADO");
+        razao(1, QVariant(), fim.constData(), "111110100", "1500000000", "D", "10", "5", "0", "D", "15");
+        razao(1, QVariant(), fim.constData(), "211000000", "1500000000", "C", "10", "0", "5", "C", "15");
+        ctx.Exercicio = ano;
+        ctx.Competencia = QStringLiteral("03") + a;
+        const QByteArray nome = (QStringLiteral("BC") + a + QStringLiteral("03.BAL")).toLatin1();
+        const QByteArray primeiro = reexecutaAposLimpeza(nome, linhas, [&] { bc305Click(ctx, t.db()); });
+        EXPECT_EQ(valoresSql(linhas).size(), 2);
+        EXPECT_TRUE(primeiro.contains("10.00,5.00,0.00,\"D\",15.00")) << primeiro.toStdString();
+        EXPECT_TRUE(achados().empty());
+        exec("DELETE FROM SIM_BC305");
+        exec("DELETE FROM SIM_ARQUIVOS");
+    }
+}
+
 TEST_F(BalanceteContabil, TheOlderWindowsGatesRunWithoutAnyLine)
 {
     ctx.PorGoverno = false;

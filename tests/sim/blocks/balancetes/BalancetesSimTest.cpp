@@ -364,6 +364,32 @@ TEST_F(BancosAntigos, AConsortiumLineHas14Fields)
     EXPECT_EQ(primeira.count(',') + 1, 14);
 }
 
+// A consortium sends its bank balances every year: a rerun of the month after
+// its clearing stages and writes the same rows, up to 2015 too.
+TEST_F(Bancos, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEveryYear)
+{
+    ScriptedPrompt prompt;
+    ctx.PorGoverno = false;
+    ctx.GovernoAtual = 0;
+    ctx.TipoGovernoSim = 0;
+    ctx.TipoEntidadeSim = 5;
+    for (const int ano : {2015, 2019}) {
+        const QString a = QString::number(ano);
+        exec("DELETE FROM MOV_BANCO");
+        exec("DELETE FROM CONTA");
+        conta(1, 2, "1000", 1, "01", "12345", "6", qPrintable(a + QStringLiteral("-01-01")));
+        movimento(1, "200", qPrintable(a + QStringLiteral("-03-10")), 1, true);
+        ctx.Exercicio = ano;
+        ctx.Competencia = QStringLiteral("03") + a;
+        const QByteArray nome = (QStringLiteral("BB") + a + QStringLiteral("03.BAL")).toLatin1();
+        const char *linhas = "SELECT BB_COMPETENCIA || '|' || BB_CONTA_CONTABIL || '|' || BB_SALDO_INICIAL || '|' || "
+                             "BB_DEBITOS || '|' || BB_CREDITO || '|' || BB_SALDO_FINAL FROM SIM_BB306 ORDER BY 1";
+        const QByteArray primeiro = reexecutaAposLimpeza(nome, linhas, [&] { bb306Click(ctx, t.db()); });
+        EXPECT_TRUE(primeiro.contains(",1200.00\r\n")) << ano << ' ' << primeiro.toStdString();
+        limpa();
+    }
+}
+
 TEST_F(BancosAntigos, TheHiddenBalancesButtonWritesBBBAAndBEButNotBC)
 {
     ScriptedPrompt prompt;
@@ -521,6 +547,39 @@ TEST_F(DespesaAntiga, AConsortiumLineOf2020Has22Fields)
                                    "\"2\",\"001\",\"0001\",\"33903900\",\"1\",\"500000000\",\"0000\",202001,\"D\","
                                    "0.00,5000.00,0.00,\"D\",5000.00,0\r\n"));
     EXPECT_EQ(primeira.count(',') + 1, 22);
+}
+
+// A consortium sends its budget ledger every year: a rerun after the clearing
+// stages the same rows, and after a change of the budget line its new value,
+// up to 2015 too.
+TEST_F(DespesaAntiga, AConsortiumsRerunAfterTheClearingSendsTheBudgetAsItIsNow)
+{
+    ScriptedPrompt prompt;
+    ctx.TipoEntidadeSim = 5;
+    dotacao("0001");
+    const char *linhas = "SELECT BA_COMPETENCIA || '|' || BA_CONTA_CONTABIL || '|' || BA_DEBITOS || '|' || BA_CREDITO "
+                         "|| '|' || BA_SALDO_FINAL FROM SIM_BA308 ORDER BY 1";
+    for (const int ano : {2015, 2019}) {
+        const QString a = QString::number(ano);
+        // The budget as the yearly submission stages it.
+        t.db().exec(QStringLiteral("UPDATE SIM_EP2004 SET EP_COMPETENCIA = :C, EP_VALOR = 5000"),
+                    {{QStringLiteral("C"), QStringLiteral("00") + a}});
+        ctx.Exercicio = ano;
+        ctx.Competencia = QStringLiteral("01") + a;
+        const QByteArray nome = (QStringLiteral("BA") + a + QStringLiteral("01.BAL")).toLatin1();
+        const QByteArray primeiro = reexecutaAposLimpeza(nome, linhas, [&] { ba308Click(ctx, t.db()); });
+        EXPECT_TRUE(primeiro.contains("5000.00")) << ano;
+        const QStringList staged = valoresSql(linhas);
+
+        exec("UPDATE SIM_EP2004 SET EP_VALOR = 7000 WHERE EP_CODIGO_ORGAO = '01'");
+        LimpaCompetencia(ctx, t.db());
+        ba308Click(ctx, t.db());
+        QByteArray mudado = primeiro;
+        mudado.replace("5000.00", "7000.00");
+        EXPECT_EQ(arquivo(nome.constData()), mudado) << ano;
+        EXPECT_EQ(valoresSql(linhas).size(), staged.size()) << ano;
+        limpa();
+    }
 }
 
 // The older form's findings: a unit without managing unit once per budget
@@ -984,6 +1043,35 @@ TEST_F(ReceitaAntiga, AConsortiumLineOf2020Has15Fields)
     EXPECT_EQ(primeira, QByteArray("\"307\",\"12345678000199\",2020,\"521110000000000\",\"111250010000000\",\"1\","
                                    "\"500000000\",\"0000\",202003,\"D\",0.00,1000.00,0.00,\"D\",1000.00\r\n"));
     EXPECT_EQ(primeira.count(',') + 1, 15);
+}
+
+// A consortium sends its revenue ledger every year: a rerun after the
+// clearing (the month's receipts staged again, as the run's receipt writer
+// does) stages and writes the same rows, up to 2015 too.
+TEST_F(ReceitaAntiga, AConsortiumsRerunAfterTheClearingStagesTheSameRowsInEveryYear)
+{
+    ScriptedPrompt prompt;
+    ctx.TipoEntidadeSim = 5;
+    const char *linhas = "SELECT BE_COMPETENCIA || '|' || BE_CONTA_CONTABIL || '|' || BE_CODIGO_RUBRICA || '|' || "
+                         "BE_SALDO_INICIAL || '|' || BE_DEBITOS || '|' || BE_CREDITO || '|' || BE_SALDO_FINAL "
+                         "FROM SIM_BE307 ORDER BY 1";
+    for (const int ano : {2015, 2019}) {
+        SCOPED_TRACE(ano);
+        const QString a = QString::number(ano);
+        const QByteArray marco = (QStringLiteral("03") + a).toLatin1();
+        t.db().exec(QStringLiteral("UPDATE SIM_RE201 SET RE_COMPETENCIA = :C"), {{QStringLiteral("C"), QStringLiteral("00") + a}});
+        exec("DELETE FROM SIM_TR401");
+        documento("SIM_TR401", "01", "01", "111250010000", qPrintable(QStringLiteral("02") + a), "100", "1");
+        documento("SIM_TR401", "01", "01", "111250010000", marco.constData(), "40", "2");
+        ctx.Exercicio = ano;
+        ctx.Competencia = QString::fromLatin1(marco);
+        const QByteArray nome = (QStringLiteral("BE") + a + QStringLiteral("03.BAL")).toLatin1();
+        const QByteArray primeiro =
+            reexecutaAposLimpeza(nome, linhas, [&] { be2018Click(ctx, t.db()); },
+                                 [&] { documento("SIM_TR401", "01", "01", "111250010000", marco.constData(), "40", "2"); });
+        EXPECT_TRUE(primeiro.contains("40.00")) << primeiro.toStdString();
+        limpa();
+    }
 }
 
 // The earlier form (hidden be307): no lines of no unit, the month's amounts of

@@ -429,8 +429,8 @@ TEST_F(Empenhos, AMonthWithoutCommitmentsWritesNothingAndTheRunFindsBothWriters)
 
 // --- Before 2018 (NE601, NE2015) ---------------------------------------------
 
-// Every commitment of the month whose creditor is a person, the unit sent on
-// its own included; no accounting-plan account, no items total of 2018;
+// Every commitment of the month whose creditor is a person but the unit sent
+// on its own's; no accounting-plan account, no items total of 2018;
 // registered with the sum alone. Files of tests/fixtures/sim/despesa.
 TEST_F(Empenhos, BeforeTwoThousandFifteenThirtyEightFieldsThePhoneAsStored)
 {
@@ -439,11 +439,11 @@ TEST_F(Empenhos, BeforeTwoThousandFifteenThirtyEightFieldsThePhoneAsStored)
     NE601Click(ctx, t.db());
 
     EXPECT_EQ(arquivo(), readAll(testing_support::fixturePath(QStringLiteral("sim/despesa/empenhos2014/NE201403.DCD"))));
-    EXPECT_EQ(registros(), (std::vector<Registro>{{"601", "NE201403.DCD", "NOTAS DE EMPENHOS", "B", "23", "3", "157,00",
+    EXPECT_EQ(registros(), (std::vector<Registro>{{"601", "NE201403.DCD", "NOTAS DE EMPENHOS", "B", "23", "2", "150,00",
                                                    "", "", "", ""}}));
-    EXPECT_EQ(achados(), (std::vector<Achado>{{"Erro", "Ordenadores",
-                                               "Não encontrado ORDENADOR para Unidade Oçamentária 0202", "", "0202",
-                                               103}}));
+    // The unit sent on its own (0202, without authoriser) is neither read nor checked.
+    EXPECT_TRUE(achados().empty());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601 WHERE NE_EMPENHO IN ('0003', '0004', '0005')"), 0);
     // No send type, governo, source or complement staged.
     EXPECT_EQ(valoresSql("SELECT DISTINCT COALESCE(TPENVIO, '-') || '|' || COALESCE(GOVERNO, '-') || '|' || "
                          "COALESCE(NE_GRUPO_FONTE, '-') || '|' || COALESCE(NE_COMP_FONTE, '-') FROM SIM_NE601 "
@@ -458,7 +458,7 @@ TEST_F(Empenhos, From2015ToSeventeenTheSourceAndTransferAfterTheElement)
     mesDeMarco();
     NE2015Click(ctx, t.db());
     EXPECT_EQ(arquivo(), readAll(testing_support::fixturePath(QStringLiteral("sim/despesa/empenhos2016/NE201603.DCD"))));
-    EXPECT_EQ(registros(), (std::vector<Registro>{{"601", "NE201603.DCD", "NOTAS DE EMPENHOS", "B", "23", "3", "157,00",
+    EXPECT_EQ(registros(), (std::vector<Registro>{{"601", "NE201603.DCD", "NOTAS DE EMPENHOS", "B", "23", "2", "150,00",
                                                    "", "", "", ""}}));
 }
 

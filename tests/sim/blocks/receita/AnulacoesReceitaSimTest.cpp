@@ -163,22 +163,32 @@ TEST_F(Anulacao, Municipio093SomaARepetidaEUsaAFonteDoTalaoEnviado)
                          "20230512,202305,\"T\",600.00,\"Estorno do talao 100\",\"1001\"\r\n"));
 }
 
+// A database whose annulments refer to the receipts sent.
+void refereTaloesEnviados(platform::Database &db)
+{
+    using testing_support::ExecutaTeste;
+    ExecutaTeste(db, QStringLiteral("CREATE TABLE TALOES_ENVIADOS (TALAO VARCHAR(20) NOT NULL PRIMARY KEY)"));
+    ExecutaTeste(db, QStringLiteral("ALTER TABLE SIM_AT402 ADD CONSTRAINT FK_SIM_AT402_1 FOREIGN KEY "
+                                    "(AT_NUMERO_TALAO_ANULADO) REFERENCES TALOES_ENVIADOS"));
+}
+
+// The finding of an annulment whose receipt the database does not hold.
+Achado talaoNaoLocalizado(const char *talao)
+{
+    return {"Erro", QString::fromUtf8("402-Anulação Talão"), QString::fromUtf8("Talão"), "",
+            QString::fromUtf8("Talão anulado não localizado na tabela de Talões de Receita orçamentária"), talao, talao,
+            100};
+}
+
 TEST_F(Anulacao, TalaoNaoEnviadoRecusadoPelaChaveEstrangeira)
 {
-    // A database whose annulments refer to the receipts sent.
-    exec("CREATE TABLE TALOES_ENVIADOS (TALAO VARCHAR(20) NOT NULL PRIMARY KEY)");
-    exec("ALTER TABLE SIM_AT402 ADD CONSTRAINT FK_SIM_AT402_1 FOREIGN KEY (AT_NUMERO_TALAO_ANULADO) "
-         "REFERENCES TALOES_ENVIADOS");
+    refereTaloesEnviados(t.db());
     receita(1, "100", "2023-03-10", "300.00", "111250010000001");
     fonte(1, 1, "15000000", "300.00");
     anulacao(1, 1, "2023-05-12", "300.00", "Estorno do talao 100");
     at2018Click(ctx, t.db());
 
-    EXPECT_EQ(achados(), (std::vector<Achado>{{"Erro", QString::fromUtf8("402-Anulação Talão"), QString::fromUtf8("Talão"),
-                                               "",
-                                               QString::fromUtf8("Talão anulado não localizado na tabela de Talões "
-                                                                 "de Receita orçamentária"),
-                                               "100", "100", 100}}));
+    EXPECT_EQ(achados(), std::vector<Achado>{talaoNaoLocalizado("100")});
 }
 
 // The older window's writer, competences before 2015.
@@ -216,6 +226,24 @@ TEST_F(AnulacaoAnterior, ParcialDoTalaoEnviadoEUnidadeDeTipo00SemTalaoEnviado)
                                       QString::fromUtf8("ANUALAÇÃO DE TALÕES DE RECEITA ORÇAMENTÁRIA"), "B", "23", "2",
                                       "65,00", "", "", "", ""}}));
     EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+// The form before 2015 reads no pass: an annulment the database refuses is
+// logged as the later forms log it, and the next one goes in.
+TEST_F(AnulacaoAnterior, TalaoNaoEnviadoRecusadoPelaChaveEstrangeira)
+{
+    refereTaloesEnviados(t.db());
+    exec("INSERT INTO TALOES_ENVIADOS (TALAO) VALUES ('200')");
+    receita(1, "100", "2014-03-10", "100.00", "11125001");
+    anulacao(1, 1, "2014-05-12", "40.00", "Estorno parcial");
+    receita(2, "200", "2014-04-15", "25.00", "11125002", "04");
+    anulacao(2, 2, "2014-05-20", "25.00", "Estorno total");
+    AT402Click(ctx, t.db());
+
+    EXPECT_EQ(achados(), std::vector<Achado>{talaoNaoLocalizado("100")});
+    EXPECT_EQ(arquivo("AT201405.DCR"),
+              QByteArray("\"402\",\"027\",201400,\"AA\",\"AA\",\"11125002\",\"200\",20140415,20140520,201405,\"T\",25.00,"
+                         "\"Estorno total\"\r\n"));
 }
 
 TEST_F(AnulacaoAnterior, SemAnulacaoNemArquivoNemRegistro)

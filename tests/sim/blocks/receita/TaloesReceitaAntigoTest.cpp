@@ -196,6 +196,34 @@ TEST_F(TaloesAnterior, ACamaraSoAvancaOPasso)
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// A classification longer than the budget's rubric (of the later layouts)
+// matches no budget line, whatever the engine makes of the comparison: the
+// receipt goes with an empty organ and unit, which its column (as in 2009)
+// refuses by its width, and the walk goes on with the next receipt.
+TEST_F(TaloesAnterior, AClassificationLongerThanTheRubricFindsNoBudgetLineAndTheWalkGoesOn)
+{
+    linhaOrcamento("02", "01", "111250010000");
+    linhaOrcamento("02", "01", "11125001");
+    receita(1, "100", "2014-05-10", "300.00", "111250010000001");
+    receita(2, "200", "2014-05-11", "80.00", "11125001");
+    for (const int cod : {1, 2})
+        t.db().exec(QStringLiteral("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECEITAORC, MBATIPOMOVIMENTO, "
+                                   "MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, MBACONTADEBITO) SELECT REOCOD, REOVALOR, "
+                                   "REOCOD, 'D', '4567', '8', '1', 5 FROM RECEITA_ORC WHERE REOCOD = :C"),
+                    {{"C", cod}});
+    TR401Click(ctx, t.db());
+    EXPECT_EQ(valoresSql("SELECT TR_CODIGO_ORGAO || '|' || TR_CODIGO_UNIDADE || '|' || TR_CODIGO_RUBRICA || '|' || "
+                         "TR_NUMERO_TALAO FROM SIM_TR401 WHERE TR_COMPETENCIA = '052014'"),
+              QStringList{QStringLiteral("02|01|11125001|200")});
+    const std::vector<Achado> a = achados();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].relacao, QString::fromUtf8("Talões"));
+    EXPECT_EQ(a[0].ocorrencia1, QStringLiteral(" -  - 111250010000001"));
+    EXPECT_EQ(a[0].ocorrencia2, QStringLiteral("100"));
+    EXPECT_TRUE(a[0].erro.contains(QStringLiteral("truncation"))) << a[0].erro.toStdString();
+    EXPECT_EQ(registros().size(), 1u);
+}
+
 TEST(EscritoresTaloesAntigo, TheOlderFormServesTheOlderWindowOnly)
 {
     EXPECT_NE(EscritoresSim().procura(QStringLiteral("TR401"), JanelaSimAntiga), nullptr);
