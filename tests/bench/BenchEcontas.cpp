@@ -1,7 +1,8 @@
 // The e-Contas run's benchmark: a March 2021 of N documents made by the month
-// generator; each builder's click timed against its floor (the bare SELECT of
-// every document row it reads and one prepared INSERT per staged row, every
-// column bound, in one transaction), then the whole "Gera 2018" run of the
+// generator; each builder's click timed against its floor (the count it runs
+// for its progress bar, the bare SELECT of every document row it reads and one
+// prepared INSERT per staged row, every column bound, in one transaction),
+// then the whole "Gera 2018" run of the
 // month, consolidated, with each routine's time. Run by scripts/bench-econtas.sh.
 // "bench_econtas N builder..." measures only the builders named.
 #include "BenchPiso.h"
@@ -50,7 +51,8 @@ int geraMes(int n, const QString &arquivo)
 // The floor: the document rows read with everything the builder joins, and
 // per document as many prepared inserts of every column of the entry row as
 // the builder stages (two entry rows and the lot), in one transaction.
-double piso(platform::Database &db, const QString &selecao, int linhasPorDocumento, int &linhas)
+double piso(platform::Database &db, const QString &selecao, int linhasPorDocumento, int &linhas,
+            const QString &contagem = {})
 {
     const QStringList &colunas = ColunasLinha100Econtas();
     QStringList parametros;
@@ -60,6 +62,8 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
     relogio.start();
     linhas = 0;
     platform::inTransaction(db, [&] {
+        if (!contagem.isEmpty())
+            db.scalar(contagem);
         auto s = db.query(selecao);
         s.exec();
         auto ins = db.query(QStringLiteral("INSERT INTO REG100 (%1) VALUES (%2)").arg(colunas.join(u','), parametros.join(u',')));
@@ -117,7 +121,8 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
 ContextoEcontas contextoMarco();
 
 // A builder's floor: the floor of each of its passes that runs in the
-// consolidated month, every budget unit under a managing unit.
+// consolidated month, every budget unit under a managing unit: the count the
+// pass runs for its bar, then its documents.
 double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas)
 {
     const ContextoEcontas ctx = contextoMarco();
@@ -126,17 +131,24 @@ double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &
     for (const PasseConstrutorEcontas &p : d.passes) {
         if (p.ativo && !p.ativo(ctx))
             continue;
-        QString selecao = p.sqlDocumentos;
-        if (!p.orgaoDocumento.isEmpty())
-            selecao += QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND "
-                                      "G.UOGUNIDADE = %2)")
-                           .arg(p.orgaoDocumento, p.unidadeDocumento);
-        selecao += p.ordemDocumentos;
-        selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
-        selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
-        selecao.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
+        // The pass's own statements: its count for the bar (unless it has a fixed
+        // total) and its documents, in the managing unit's budget units.
+        const QString unidade = p.orgaoDocumento.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE "
+                                                     "G.UOGORGAO = %1 AND G.UOGUNIDADE = %2)")
+                                          .arg(p.orgaoDocumento, p.unidadeDocumento);
+        const auto doMes = [](QString sql) {
+            sql.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
+            sql.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+            sql.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
+            return sql;
+        };
+        const QString selecao = doMes(p.sqlDocumentos + unidade + p.ordemDocumentos);
+        const QString contagem =
+            p.totalRegistros > 0 || p.sqlContagem.isEmpty() ? QString() : doMes(p.sqlContagem + unidade);
         int doPasse = 0;
-        segundos += piso(db, selecao, linhasPorDocumento, doPasse);
+        segundos += piso(db, selecao, linhasPorDocumento, doPasse, contagem);
         linhas += doPasse;
     }
     return segundos;
