@@ -605,6 +605,7 @@ DescricaoConstrutorEcontas Pagamento2015Econtas()
     d.passes = {orcamentarioPagamento(), financeiroPagamento(), variacaoPagamento()};
     d.prefixo = QStringLiteral("PAG");
     d.numeracao = NumeracaoEcontas::AvancoPrimeiro;
+    d.assinaturaPorLinha = true;
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.verificaConta.ativa = true;

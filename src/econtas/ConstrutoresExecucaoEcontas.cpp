@@ -738,17 +738,33 @@ PasseConstrutorEcontas pagamentosRestos()
     return p;
 }
 
+// Every bank movement of the payment with its credited account and agency.
+const QString MovimentosRestos = QStringLiteral(
+    " JOIN MOV_BANCO M ON M.MBARPPAGAMENTO = G.RPGCOD"
+    " LEFT JOIN CONTA K ON K.CONCOD = M.MBACONTACREDITO"
+    " LEFT JOIN AGENCIA AG ON AG.AGECOD = K.CONAGENCIA");
+const QString CamposMovimentosRestos = QStringLiteral(
+    "M.MBACOD, M.MBAVALOR, M.MBANUMDOCUMENTO, M.MBADIGITO, K.CONCOD, K.CONTIPO, K.CONPCASP, "
+    "K.CONNUMERO, K.CONDV, AG.AGEBANCO, AG.AGENUMERO, AG.AGEDV, ");
+
+// The transaction of a movement's row: a transfer from a bank account (2) and
+// the movement's document, nothing without an account.
+ValorColunaEcontas tipoMovimentoRestos()
+{
+    return pela([](const FonteLinhaEcontas &f) { return nulo(f, "CONCOD") ? QStringLiteral("0") : QStringLiteral("2"); });
+}
+ValorColunaEcontas numeroMovimentoRestos()
+{
+    return pela([](const FonteLinhaEcontas &f) { return nulo(f, "CONCOD") ? QStringLiteral(" ") : numeroTransacao(f); });
+}
+
 // Section 3: one document per bank movement of a payment, its movements one
 // after the other; the withholding pair comes with the payment's first one.
 PasseConstrutorEcontas financeiroRestos()
 {
     PasseConstrutorEcontas p = passePagamentoRestos(
-        QStringLiteral(" JOIN MOV_BANCO M ON M.MBARPPAGAMENTO = G.RPGCOD"
-                       " LEFT JOIN CONTA K ON K.CONCOD = M.MBACONTACREDITO"
-                       " LEFT JOIN AGENCIA A ON A.AGECOD = K.CONAGENCIA"),
-        QStringLiteral("M.MBACOD, M.MBAVALOR, M.MBANUMDOCUMENTO, M.MBADIGITO, K.CONCOD, K.CONTIPO, K.CONPCASP, "
-                       "K.CONNUMERO, K.CONDV, A.AGEBANCO, A.AGENUMERO, A.AGEDV, "
-                       "ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY M.MBACOD) AS ORDEM_MOVIMENTO"),
+        MovimentosRestos,
+        CamposMovimentosRestos + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY M.MBACOD) AS ORDEM_MOVIMENTO"),
         QStringLiteral("G.RPGDATA, G.RPGCOD, M.MBACOD"));
     p.passo = 1;
     p.legenda = QStringLiteral(" Reg100 Pagamentos de Despesa restos a Pagar Financeiro");
@@ -765,12 +781,8 @@ PasseConstrutorEcontas financeiroRestos()
     movimento.colunas = {{QStringLiteral("COD_CONTA"),
                           pela([](const FonteLinhaEcontas &f) { return contaComZeros(texto(f, "CONPCASP")); })},
                          {QStringLiteral("OPERACAO_CONTABIL"), fixo("C")},
-                         {QStringLiteral("TIPO_TRANSACAO"), pela([](const FonteLinhaEcontas &f) {
-                              return nulo(f, "CONCOD") ? QStringLiteral("0") : QStringLiteral("2");
-                          })},
-                         {QStringLiteral("NUM_TRANSACAO"), pela([](const FonteLinhaEcontas &f) {
-                              return nulo(f, "CONCOD") ? QStringLiteral(" ") : numeroTransacao(f);
-                          })},
+                         {QStringLiteral("TIPO_TRANSACAO"), tipoMovimentoRestos()},
+                         {QStringLiteral("NUM_TRANSACAO"), numeroMovimentoRestos()},
                          {QStringLiteral("BRANCO2"), fixo("Pagamento de Restos a Pagar Fin")}};
     colunasBanco(movimento.colunas, {false, {QStringLiteral("1111101")}, true, true});
     const auto retencao = [](const FonteLinhaEcontas &f) {
@@ -883,12 +895,9 @@ PasseConstrutorEcontas estornosRestos()
 PasseConstrutorEcontas bancoEstornosRestos()
 {
     PasseConstrutorEcontas p = passeEstornoRestos(
-        QStringLiteral(" JOIN MOV_BANCO M ON M.MBARPPAGAMENTO = G.RPGCOD"
-                       " LEFT JOIN CONTA K ON K.CONCOD = M.MBACONTACREDITO"
-                       " LEFT JOIN AGENCIA AG ON AG.AGECOD = K.CONAGENCIA"),
-        QStringLiteral("M.MBACOD, M.MBAVALOR, M.MBANUMDOCUMENTO, M.MBADIGITO, K.CONCOD, K.CONTIPO, K.CONPCASP, "
-                       "K.CONNUMERO, K.CONDV, AG.AGEBANCO, AG.AGENUMERO, AG.AGEDV, "
-                       "ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY A.RPECOD, M.MBACOD) AS ORDEM_MOVIMENTO"),
+        MovimentosRestos,
+        CamposMovimentosRestos
+            + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY A.RPECOD, M.MBACOD) AS ORDEM_MOVIMENTO"),
         QStringLiteral("G.RPGCOD, A.RPECOD, M.MBACOD"));
     p.passo = 1;
     p.legenda = QStringLiteral(" Reg100 Pagamentos de Despesa restos a Pagar Financeiro");
@@ -901,12 +910,8 @@ PasseConstrutorEcontas bancoEstornosRestos()
     p.lote = PosicaoLoteEcontas::Nenhum;
 
     LinhaFixaEcontas movimento;
-    const auto tipo = pela([](const FonteLinhaEcontas &f) {
-        return nulo(f, "CONCOD") ? QStringLiteral("0") : QStringLiteral("2");
-    });
-    const auto numero = pela([](const FonteLinhaEcontas &f) {
-        return nulo(f, "CONCOD") ? QStringLiteral(" ") : numeroTransacao(f);
-    });
+    const auto tipo = tipoMovimentoRestos();
+    const auto numero = numeroMovimentoRestos();
     movimento.colunas = {{QStringLiteral("COD_CONTA"),
                           pela([](const FonteLinhaEcontas &f) { return contaComZeros(texto(f, "CONPCASP")); })},
                          {QStringLiteral("OPERACAO_CONTABIL"), fixo("D")},

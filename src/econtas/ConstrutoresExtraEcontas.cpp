@@ -358,6 +358,7 @@ DescricaoConstrutorEcontas ReceitaExtra2018Econtas()
 
     d.passes = {receita, anulacao};
     d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
+    d.assinaturaPorLinha = true;
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     return d;

@@ -453,6 +453,19 @@ TEST_F(ReceitaExtra, ARefusedRowOfAReceiptIsAFindingAndARefusedLotOfAnAnnulmentE
               (QStringList{QStringLiteral("100|C|7ARX0001"), QStringLiteral("100|D|7ARX0001")}));
 }
 
+TEST_F(ReceitaExtra, AMissingSignatoryIsAFindingOfEachRowAndTheDefaultCpfsStay)
+{
+    db().exec(QStringLiteral("DELETE FROM REG010"));
+    ASSERT_TRUE(executa(QStringLiteral("rex2018")));
+    const QString ordenador = QStringLiteral(
+        "Ordenador|Receita Extra|Data de Gestão|Não existe ordenador para data do lançamento|10032021|1");
+    const QString contador = QStringLiteral(
+        "Contador|Receita Extra|Data de Gestão|Não existe Contador para data do lançamento|10032021|1");
+    EXPECT_EQ(achados(), (QStringList{contador, contador, ordenador, ordenador}));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT CPF_ORDENADOR, CPF_CONTADOR")),
+              QStringList{QStringLiteral("99999999999|88888888888")});
+}
+
 TEST_F(ReceitaExtra, Before2021AReceiptGetsItsKeysWithoutALot)
 {
     periodo(2020);
