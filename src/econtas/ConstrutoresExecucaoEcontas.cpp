@@ -758,6 +758,23 @@ ValorColunaEcontas numeroMovimentoRestos()
     return pela([](const FonteLinhaEcontas &f) { return nulo(f, "CONCOD") ? QStringLiteral(" ") : numeroTransacao(f); });
 }
 
+// A pass over the bank movements of remains-to-pay payments, each under the
+// key an earlier pass gave the document of the field, its rows numbered after
+// their advance.
+void passeBancoRestos(PasseConstrutorEcontas &p, const char *chave)
+{
+    p.passo = 1;
+    p.legenda = QStringLiteral(" Reg100 Pagamentos de Despesa restos a Pagar Financeiro");
+    p.numeracao = NumeracaoEcontas::AvancoPrimeiro;
+    p.campoChaveAnterior = QString::fromLatin1(chave);
+    p.campoValor = QStringLiteral("MBAVALOR");
+    p.campoExibido = QString();
+    p.tabelaOrdenador = QStringLiteral("Restos a Pagar");
+    p.relacaoOrdenador = QStringLiteral("Ordenador");
+    p.relacaoContador = QStringLiteral("Restos a Pagar");
+    p.lote = PosicaoLoteEcontas::Nenhum;
+}
+
 // Section 3: one document per bank movement of a payment, its movements one
 // after the other; the withholding pair comes with the payment's first one.
 PasseConstrutorEcontas financeiroRestos()
@@ -766,16 +783,7 @@ PasseConstrutorEcontas financeiroRestos()
         MovimentosRestos,
         CamposMovimentosRestos + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY M.MBACOD) AS ORDEM_MOVIMENTO"),
         QStringLiteral("G.RPGDATA, G.RPGCOD, M.MBACOD"));
-    p.passo = 1;
-    p.legenda = QStringLiteral(" Reg100 Pagamentos de Despesa restos a Pagar Financeiro");
-    p.numeracao = NumeracaoEcontas::AvancoPrimeiro;
-    p.campoChaveAnterior = QStringLiteral("RPGCOD");
-    p.campoValor = QStringLiteral("MBAVALOR");
-    p.campoExibido = QString();
-    p.tabelaOrdenador = QStringLiteral("Restos a Pagar");
-    p.relacaoOrdenador = QStringLiteral("Ordenador");
-    p.relacaoContador = QStringLiteral("Restos a Pagar");
-    p.lote = PosicaoLoteEcontas::Nenhum;
+    passeBancoRestos(p, "RPGCOD");
 
     LinhaFixaEcontas movimento;
     movimento.colunas = {{QStringLiteral("COD_CONTA"),
@@ -899,15 +907,7 @@ PasseConstrutorEcontas bancoEstornosRestos()
         CamposMovimentosRestos
             + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY A.RPECOD, M.MBACOD) AS ORDEM_MOVIMENTO"),
         QStringLiteral("G.RPGCOD, A.RPECOD, M.MBACOD"));
-    p.passo = 1;
-    p.legenda = QStringLiteral(" Reg100 Pagamentos de Despesa restos a Pagar Financeiro");
-    p.numeracao = NumeracaoEcontas::AvancoPrimeiro;
-    p.campoChaveAnterior = QStringLiteral("ESTORNO");
-    p.campoValor = QStringLiteral("MBAVALOR");
-    p.tabelaOrdenador = QStringLiteral("Restos a Pagar");
-    p.relacaoOrdenador = QStringLiteral("Ordenador");
-    p.relacaoContador = QStringLiteral("Restos a Pagar");
-    p.lote = PosicaoLoteEcontas::Nenhum;
+    passeBancoRestos(p, "ESTORNO");
 
     LinhaFixaEcontas movimento;
     const auto tipo = tipoMovimentoRestos();
