@@ -1,5 +1,6 @@
 // The expense builders of the layouts from 2015: liquidations by sub-element,
-// commitments with their procurement, and the fixed expense budget.
+// commitments with their procurement, the fixed expense budget and the
+// payments with their bank movements.
 #include "econtas/LancamentosEcontas.h"
 #include "sim/core/SimRotinas.h"
 
@@ -372,5 +373,244 @@ DescricaoConstrutorEcontas OrcamentoDespesa2015Econtas()
     d.verificaConta.relacao = QStringLiteral("PCASP");
     d.verificaConta.erro = QStringLiteral("Conta Inexistente no PCASP");
     d.verificaConta.cadaLinha = true;
+    return d;
+}
+
+// --- Payments ------------------------------------------------------------------------
+
+namespace {
+
+// The payment (G) of a commitment with its cost centre's standard history
+// (HP) and its commitment's procurement with a published edital (LI).
+const QString Pagamentos = QStringLiteral(
+    "PAGAMENTO G JOIN EMPENHO E ON E.EMPCOD = G.PAGEMPENHO"
+    " LEFT JOIN CENTROCUSTO CC ON CC.CENCOD = E.EMPCENTROCUSTO"
+    " LEFT JOIN NBCASP_HIST_PADRAO HP ON HP.CODIGO = CC.CENCODHP"
+    " LEFT JOIN LICITACAO LI ON LI.LICCOD = E.EMPLICITACAO AND E.EMPLICITACAO >= 1"
+    " AND EXISTS (SELECT 1 FROM LICITACAOPUBLICACAOEDITAL X WHERE X.LPELICITACAO = LI.LICCOD)");
+
+// The payment's first bank movement (in key order) whose credited account is
+// a bank account of an agency: the bank columns of its event rows.
+const QString PrimeiroMovimento = QStringLiteral(
+    " LEFT JOIN MOV_BANCO M1 ON M1.MBACOD = (SELECT FIRST 1 B.MBACOD FROM MOV_BANCO B"
+    " JOIN CONTA BK ON BK.CONCOD = B.MBACONTACREDITO JOIN AGENCIA BA ON BA.AGECOD = BK.CONAGENCIA"
+    " WHERE B.MBAPAGAMENTO = G.PAGCOD ORDER BY B.MBAPAGAMENTO, B.MBACOD)"
+    " LEFT JOIN CONTA K1 ON K1.CONCOD = M1.MBACONTACREDITO LEFT JOIN AGENCIA A1 ON A1.AGECOD = K1.CONAGENCIA");
+const QString CamposPrimeiroMovimento = QStringLiteral(
+    "M1.MBACOD AS MOVIMENTO_BANCO, K1.CONTIPO, K1.CONNUMERO, K1.CONDV, A1.AGEBANCO, A1.AGENUMERO, A1.AGEDV");
+
+// Whether the event of the payment's stage has account rows, and one outside
+// "2" (a budget row, whose key the later passes take).
+const QString CamposEventoPagamento = QStringLiteral(
+    "HP.EVENTO_PAGAMENTO, HP.HP_PAGAMENTO, "
+    "IIF(EXISTS (SELECT 1 FROM ECONTAS_EVENTOS_CONTAS N WHERE N.EVENTOTCMPA = HP.EVENTO_PAGAMENTO), 1, 0) AS COM_EVENTO, "
+    "IIF(EXISTS (SELECT 1 FROM ECONTAS_EVENTOS_CONTAS N WHERE N.EVENTOTCMPA = HP.EVENTO_PAGAMENTO "
+    "AND N.CONTA NOT STARTING WITH '2'), 1, 0) AS COM_ORCAMENTARIA");
+
+const QString RotuloOrcamentario = QStringLiteral("Pagamento Orçamentário");
+
+PasseConstrutorEcontas passePagamento(const QString &movimentos, const QString &campos, const QString &ordem)
+{
+    PasseConstrutorEcontas p = PasseDespesaEcontas(
+        Pagamentos + movimentos,
+        QStringLiteral("G.PAGCOD, G.PAGDOC, G.PAGDATA, G.PAGVALOR, G.PAGHISTORICO, E.EMPLICITACAO, LI.LICCOD, "
+                       "LI.LICCODIGOBARRA, ")
+            + CamposEventoPagamento + QStringLiteral(", ") + campos,
+        QStringLiteral("G.PAGDATA BETWEEN :DTI AND :DTF"), ordem);
+    p.campoData = QStringLiteral("PAGDATA");
+    p.campoValor = QStringLiteral("PAGVALOR");
+    p.campoHistorico = QStringLiteral("PAGHISTORICO");
+    p.campoDocumento = QStringLiteral("PAGDOC");
+    p.colunas = {{QStringLiteral("COD_LICITACAO"), V::pela([](const FonteLinhaEcontas &f) {
+                      return f.documento.nulo(QStringLiteral("LICCOD")) ? QVariant(QString(QLatin1String("")))
+                                                                        : f.documento.valor(QStringLiteral("LICCODIGOBARRA"));
+                  })}};
+    return p;
+}
+
+// A later pass of a payment: read per bank movement, in the payment's order,
+// under the key of the payment's budget rows (none when it had none).
+PasseConstrutorEcontas passeMovimento(const QString &movimentos, const QString &campos)
+{
+    PasseConstrutorEcontas p = passePagamento(QStringLiteral(" JOIN MOV_BANCO M ON M.MBAPAGAMENTO = G.PAGCOD") + movimentos,
+                                              campos, QStringLiteral("G.PAGDATA, G.PAGCOD, M.MBACOD"));
+    p.passo = 1;
+    p.campoChaveAnterior = QStringLiteral("PAGCOD");
+    TratamentoInsercaoEcontas silenciosa;
+    silenciosa.politica = PoliticaInsercaoEcontas::Silenciosa;
+    p.tratamento100 = silenciosa;
+    p.lote = PosicaoLoteEcontas::Nenhum;
+    p.colunas.push_back({QStringLiteral("REG090"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                             if (!f.anterior || f.documento.valor(QStringLiteral("COM_ORCAMENTARIA")).toInt() != 1)
+                                 return QString(QLatin1String(""));
+                             return f.anterior->chave;
+                         })});
+    return p;
+}
+
+AchadoLinhaEcontas semMovimentoPagamento(const char *tabela, const char *relacao, const char *campo, const char *erro)
+{
+    AchadoLinhaEcontas a;
+    a.quando = [](const FonteLinhaEcontas &f) { return f.documento.nulo(QStringLiteral("MOVIMENTO_BANCO")); };
+    a.tabela = texto(tabela);
+    a.relacao = texto(relacao);
+    a.campo = texto(campo);
+    a.erro = texto(erro);
+    a.cadaLinha = true;
+    return a;
+}
+
+// Per payment: its event's rows with the bank columns of its first movement,
+// then its lot row of three times its amount.
+PasseConstrutorEcontas orcamentarioPagamento()
+{
+    PasseConstrutorEcontas p =
+        passePagamento(PrimeiroMovimento, CamposPrimeiroMovimento, QStringLiteral("G.PAGDATA, G.PAGCOD"));
+    p.colunaEvento = QStringLiteral("EVENTO_PAGAMENTO");
+    p.colunaHistorico = QStringLiteral("HP_PAGAMENTO");
+    p.contasPorLancamento = true;
+    p.colunas.push_back({QStringLiteral("BRANCO2"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                             return f.linha.texto(QStringLiteral("COD_CONTA")).startsWith(QLatin1Char('2'))
+                                        ? QStringLiteral("Pagamento Financeiro 1")
+                                        : RotuloOrcamentario;
+                         })});
+    const ColunasEcontas banco = ColunasBancoEcontas({QString(), QStringLiteral("0000000000"), false});
+    p.colunas.insert(p.colunas.end(), banco.begin(), banco.end());
+    AchadoLinhaEcontas semMovimento = semMovimentoPagamento("Pagamento Orçamentária", "", "Lançamento Financeiro",
+                                                            "Pagamento sem lançamento Financeiro");
+    semMovimento.ocorrencia2 = [](const FonteLinhaEcontas &f) { return f.documento.valor(QStringLiteral("PAGDOC")); };
+    semMovimento.linhaAtual = true;
+    p.achados = {semMovimento};
+    p.lote = PosicaoLoteEcontas::Ultimo;
+    p.fatorLote = 3;
+    TratamentoInsercaoEcontas mensagem;
+    mensagem.politica = PoliticaInsercaoEcontas::Mensagem;
+    mensagem.mensagem = QStringLiteral("erro pagamento");
+    p.tratamento100 = mensagem;
+    return p;
+}
+
+// Per bank movement: the credit of the bank account the money left, and
+// with the payment's first movement what was withheld from it (not after a
+// refused movement row).
+PasseConstrutorEcontas financeiroPagamento()
+{
+    PasseConstrutorEcontas p = passeMovimento(
+        QStringLiteral(" LEFT JOIN CONTA K ON K.CONCOD = M.MBACONTACREDITO LEFT JOIN AGENCIA A ON A.AGECOD = K.CONAGENCIA"),
+        QStringLiteral("M.MBACOD, M.MBAVALOR, M.MBACONTACREDITO, M.MBANUMDOCUMENTO, M.MBADIGITO, K.CONPCASP, K.CONTIPO, "
+                       "K.CONNUMERO, K.CONDV, K.CONUNIDADEGESTORA, A.AGEBANCO, A.AGENUMERO, A.AGEDV, "
+                       "COALESCE((SELECT SUM(X.MOEVALOR) FROM MOVIMENTO_EXTRA X WHERE X.MOEPAGAMENTO = G.PAGCOD), 0)"
+                       " + COALESCE((SELECT SUM(O.REOVALOR) FROM RECEITA_ORC O WHERE O.REOPAGAMENTO = G.PAGCOD), 0)"
+                       " AS RETIDO, ROW_NUMBER() OVER (PARTITION BY G.PAGCOD ORDER BY M.MBACOD) AS ORDEM_MOVIMENTO"));
+    p.campoValor = QStringLiteral("MBAVALOR");
+    const auto doEvento = [](const char *coluna) {
+        return V::pela([coluna](const FonteLinhaEcontas &f) -> QVariant {
+            if (f.documento.valor(QStringLiteral("COM_EVENTO")).toInt() != 1)
+                return QString(QLatin1String(""));
+            return f.documento.texto(QString::fromLatin1(coluna)).trimmed();
+        });
+    };
+    p.colunas.insert(p.colunas.end(),
+                     {{QStringLiteral("COD_EVENTO"), doEvento("EVENTO_PAGAMENTO")},
+                      {QStringLiteral("COD_HISTORICO_PADRAO"), doEvento("HP_PAGAMENTO")},
+                      {QStringLiteral("OPERACAO_CONTABIL"), V::fixo(QStringLiteral("C"))},
+                      {QStringLiteral("TIPO_TRANSACAO"), V::fixo(QStringLiteral("2"))},
+                      {QStringLiteral("NUM_TRANSACAO"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                           return NumeroTransacaoEcontas(f.documento);
+                       })}});
+    LinhaFixaEcontas movimento;
+    movimento.colunas = {{QStringLiteral("COD_CONTA"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                              return AlinhaTexto(11, QStringLiteral("0"),
+                                                 (f.documento.texto(QStringLiteral("CONPCASP")).trimmed()
+                                                  + QStringLiteral("00"))
+                                                     .left(11),
+                                                 QStringLiteral("F"));
+                          })},
+                         {QStringLiteral("BRANCO2"), V::fixo(QStringLiteral("Pagamento Financeiro 2"))}};
+    const ColunasEcontas banco =
+        ColunasBancoEcontas({QStringLiteral("9999999999"), QStringLiteral("0000000000"), true, QStringLiteral("999")});
+    movimento.colunas.insert(movimento.colunas.end(), banco.begin(), banco.end());
+    LinhaFixaEcontas retencao;
+    retencao.quando = [](const FonteLinhaEcontas &f) {
+        return Currency::fromVariant(f.documento.valor(QStringLiteral("RETIDO"))) > Currency()
+               && f.documento.valor(QStringLiteral("ORDEM_MOVIMENTO")).toInt() == 1;
+    };
+    retencao.colunas = {
+        {QStringLiteral("COD_CONTA"), V::fixo(QStringLiteral("11111010000"))},
+        {QStringLiteral("BANCO"), V::fixo(QStringLiteral("000"))},
+        {QStringLiteral("AGENCIA"), V::fixo(QStringLiteral("0000000000"))},
+        {QStringLiteral("CONTA_CORRENTE"), V::fixo(QStringLiteral("0000000000"))},
+        {QStringLiteral("BRANCO2"), V::fixo(QStringLiteral("Pagamento Financeiro Ret"))},
+        {QStringLiteral("VALOR"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+             return ValorTextoEcontas(Currency::fromVariant(f.documento.valor(QStringLiteral("RETIDO"))));
+         })},
+        {QStringLiteral("VELOTESTE"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+             return Currency::fromVariant(f.documento.valor(QStringLiteral("RETIDO"))).toDecimalString();
+         })}};
+    retencao.verificaConta = false;
+    DocumentoCasoEcontas documento;
+    documento.linhas = {movimento, retencao};
+    documento.passoUnico = true;
+    p.casos = {CasoEcontas{{}, {documento}}};
+    AchadoLinhaEcontas outraUnidade;
+    outraUnidade.quando = [](const FonteLinhaEcontas &f) {
+        return !f.ctx.controles.consolidada
+               && (f.documento.nulo(QStringLiteral("CONUNIDADEGESTORA"))
+                   || f.documento.valor(QStringLiteral("CONUNIDADEGESTORA")).toInt() != f.ctx.CodigoUG);
+    };
+    outraUnidade.tabela = QStringLiteral("Pagamentos");
+    outraUnidade.relacao = QStringLiteral("Contas");
+    outraUnidade.campo = texto("Conta Bancária");
+    outraUnidade.erro = QStringLiteral("Conta Bancária Informada Peretence a Outra Unidade Gestora");
+    outraUnidade.ocorrencia1 = [](const FonteLinhaEcontas &f) { return f.documento.valor(QStringLiteral("MBACONTACREDITO")); };
+    outraUnidade.ocorrencia2 = [](const FonteLinhaEcontas &f) { return f.documento.valor(QStringLiteral("PAGDOC")); };
+    p.achadosDocumento = {outraUnidade};
+    return p;
+}
+
+// Per bank movement: the rows of the patrimonial-variation event (the
+// registry's event) on the payment's amount, with the bank columns of the
+// payment's first movement and the rows' accounts.
+PasseConstrutorEcontas variacaoPagamento()
+{
+    PasseConstrutorEcontas p = passeMovimento(PrimeiroMovimento, QStringLiteral("M.MBACOD, ") + CamposPrimeiroMovimento);
+    p.colunaEvento = QStringLiteral("EVENTO_VARIACAO_PATRIMONIAL");
+    p.colunaHistorico = QStringLiteral("HP_VARIACAO_PATRIMONIAL");
+    p.eventoDoRegistro = true;
+    p.contasPorLancamento = true;
+    p.verificaConta = VerificacaoContaEcontas{};
+    p.colunas.insert(p.colunas.end(), {{QStringLiteral("COD_LICITACAO"), V::fixo(QVariant())},
+                                       {QStringLiteral("BRANCO2"), V::fixo(QStringLiteral("Pagamento"))}});
+    const ColunasEcontas banco =
+        ColunasBancoEcontas({QStringLiteral("9999999999"), QStringLiteral("0000000000"), true, QStringLiteral("999")});
+    p.colunas.insert(p.colunas.end(), banco.begin(), banco.end());
+    AchadoLinhaEcontas semMovimento =
+        semMovimentoPagamento("Pagamento", "Plano de Contas", "", "Conta Inexistente");
+    semMovimento.ocorrencia1 = [](const FonteLinhaEcontas &f) { return f.linha.valor(QStringLiteral("COD_CONTA")); };
+    semMovimento.ocorrencia2 = [](const FonteLinhaEcontas &f) { return f.documento.valor(QStringLiteral("PAGDOC")); };
+    semMovimento.cadaLinha = false;
+    p.achados = {semMovimento};
+    return p;
+}
+
+}
+
+DescricaoConstrutorEcontas Pagamento2015Econtas()
+{
+    DescricaoConstrutorEcontas d;
+    d.botao = QStringLiteral("pg2015");
+    d.legenda = texto(" Reg100 Pagamentos de Despesa Orçamentária");
+    d.rotulo = RotuloOrcamentario;
+    d.relacaoAssinatura = QStringLiteral("Pagamento");
+    d.passes = {orcamentarioPagamento(), financeiroPagamento(), variacaoPagamento()};
+    d.prefixo = QStringLiteral("PAG");
+    d.numeracao = NumeracaoEcontas::AvancoPrimeiro;
+    d.assinaturaPorLinha = true;
+    d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
+    d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
+    d.verificaConta.ativa = true;
+    d.verificaConta.tabela = QStringLiteral("Pagamento");
+    d.verificaConta.ocorrencia2 = QStringLiteral("NUM_DOCUMENTO");
+    d.colunas100 = colunasCom({QStringLiteral("COD_LICITACAO")});
     return d;
 }

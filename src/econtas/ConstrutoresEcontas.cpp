@@ -113,8 +113,8 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         anulacaoEmpenho(),          anulacaoLiquidacao(),      TransferenciasBancariasEcontas(),
         EstornoPagamentoEcontas(),  OrcamentoReceitaEcontas(), CreditoAdicionalEcontas(),
         RestosPagarEcontas(),       Liquidacao2015Econtas(),   Empenho2015Econtas(),
-        OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas(),
-        PagamentoExtra2018Econtas()};
+        OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas(), Pagamento2015Econtas(),
+        PagamentoExtra2018Econtas(), ReceitaExtra2018Econtas(), EstornoRestosPagarEcontas()};
     return construtores;
 }
 

@@ -59,13 +59,7 @@ void semDocumento(ColunasEcontas &c)
     c.emplace_back(QStringLiteral("MODALIDADE_EMPENHO"), fixo("0"));
 }
 
-// The number of a bank movement's document: its number and digit, cut to
-// the column, and "semdoc  " for a movement with neither.
-QString numeroTransacao(const FonteLinhaEcontas &f)
-{
-    const QString numero = (texto(f, "MBANUMDOCUMENTO") + texto(f, "MBADIGITO")).left(15);
-    return numero == QLatin1String("        ") ? QStringLiteral("semdoc  ") : numero;
-}
+QString numeroTransacao(const FonteLinhaEcontas &f) { return NumeroTransacaoEcontas(f.documento); }
 
 // The bank columns of a movement's account: the agency's bank, agency and
 // account numbers, or the fill of a cash or other account by its plan code.
@@ -471,6 +465,13 @@ DescricaoConstrutorEcontas CreditoAdicionalEcontas()
     return d;
 }
 
+QString NumeroTransacaoEcontas(const RegistroEcontas &movimento)
+{
+    const QString numero =
+        (movimento.texto(QStringLiteral("MBANUMDOCUMENTO")) + movimento.texto(QStringLiteral("MBADIGITO"))).left(15);
+    return numero == QLatin1String("        ") ? QStringLiteral("semdoc  ") : numero;
+}
+
 // --- Remains to pay ---------------------------------------------------------------
 
 ElementoRestosEcontas ElementoRestosPagarEcontas(const QString &elemento, int exercicio)
@@ -544,7 +545,7 @@ const QString CamposPagamentoRestos = QStringLiteral(
     "COALESCE((SELECT SUM(X.MOEVALOR) FROM MOVIMENTO_EXTRA X WHERE X.MOERPPAGAMENTO = G.RPGCOD), 0)"
     " + COALESCE((SELECT SUM(O.REOVALOR) FROM RECEITA_ORC O WHERE O.REORPPAGAMENTO = G.RPGCOD), 0) AS RETIDO");
 
-void colunasPagamentoRestos(ColunasEcontas &c)
+void colunasPagamentoRestos(ColunasEcontas &c, const char *data = "RPGDATA")
 {
     c.emplace_back(QStringLiteral("DOC_CREDOR"), pela([](const FonteLinhaEcontas &f) {
                        return DocumentoCredorEcontas(f.documento.valor(QStringLiteral("PESTIPO")).toInt(),
@@ -556,7 +557,7 @@ void colunasPagamentoRestos(ColunasEcontas &c)
     semClassificacao(c);
     c.emplace_back(QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("07"));
     c.emplace_back(QStringLiteral("TIPO_DOC_FISCAL"), fixo("09"));
-    c.emplace_back(QStringLiteral("DATA_NOTA"), pela([](const FonteLinhaEcontas &f) { return dataTexto(f, "RPGDATA"); }));
+    c.emplace_back(QStringLiteral("DATA_NOTA"), pela([data](const FonteLinhaEcontas &f) { return dataTexto(f, data); }));
     c.emplace_back(QStringLiteral("COD_EVENTO"), pela([](const FonteLinhaEcontas &f) { return elementoRestos(f).evento; }));
     c.emplace_back(QStringLiteral("COD_HISTORICO_PADRAO"),
                    pela([](const FonteLinhaEcontas &f) { return elementoRestos(f).historico; }));
@@ -657,6 +658,38 @@ const QString PrimeiroMovimentoRestos = QStringLiteral(
     "ORDER BY B.MBARPPAGAMENTO, B.MBACOD)"
     " LEFT JOIN CONTA K ON K.CONCOD = M.MBACONTACREDITO");
 
+// The payment's first credit movement as the transaction: its document type
+// (1, 2 or 3; a transfer "9" or any other "0") and number, nothing without a
+// movement or for a transfer.
+void colunasTransacaoRestos(ColunasEcontas &c)
+{
+    c.emplace_back(QStringLiteral("TIPO_TRANSACAO"), pela([](const FonteLinhaEcontas &f) {
+                       const QString tipo = texto(f, "MBATIPDOCUMENTO").trimmed();
+                       if (nulo(f, "MBACOD") || tipo == QLatin1String("9"))
+                           return QStringLiteral("0");
+                       return tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3")
+                                  ? tipo
+                                  : QStringLiteral("0");
+                   }));
+    c.emplace_back(QStringLiteral("NUM_TRANSACAO"), pela([](const FonteLinhaEcontas &f) {
+                       if (nulo(f, "MBACOD") || texto(f, "MBATIPDOCUMENTO").trimmed() == QLatin1String("9"))
+                           return QStringLiteral(" ");
+                       return texto(f, "MBANUMDOCUMENTO") + texto(f, "MBADIGITO");
+                   }));
+}
+
+AchadoLinhaEcontas semMovimentoRestos()
+{
+    AchadoLinhaEcontas a;
+    a.quando = [](const FonteLinhaEcontas &f) { return nulo(f, "MBACOD"); };
+    a.tabela = QStringLiteral("Pagamento Restos a Pagar");
+    a.relacao = QStringLiteral("Pagamento Restos a Pagar");
+    a.erro = QStringLiteral("Pagamento sem lançamento bancário");
+    a.ocorrencia1 = [](const FonteLinhaEcontas &f) { return texto(f, "RPGDOC"); };
+    a.ocorrencia2 = [](const FonteLinhaEcontas &f) { return texto(f, "RPGCOD"); };
+    return a;
+}
+
 PasseConstrutorEcontas pagamentosRestos()
 {
     PasseConstrutorEcontas p = passePagamentoRestos(
@@ -673,20 +706,8 @@ PasseConstrutorEcontas pagamentosRestos()
     p.relacaoOrdenador = QStringLiteral("Restos a Pagar");
     p.relacaoContador = QStringLiteral("Restos a Pagar");
     p.colunas.insert(p.colunas.end(),
-                     {{QStringLiteral("BRANCO2"), fixo("Pagamento de Restos a Pagar")},
-                      {QStringLiteral("TIPO_TRANSACAO"), pela([](const FonteLinhaEcontas &f) {
-                           const QString tipo = texto(f, "MBATIPDOCUMENTO").trimmed();
-                           if (nulo(f, "MBACOD") || tipo == QLatin1String("9"))
-                               return QStringLiteral("0");
-                           return tipo == QLatin1String("1") || tipo == QLatin1String("2") || tipo == QLatin1String("3")
-                                      ? tipo
-                                      : QStringLiteral("0");
-                       })},
-                      {QStringLiteral("NUM_TRANSACAO"), pela([](const FonteLinhaEcontas &f) {
-                           if (nulo(f, "MBACOD") || texto(f, "MBATIPDOCUMENTO").trimmed() == QLatin1String("9"))
-                               return QStringLiteral(" ");
-                           return texto(f, "MBANUMDOCUMENTO") + texto(f, "MBADIGITO");
-                       })}});
+                     {{QStringLiteral("BRANCO2"), fixo("Pagamento de Restos a Pagar")}});
+    colunasTransacaoRestos(p.colunas);
     LinhaFixaEcontas liquida;
     liquida.colunas = {{QStringLiteral("COD_CONTA"), pela([](const FonteLinhaEcontas &f) { return elementoRestos(f).conta; })},
                        {QStringLiteral("OPERACAO_CONTABIL"), fixo("D")}};
@@ -698,13 +719,7 @@ PasseConstrutorEcontas pagamentosRestos()
     baixado.colunas = {{QStringLiteral("COD_CONTA"), fixo("63220000000")}, {QStringLiteral("OPERACAO_CONTABIL"), fixo("C")}};
     p.linhasFixas = {liquida, pago, baixado};
 
-    AchadoLinhaEcontas semMovimento;
-    semMovimento.quando = [](const FonteLinhaEcontas &f) { return nulo(f, "MBACOD"); };
-    semMovimento.tabela = QStringLiteral("Pagamento Restos a Pagar");
-    semMovimento.relacao = QStringLiteral("Pagamento Restos a Pagar");
-    semMovimento.erro = QStringLiteral("Pagamento sem lançamento bancário");
-    semMovimento.ocorrencia1 = [](const FonteLinhaEcontas &f) { return texto(f, "RPGDOC"); };
-    semMovimento.ocorrencia2 = [](const FonteLinhaEcontas &f) { return texto(f, "RPGCOD"); };
+    AchadoLinhaEcontas semMovimento = semMovimentoRestos();
     AchadoLinhaEcontas outraUnidade;
     outraUnidade.quando = [](const FonteLinhaEcontas &f) {
         return !f.ctx.controles.consolidada && !nulo(f, "CONUNIDADEGESTORA")
@@ -723,39 +738,59 @@ PasseConstrutorEcontas pagamentosRestos()
     return p;
 }
 
-// Section 3: one document per bank movement of a payment, its movements one
-// after the other; the withholding pair comes with the payment's first one.
-PasseConstrutorEcontas financeiroRestos()
+// Every bank movement of the payment with its credited account and agency.
+const QString MovimentosRestos = QStringLiteral(
+    " JOIN MOV_BANCO M ON M.MBARPPAGAMENTO = G.RPGCOD"
+    " LEFT JOIN CONTA K ON K.CONCOD = M.MBACONTACREDITO"
+    " LEFT JOIN AGENCIA AG ON AG.AGECOD = K.CONAGENCIA");
+const QString CamposMovimentosRestos = QStringLiteral(
+    "M.MBACOD, M.MBAVALOR, M.MBANUMDOCUMENTO, M.MBADIGITO, K.CONCOD, K.CONTIPO, K.CONPCASP, "
+    "K.CONNUMERO, K.CONDV, AG.AGEBANCO, AG.AGENUMERO, AG.AGEDV, ");
+
+// The transaction of a movement's row: a transfer from a bank account (2) and
+// the movement's document, nothing without an account.
+ValorColunaEcontas tipoMovimentoRestos()
 {
-    PasseConstrutorEcontas p = passePagamentoRestos(
-        QStringLiteral(" JOIN MOV_BANCO M ON M.MBARPPAGAMENTO = G.RPGCOD"
-                       " LEFT JOIN CONTA K ON K.CONCOD = M.MBACONTACREDITO"
-                       " LEFT JOIN AGENCIA A ON A.AGECOD = K.CONAGENCIA"),
-        QStringLiteral("M.MBACOD, M.MBAVALOR, M.MBANUMDOCUMENTO, M.MBADIGITO, K.CONCOD, K.CONTIPO, K.CONPCASP, "
-                       "K.CONNUMERO, K.CONDV, A.AGEBANCO, A.AGENUMERO, A.AGEDV, "
-                       "ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY M.MBACOD) AS ORDEM_MOVIMENTO"),
-        QStringLiteral("G.RPGDATA, G.RPGCOD, M.MBACOD"));
+    return pela([](const FonteLinhaEcontas &f) { return nulo(f, "CONCOD") ? QStringLiteral("0") : QStringLiteral("2"); });
+}
+ValorColunaEcontas numeroMovimentoRestos()
+{
+    return pela([](const FonteLinhaEcontas &f) { return nulo(f, "CONCOD") ? QStringLiteral(" ") : numeroTransacao(f); });
+}
+
+// A pass over the bank movements of remains-to-pay payments, each under the
+// key an earlier pass gave the document of the field, its rows numbered after
+// their advance.
+void passeBancoRestos(PasseConstrutorEcontas &p, const char *chave)
+{
     p.passo = 1;
     p.legenda = QStringLiteral(" Reg100 Pagamentos de Despesa restos a Pagar Financeiro");
     p.numeracao = NumeracaoEcontas::AvancoPrimeiro;
-    p.campoChaveAnterior = QStringLiteral("RPGCOD");
+    p.campoChaveAnterior = QString::fromLatin1(chave);
     p.campoValor = QStringLiteral("MBAVALOR");
     p.campoExibido = QString();
     p.tabelaOrdenador = QStringLiteral("Restos a Pagar");
     p.relacaoOrdenador = QStringLiteral("Ordenador");
     p.relacaoContador = QStringLiteral("Restos a Pagar");
     p.lote = PosicaoLoteEcontas::Nenhum;
+}
+
+// Section 3: one document per bank movement of a payment, its movements one
+// after the other; the withholding pair comes with the payment's first one.
+PasseConstrutorEcontas financeiroRestos()
+{
+    PasseConstrutorEcontas p = passePagamentoRestos(
+        MovimentosRestos,
+        CamposMovimentosRestos + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY M.MBACOD) AS ORDEM_MOVIMENTO"),
+        QStringLiteral("G.RPGDATA, G.RPGCOD, M.MBACOD"));
+    passeBancoRestos(p, "RPGCOD");
 
     LinhaFixaEcontas movimento;
     movimento.colunas = {{QStringLiteral("COD_CONTA"),
                           pela([](const FonteLinhaEcontas &f) { return contaComZeros(texto(f, "CONPCASP")); })},
                          {QStringLiteral("OPERACAO_CONTABIL"), fixo("C")},
-                         {QStringLiteral("TIPO_TRANSACAO"), pela([](const FonteLinhaEcontas &f) {
-                              return nulo(f, "CONCOD") ? QStringLiteral("0") : QStringLiteral("2");
-                          })},
-                         {QStringLiteral("NUM_TRANSACAO"), pela([](const FonteLinhaEcontas &f) {
-                              return nulo(f, "CONCOD") ? QStringLiteral(" ") : numeroTransacao(f);
-                          })},
+                         {QStringLiteral("TIPO_TRANSACAO"), tipoMovimentoRestos()},
+                         {QStringLiteral("NUM_TRANSACAO"), numeroMovimentoRestos()},
                          {QStringLiteral("BRANCO2"), fixo("Pagamento de Restos a Pagar Fin")}};
     colunasBanco(movimento.colunas, {false, {QStringLiteral("1111101")}, true, true});
     const auto retencao = [](const FonteLinhaEcontas &f) {
@@ -800,6 +835,124 @@ DescricaoConstrutorEcontas RestosPagarEcontas()
     d.passoInicial = false;
     d.numeracao = NumeracaoEcontas::AvancoPrimeiro;
     d.verificaCredor.ativa = true;
+    d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
+    d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
+    return d;
+}
+
+// --- Reversals of remains-to-pay payments ----------------------------------------
+
+namespace {
+
+// The reversal (A) of a payment (G) with its commitment, creditor and unit,
+// the amounts withheld from the payment and the fields of the given bank
+// movement (M).
+PasseConstrutorEcontas passeEstornoRestos(const QString &movimento, const QString &camposMovimento, const QString &ordem)
+{
+    PasseConstrutorEcontas p = passeRestos(
+        PagamentosRestos + QStringLiteral(" JOIN RPPAGAMENTOESTORNO A ON A.RPERPPAGAMENTO = G.RPGCOD") + movimento,
+        QStringLiteral("A.RPECOD AS ESTORNO, A.RPEDATA AS DATA_ESTORNO, A.RPEVALOR AS VALOR_ESTORNO, ") + CamposPagamentoRestos
+            + QStringLiteral(", ") + camposMovimento,
+        QStringLiteral("A.RPEDATA BETWEEN :DTI AND :DTF"), ordem);
+    p.campoData = QStringLiteral("DATA_ESTORNO");
+    p.campoHistorico = QStringLiteral("RPGHISTORICO");
+    p.campoDocumento = QStringLiteral("RPGDOC");
+    p.campoExibido = QString();
+    colunasPagamentoRestos(p.colunas, "DATA_ESTORNO");
+    p.colunas.emplace_back(QStringLiteral("CLASS_REC_DESP"), campo("NATCOD_TCMPA"));
+    return p;
+}
+
+// Per reversal: the net amount back on the payable account and the control
+// pair, then the lot row of twice the reversed amount.
+PasseConstrutorEcontas estornosRestos()
+{
+    PasseConstrutorEcontas p = passeEstornoRestos(
+        QStringLiteral(" LEFT JOIN MOV_BANCO M ON M.MBACOD = (SELECT FIRST 1 B.MBACOD FROM MOV_BANCO B "
+                       "JOIN CONTA BK ON BK.CONCOD = B.MBACONTACREDITO JOIN AGENCIA BA ON BA.AGECOD = BK.CONAGENCIA "
+                       "WHERE B.MBARPPAGAMENTO = G.RPGCOD ORDER BY B.MBARPPAGAMENTO, B.MBACOD)"),
+        QStringLiteral("M.MBACOD, M.MBATIPDOCUMENTO, M.MBANUMDOCUMENTO, M.MBADIGITO"),
+        QStringLiteral("A.RPEDATA, A.RPECOD"));
+    p.campoValor = QStringLiteral("VALOR_ESTORNO");
+    colunasTransacaoRestos(p.colunas);
+    LinhaFixaEcontas liquida;
+    liquida.colunas = {{QStringLiteral("COD_CONTA"), pela([](const FonteLinhaEcontas &f) { return elementoRestos(f).conta; })},
+                       {QStringLiteral("OPERACAO_CONTABIL"), fixo("C")},
+                       {QStringLiteral("BRANCO2"), fixo("EST Pag RP Liq ")}};
+    valorEm(liquida.colunas, [](const FonteLinhaEcontas &f) { return valor(f, "VALOR_ESTORNO") - valor(f, "RETIDO"); });
+    LinhaFixaEcontas pago;
+    pago.colunas = {{QStringLiteral("COD_CONTA"), fixo("63210000000")},
+                    {QStringLiteral("OPERACAO_CONTABIL"), fixo("C")},
+                    {QStringLiteral("BRANCO2"), fixo("EST Pagamento RP")}};
+    LinhaFixaEcontas baixado;
+    baixado.colunas = {{QStringLiteral("COD_CONTA"), fixo("63220000000")},
+                       {QStringLiteral("OPERACAO_CONTABIL"), fixo("D")},
+                       {QStringLiteral("BRANCO2"), fixo("EST Pagamento RP")}};
+    p.linhasFixas = {liquida, pago, baixado};
+    AchadoLinhaEcontas semMovimento = semMovimentoRestos();
+    semMovimento.cadaLinha = true;
+    p.achados = {semMovimento};
+    p.lote = PosicaoLoteEcontas::Ultimo;
+    p.fatorLote = 2;
+    return p;
+}
+
+// Per reversal and bank movement of its payment, read by payment: the money
+// back on the bank account, and with the payment's first movement its
+// withheld amount back in cash (not after a refused bank row).
+PasseConstrutorEcontas bancoEstornosRestos()
+{
+    PasseConstrutorEcontas p = passeEstornoRestos(
+        MovimentosRestos,
+        CamposMovimentosRestos
+            + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY A.RPECOD, M.MBACOD) AS ORDEM_MOVIMENTO"),
+        QStringLiteral("G.RPGCOD, A.RPECOD, M.MBACOD"));
+    passeBancoRestos(p, "ESTORNO");
+
+    LinhaFixaEcontas movimento;
+    const auto tipo = tipoMovimentoRestos();
+    const auto numero = numeroMovimentoRestos();
+    movimento.colunas = {{QStringLiteral("COD_CONTA"),
+                          pela([](const FonteLinhaEcontas &f) { return contaComZeros(texto(f, "CONPCASP")); })},
+                         {QStringLiteral("OPERACAO_CONTABIL"), fixo("D")},
+                         {QStringLiteral("TIPO_TRANSACAO"), tipo},
+                         {QStringLiteral("NUM_TRANSACAO"), numero},
+                         {QStringLiteral("BRANCO2"), fixo("EST. Pag RP Fin")}};
+    colunasBanco(movimento.colunas, {false, {QStringLiteral("1111101")}, true, true});
+    LinhaFixaEcontas caixa;
+    caixa.quando = [](const FonteLinhaEcontas &f) {
+        return valor(f, "RETIDO") > Currency() && f.documento.valor(QStringLiteral("ORDEM_MOVIMENTO")).toInt() == 1;
+    };
+    caixa.colunas = {{QStringLiteral("COD_CONTA"), fixo("11111010000")},
+                     {QStringLiteral("OPERACAO_CONTABIL"), fixo("D")},
+                     {QStringLiteral("TIPO_TRANSACAO"), tipo},
+                     {QStringLiteral("NUM_TRANSACAO"), numero},
+                     {QStringLiteral("BANCO"), fixo("000")},
+                     {QStringLiteral("AGENCIA"), fixo("0000000000")},
+                     {QStringLiteral("CONTA_CORRENTE"), fixo("0000000000")},
+                     {QStringLiteral("BRANCO2"), fixo("EST Pagamento RP")}};
+    valorEm(caixa.colunas, [](const FonteLinhaEcontas &f) { return valor(f, "RETIDO"); });
+    DocumentoCasoEcontas documento;
+    documento.linhas = {movimento, caixa};
+    documento.passoUnico = true;
+    p.casos = {CasoEcontas{{}, {documento}}};
+    return p;
+}
+
+}
+
+DescricaoConstrutorEcontas EstornoRestosPagarEcontas()
+{
+    DescricaoConstrutorEcontas d;
+    d.botao = QStringLiteral("NbaRP");
+    d.legenda = QStringLiteral("Reg100  Estorno de Pagamentos de Despesa Restos a Pagar");
+    d.rotulo = QStringLiteral("EST Pagamento RP");
+    d.relacaoAssinatura = QStringLiteral("Restos a Pagar");
+    d.passes = {estornosRestos(), bancoEstornosRestos()};
+    d.prefixo = QStringLiteral("ARP");
+    d.digitos = 5;
+    d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
+    d.assinaturaPorLinha = true;
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     return d;

@@ -1,6 +1,8 @@
 // The extra-budget builders of the layouts from 2018: the payments of
-// extra-budget movements through their bank movements, and their reversals.
+// extra-budget movements through their bank movements, and their reversals;
+// the receipts by where they came from, and their annulments.
 #include "econtas/LancamentosEcontas.h"
+#include "platform/Errors.h"
 #include "sim/core/SimRotinas.h"
 
 namespace {
@@ -20,7 +22,7 @@ const QString CamposMovimento = QStringLiteral(
     "C.CEOPCASP, P.PESNOME, P.PESTIPO, U.UNDCODORGAOTCMPA, "
     "B.MBACOD, B.MBAVALOR, B.MBATIPDOCUMENTO, B.MBANUMDOCUMENTO, B.MBADIGITO, "
     "BC.CONPCASP, BC.CONTIPO, BC.CONNUMERO, BC.CONDV, BA.AGEBANCO, BA.AGENUMERO, BA.AGEDV, "
-    "H.HPDESPESA, IIF(H.CODIGO IS NULL, 0, 1) AS COMPLANO");
+    "H.HPDESPESA, H.HPRECEITA, IIF(H.CODIGO IS NULL, 0, 1) AS COMPLANO, M.MOEVALOR, C.CEOCOD, C.CEONOME");
 
 // The movement (M) with its extra-budget account and its plan row (H),
 // creditor and budget unit; accounts of the two transfer prefixes are never
@@ -66,36 +68,6 @@ RegraColunaEcontas historicoExtra(const HistoricoExtraEcontas &h)
     };
 }
 
-// The bank columns of the movement's bank account (nothing reported for a
-// CONTIPO 1 account, marked by the fill), then by the row's account: a cash
-// account "1111101" gets the fill, any other bank account "11111" keeps them,
-// every other account gets none.
-enum class ColunaBancoEcontas { Banco, Agencia, Conta };
-
-V bancoExtra(ColunaBancoEcontas coluna, const QString &preenchimento)
-{
-    return V::pela([coluna, preenchimento](const FonteLinhaEcontas &f) -> QVariant {
-        const RegistroEcontas &d = f.documento;
-        const QString conta = f.linha.texto(QStringLiteral("COD_CONTA"));
-        const bool semBanco = !conta.startsWith(QLatin1String("11111"));
-        if (coluna == ColunaBancoEcontas::Banco) {
-            if (conta.startsWith(QLatin1String("1111101")) || semBanco || d.valor(QStringLiteral("CONTIPO")).toLongLong() == 1
-                || d.nulo(QStringLiteral("AGEBANCO")))
-                return QStringLiteral("000");
-            return QStringLiteral("%1").arg(d.valor(QStringLiteral("AGEBANCO")).toLongLong(), 3, 10, QLatin1Char('0')).left(3);
-        }
-        if (conta.startsWith(QLatin1String("1111101")))
-            return preenchimento;
-        if (semBanco)
-            return QStringLiteral(" ");
-        if (d.valor(QStringLiteral("CONTIPO")).toLongLong() == 1)
-            return preenchimento;
-        return coluna == ColunaBancoEcontas::Agencia
-                   ? d.texto(QStringLiteral("AGENUMERO")) + d.texto(QStringLiteral("AGEDV"))
-                   : d.texto(QStringLiteral("CONNUMERO")) + d.texto(QStringLiteral("CONDV"));
-    });
-}
-
 // The kind of bank document as a transaction type: 1, 2 and 3 as they are, a
 // transfer (9) as 2, anything else 0.
 QString tipoTransacao(const QString &documento)
@@ -114,14 +86,13 @@ V contaOnze(std::function<QString(const RegistroEcontas &)> conta)
     });
 }
 
-LinhaFixaEcontas linhaExtra(const char *operacao, V conta, const QString &preenchimento)
+LinhaFixaEcontas linhaExtra(const char *operacao, V conta, const RegraBancoEcontas &banco)
 {
     LinhaFixaEcontas l;
     l.colunas = {{QStringLiteral("OPERACAO_CONTABIL"), V::fixo(QString::fromLatin1(operacao))},
-                 {QStringLiteral("COD_CONTA"), std::move(conta)},
-                 {QStringLiteral("BANCO"), bancoExtra(ColunaBancoEcontas::Banco, preenchimento)},
-                 {QStringLiteral("AGENCIA"), bancoExtra(ColunaBancoEcontas::Agencia, preenchimento)},
-                 {QStringLiteral("CONTA_CORRENTE"), bancoExtra(ColunaBancoEcontas::Conta, preenchimento)}};
+                 {QStringLiteral("COD_CONTA"), std::move(conta)}};
+    const ColunasEcontas colunas = ColunasBancoEcontas(banco);
+    l.colunas.insert(l.colunas.end(), colunas.begin(), colunas.end());
     return l;
 }
 
@@ -188,7 +159,7 @@ PasseConstrutorEcontas passePagamento(const QString &fontes, const QString &filt
     p.colunas.push_back({QStringLiteral("TIPO_DOC_PROCESSADO"), V::fixo(QStringLiteral("07"))});
     p.colunas.push_back({QStringLiteral("BRANCO2"), V::fixo(estorno ? QStringLiteral("Estorno Pg Extra ")
                                                                     : QStringLiteral("Pagamento Extra "))});
-    const QString noves = QStringLiteral("9999999999");
+    const RegraBancoEcontas noves{QStringLiteral("9999999999"), QStringLiteral("9999999999"), true};
     p.linhasFixas = {linhaExtra(estorno ? "C" : "D", contaOnze(contaExtra), noves),
                      linhaExtra(estorno ? "D" : "C", contaOnze(contaBancaria), noves)};
     return p;
@@ -226,4 +197,200 @@ DescricaoConstrutorEcontas PagamentoExtra2018Econtas()
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     return d;
+}
+
+namespace {
+
+// Where a receipt came from: a budget payment, a remains-to-pay payment,
+// another extra-budget movement (a link of 1 or more), else its own bank
+// movement.
+enum OrigemReceitaExtra { OrigemPagamento = 1, OrigemRestos = 2, OrigemExtra = 3, OrigemBanco = 4 };
+const QString OrigemReceita = QStringLiteral(
+    "(CASE WHEN COALESCE(M.MOEPAGAMENTO, 0) >= 1 THEN 1 WHEN COALESCE(M.MOERPPAGAMENTO, 0) >= 1 THEN 2 "
+    "WHEN COALESCE(M.MOEMOVIMENTOEXTRA, 0) >= 1 THEN 3 ELSE 4 END)");
+
+// The first bank movement (in key order) of the link whose account on the
+// given side is a bank account of an agency.
+QString primeiroMovimento(const char *lado, const char *ligacao, const char *valor)
+{
+    return QStringLiteral("(SELECT FIRST 1 X.MBACOD FROM MOV_BANCO X JOIN CONTA XC ON XC.CONCOD = X.%1 "
+                          "JOIN AGENCIA XA ON XA.AGECOD = XC.CONAGENCIA WHERE X.%2 = M.%3 ORDER BY X.%2, X.MBACOD)")
+        .arg(QLatin1String(lado), QLatin1String(ligacao), QLatin1String(valor));
+}
+
+// The receipt's bank movement by its origin (B), with the account of the
+// side it reads (BC) and its agency (BA).
+QString movimentoReceita()
+{
+    return QStringLiteral(" LEFT JOIN MOV_BANCO B ON B.MBACOD = CASE ") + OrigemReceita + QStringLiteral(" WHEN 1 THEN ")
+           + primeiroMovimento("MBACONTACREDITO", "MBAPAGAMENTO", "MOEPAGAMENTO") + QStringLiteral(" WHEN 2 THEN ")
+           + primeiroMovimento("MBACONTACREDITO", "MBARPPAGAMENTO", "MOERPPAGAMENTO") + QStringLiteral(" WHEN 3 THEN ")
+           + primeiroMovimento("MBACONTACREDITO", "MBACODRECDESEXT", "MOEMOVIMENTOEXTRA") + QStringLiteral(" ELSE ")
+           + primeiroMovimento("MBACONTADEBITO", "MBACODRECDESEXT", "MOECOD")
+           + QStringLiteral(" END LEFT JOIN CONTA BC ON BC.CONCOD = IIF(") + OrigemReceita
+           + QStringLiteral(" = 4, B.MBACONTADEBITO, B.MBACONTACREDITO)"
+                            " LEFT JOIN AGENCIA BA ON BA.AGECOD = BC.CONAGENCIA");
+}
+
+const HistoricoExtraEcontas HistoricoReceitaExtra{"28518", "HPRECEITA", {{"28507", "28508", "28509"}, {"28503", "28504", "28505"}}};
+
+int origem(const FonteLinhaEcontas &f) { return f.documento.valor(QStringLiteral("ORIGEM")).toInt(); }
+
+// The cash or bank side of a receipt: the cash account of a linked receipt,
+// else its bank account.
+QString contaOrigem(const FonteLinhaEcontas &f)
+{
+    if (origem(f) != OrigemBanco)
+        return QStringLiteral("11111010000");
+    return f.documento.texto(QStringLiteral("CONPCASP")).trimmed().left(11);
+}
+
+QString rotuloOrigem(const FonteLinhaEcontas &f)
+{
+    switch (origem(f)) {
+    case OrigemPagamento:
+        return QStringLiteral("Receita Extra DPO");
+    case OrigemRestos:
+        return QStringLiteral("Receita Extra drp");
+    case OrigemExtra:
+        return QStringLiteral("Receita Extra ddx");
+    default:
+        return QStringLiteral("Receita Extra Lan");
+    }
+}
+
+// A pass over receipts: the bank-side row, then the account-side row, sides
+// and labels by the pass.
+PasseConstrutorEcontas passeReceitaExtra(const QString &fontes, const QString &filtro, bool anulacao)
+{
+    PasseConstrutorEcontas p =
+        passeExtra2018(fontes + movimentoReceita(), filtro, QStringLiteral("M.MOEDATA"), "2850", HistoricoReceitaExtra);
+    p.sqlDocumentos.insert(p.sqlDocumentos.indexOf(QStringLiteral(" FROM ")), QStringLiteral(", ") + OrigemReceita
+                                                                                 + QStringLiteral(" AS ORIGEM"));
+    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + fontes + QStringLiteral(" WHERE ") + filtro;
+    p.ordemDocumentos = anulacao ? QStringLiteral(" ORDER BY A.MEADATA, A.MEACOD") : QStringLiteral(" ORDER BY 1, M.MOECOD");
+    p.campoValor = QStringLiteral("MOEVALOR");
+    p.campoDocumento = anulacao ? QStringLiteral("MOEPROCESSODESPESA") : QStringLiteral("MOETALAORECEITA");
+    p.campoExibido = QStringLiteral("MOETALAORECEITA");
+    p.verificaConta = VerificacaoContaEcontas{};
+    p.colunas.insert(p.colunas.end(),
+                     {{QStringLiteral("TIPO_TRANSACAO"), V::fixo(QStringLiteral("0"))},
+                      {QStringLiteral("NUM_TRANSACAO"), V::fixo(QStringLiteral(" "))},
+                      {QStringLiteral("COMPLEMENTO_HIS_PADRAO"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                           const RegistroEcontas &d = f.documento;
+                           return RemoveCaracteresInvalidos((d.texto(QStringLiteral("CEOCOD")) + QStringLiteral(" - ")
+                                                             + d.texto(QStringLiteral("CEONOME")) + QStringLiteral(" - ")
+                                                             + d.texto(QStringLiteral("MOEHISTORICO")))
+                                                                .left(300));
+                       })}});
+    const RegraBancoEcontas zeros{QStringLiteral("0000000000"), QStringLiteral("          "), true};
+    LinhaFixaEcontas banco = linhaExtra(anulacao ? "C" : "D", V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                                                                 return contaOrigem(f);
+                                                             }),
+                                        zeros);
+    LinhaFixaEcontas conta = linhaExtra(anulacao ? "D" : "C", V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                                                                 return f.documento.texto(QStringLiteral("CEOPCASP")).trimmed().left(11);
+                                                             }),
+                                        zeros);
+    if (anulacao) {
+        p.colunas.push_back({QStringLiteral("BRANCO2"), V::fixo(QStringLiteral("Cancelamento REX"))});
+    } else {
+        banco.colunas.push_back({QStringLiteral("BRANCO2"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                                     return rotuloOrigem(f);
+                                 })});
+        conta.colunas.push_back({QStringLiteral("BRANCO2"), V::fixo(QStringLiteral("Receita Extra 2"))});
+    }
+    p.linhasFixas = {banco, conta};
+    return p;
+}
+
+// The date boxes as the run's period; a box that holds no date ends the
+// click before it reads.
+QDate dataDaCaixa(const QString &texto)
+{
+    const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid())
+        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(texto));
+    return data;
+}
+
+}
+
+DescricaoConstrutorEcontas ReceitaExtra2018Econtas()
+{
+    DescricaoConstrutorEcontas d;
+    d.botao = QStringLiteral("rex2018");
+    d.legenda = QStringLiteral(" Reg100 Receita Extra");
+    d.rotulo = QStringLiteral("Receita Extra");
+    d.relacaoAssinatura = QStringLiteral("Receita Extra");
+    const QString talao = QStringLiteral("COALESCE(M.MOETALAORECEITA, '') <> ''") + FiltroContas;
+
+    PasseConstrutorEcontas receita = passeReceitaExtra(QStringLiteral("MOVIMENTO_EXTRA M") + FontesMovimento,
+                                                       talao + QStringLiteral(" AND M.MOEDATA BETWEEN :DTI AND :DTF"), false);
+    receita.preparo = [](ContextoEcontas &ctx) {
+        ctx.DataInicial = dataDaCaixa(ctx.controles.dataInicio);
+        ctx.DataFinal = dataDaCaixa(ctx.controles.dataFim);
+    };
+    receita.prefixo = QStringLiteral("6RX");
+    TratamentoInsercaoEcontas t;
+    t.politica = PoliticaInsercaoEcontas::RegistradaExcetoChaves;
+    t.tabela = QStringLiteral("T. Receita Extra");
+    t.relacao = QStringLiteral("Reg100");
+    t.ocorrencia1 = QStringLiteral("NUM_DOCUMENTO");
+    t.ocorrencia2 = QStringLiteral("NUM_DOCUMENTO");
+    receita.tratamento100 = t;
+    t.relacao = QStringLiteral("Reg090");
+    receita.tratamento090 = t;
+    // The receipt's number for the findings of a refused type-090 row (not a
+    // column of that row).
+    receita.colunasLote = {{QStringLiteral("NUM_DOCUMENTO"), V::doCampo(QStringLiteral("MOETALAORECEITA"))}};
+    receita.loteAposAvanco = true;
+
+    // Annulments dated in the period of receipts of any period tied to no
+    // payment, on the receipt's own date and whole amount.
+    PasseConstrutorEcontas anulacao = passeReceitaExtra(
+        QStringLiteral("MOVIMENTO_EXTRA_ANULACAO A JOIN MOVIMENTO_EXTRA M ON M.MOECOD = A.MEAMOVIMENTOEXTRA") + FontesMovimento,
+        talao + QStringLiteral(" AND M.MOEPAGAMENTO IS NULL AND M.MOERPPAGAMENTO IS NULL AND A.MEADATA BETWEEN :DTI AND :DTF"),
+        true);
+    anulacao.prefixo = QStringLiteral("7ARX");
+    anulacao.digitos = 4;
+    anulacao.passo = 1;
+
+    d.passes = {receita, anulacao};
+    d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
+    d.assinaturaPorLinha = true;
+    d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
+    d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
+    return d;
+}
+
+ColunasEcontas ColunasBancoEcontas(const RegraBancoEcontas &regra)
+{
+    enum class Coluna { Banco, Agencia, Conta };
+    const auto valor = [regra](Coluna coluna) {
+        return V::pela([regra, coluna](const FonteLinhaEcontas &f) -> QVariant {
+            const RegistroEcontas &d = f.documento;
+            const QString conta = f.linha.texto(QStringLiteral("COD_CONTA"));
+            const bool tipoUm = d.valor(QStringLiteral("CONTIPO")).toLongLong() == 1;
+            if (regra.porConta && !conta.startsWith(QLatin1String("11111")))
+                return coluna == Coluna::Banco ? QStringLiteral("000") : QStringLiteral(" ");
+            const bool caixa = regra.porConta && conta.startsWith(QLatin1String("1111101"));
+            if (coluna == Coluna::Banco) {
+                if (caixa)
+                    return regra.bancoCaixa;
+                if (tipoUm || d.nulo(QStringLiteral("AGEBANCO")))
+                    return QStringLiteral("000");
+                return QStringLiteral("%1").arg(d.valor(QStringLiteral("AGEBANCO")).toLongLong(), 3, 10, QLatin1Char('0')).left(3);
+            }
+            if (caixa)
+                return regra.caixa;
+            if (tipoUm)
+                return regra.tipoUm;
+            return coluna == Coluna::Agencia ? d.texto(QStringLiteral("AGENUMERO")) + d.texto(QStringLiteral("AGEDV"))
+                                             : d.texto(QStringLiteral("CONNUMERO")) + d.texto(QStringLiteral("CONDV"));
+        });
+    };
+    return {{QStringLiteral("BANCO"), valor(Coluna::Banco)},
+            {QStringLiteral("AGENCIA"), valor(Coluna::Agencia)},
+            {QStringLiteral("CONTA_CORRENTE"), valor(Coluna::Conta)}};
 }

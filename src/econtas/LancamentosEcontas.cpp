@@ -77,10 +77,16 @@ public:
                 "SELECT EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA FROM ECONTAS_EVENTOS_CONTAS "
                 "ORDER BY EVENTOTCMPA, EVENTO, CONTA, LANCAMENTO"));
             c.exec();
-            while (c.next())
-                contasEvento[c.text(QStringLiteral("EVENTOTCMPA")).trimmed()].push_back(
-                    {c.text(QStringLiteral("EVENTO")), c.text(QStringLiteral("CONTA")),
-                     int(c.integer(QStringLiteral("LANCAMENTO"))), c.text(QStringLiteral("EVENTOTCMPA"))});
+            const bool doRegistro = std::any_of(d.passes.begin(), d.passes.end(),
+                                                [](const PasseConstrutorEcontas &p) { return p.eventoDoRegistro; });
+            while (c.next()) {
+                const ContaEventoEcontas conta{c.text(QStringLiteral("EVENTO")), c.text(QStringLiteral("CONTA")),
+                                               int(c.integer(QStringLiteral("LANCAMENTO"))),
+                                               c.text(QStringLiteral("EVENTOTCMPA"))};
+                contasEvento[conta.eventoTcmpa.trimmed()].push_back(conta);
+                if (doRegistro)
+                    contasRegistro[conta.evento.trimmed()].push_back(conta);
+            }
         }
 
         platform::Query f = db.query(QStringLiteral(
@@ -128,6 +134,7 @@ public:
     std::vector<AssinaturaEcontas> assinaturas;
     QHash<QString, RegistroEcontas> historicos;
     QHash<QString, std::vector<ContaEventoEcontas>> contasEvento;
+    QHash<QString, std::vector<ContaEventoEcontas>> contasRegistro;   // by the registry's EVENTO
     QHash<int, QString> fontes;
     QHash<int, PessoaEcontas> pessoas;
     QHash<QString, QString> naturezas;
@@ -226,6 +233,8 @@ private:
 
     void executaPasse(const PasseConstrutorEcontas &p)
     {
+        if (p.preparo)
+            p.preparo(m_ctx);
         if (!p.legenda.isEmpty())
             m_ctx.controles.etapa = p.legenda;
         m_ctx.RegistroAtual = 1;
@@ -317,8 +326,9 @@ private:
             const auto historico = m_caches.historicos.constFind(documento.texto(p.campoHistoricoPadrao).trimmed());
             if (historico != m_caches.historicos.constEnd()) {
                 const QString evento = historico->texto(p.colunaEvento).trimmed();
-                const auto achadas = m_caches.contasEvento.constFind(evento);
-                if (!evento.isEmpty() && achadas != m_caches.contasEvento.constEnd()) {
+                const auto &porEvento = p.eventoDoRegistro ? m_caches.contasRegistro : m_caches.contasEvento;
+                const auto achadas = porEvento.constFind(evento);
+                if (!evento.isEmpty() && achadas != porEvento.constEnd()) {
                     std::vector<ContaEventoEcontas> contas = *achadas;
                     if (p.contasPorLancamento)
                         std::stable_sort(contas.begin(), contas.end(),
@@ -632,8 +642,9 @@ private:
             achadoDe(a, {doc, conta, r, m_ctx, historico, m_anterior});
         const QString codConta = r.texto(QStringLiteral("COD_CONTA"));
         const VerificacaoContaEcontas &plano = p.verificaConta ? *p.verificaConta : m_d.verificaConta;
-        if (plano.ativa && !m_caches.planos.contains(codConta.left(9)))
-            achado(plano.tabela, plano.relacao, QString(), plano.erro, codConta, codConta, 0, plano.cadaLinha);
+        if (plano.ativa && (!fixa || fixa->verificaConta) && !m_caches.planos.contains(codConta.left(9)))
+            achado(plano.tabela, plano.relacao, QString(), plano.erro, codConta, r.texto(plano.ocorrencia2), 0,
+                   plano.cadaLinha);
         const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera(p)));
         r.define(QStringLiteral("SEQUENCIAL"), numero);
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);
@@ -661,6 +672,10 @@ private:
                    bool avanca = true)
     {
         const Currency total = valor * p.fatorLote;
+        if (avanca && p.loteAposAvanco) {
+            ++m_ctx.ContadorSequencial;
+            avanca = false;
+        }
         const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(m_ctx.ContadorSequencial));
         RegistroEcontas r;
         r.define(QStringLiteral("TIPOREGISTRO"), QStringLiteral("090"));
@@ -684,7 +699,7 @@ private:
         aplica(p.colunasLote, doc, nullptr, nullptr, r);
         if (avanca)
             ++m_ctx.ContadorSequencial;
-        insere(*m_insere090, ColunasLinha090Econtas(), r, m_d.tratamento090);
+        insere(*m_insere090, ColunasLinha090Econtas(), r, p.tratamento090 ? *p.tratamento090 : m_d.tratamento090);
     }
 
     bool insere(platform::Query &q, const QStringList &colunas, const RegistroEcontas &r,

@@ -92,6 +92,7 @@ struct LinhaFixaEcontas {
     ColunasEcontas colunas;
     CondicaoLinhaEcontas quando;   // empty: always written
     bool recusaSilenciosa = false; // a refused insert dropped whatever the builder's policy
+    bool verificaConta = true;     // its account checked against the plan when the pass checks
 };
 
 // A finding of a row or document: written when its condition holds (once per
@@ -152,6 +153,7 @@ struct VerificacaoContaEcontas {
     QString relacao = QStringLiteral("Plano de Contas");
     QString erro = QStringLiteral("Conta Inexistente");
     bool cadaLinha = false;
+    QString ocorrencia2 = QStringLiteral("COD_CONTA");   // the row's column giving OCORRENCIA2
 };
 
 enum class PosicaoLoteEcontas { Primeiro, Ultimo, Nenhum };
@@ -186,6 +188,7 @@ struct PasseConstrutorEcontas {
     LadoEventoEcontas lado = LadoEventoEcontas::Proprio;
     int limiteContas = 0;         // > 0: only the first rows of the look-up
     bool contasPorLancamento = false;   // the event's rows by ascending LANCAMENTO
+    bool eventoDoRegistro = false;      // the stage's event is the registry's EVENTO, not EVENTOTCMPA
     // Rows written right after the first event row, from the same event row.
     std::vector<LinhaFixaEcontas> linhasAposPrimeira;
     SemContasEcontas semContas;
@@ -237,6 +240,14 @@ struct PasseConstrutorEcontas {
     QString tabelaOrdenador;
     QString relacaoOrdenador;
     QString relacaoContador;
+    // Run before the pass reads anything (a pass that takes the run's period
+    // from the window's date boxes); an exception ends the click.
+    std::function<void(ContextoEcontas &)> preparo;
+    // The insert policy of the pass's type-090 rows; empty: the builder's.
+    std::optional<TratamentoInsercaoEcontas> tratamento090;
+    // ContadorSequencial advances before the type-090 row takes its number
+    // (not after it).
+    bool loteAposAvanco = false;
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -305,6 +316,26 @@ void ExecutaConstrutorEcontas(const DescricaoConstrutorEcontas &descricao, Conte
 // modality "0", fiscal document "09".
 ColunasEcontas ColunasBancariasEcontas();
 
+// The bank columns of an entry (BANCO, AGENCIA, CONTA_CORRENTE) from the bank
+// account its document read (CONTIPO, AGEBANCO, AGENUMERO, AGEDV, CONNUMERO,
+// CONDV): the agency's bank and the numbers with their digits, "000" and
+// empty ones without an account; an account of CONTIPO 1 gives "000" and
+// tipoUm. With porConta the row's own account (COD_CONTA, set before them)
+// then decides: cash "1111101" gives bancoCaixa and caixa, any other bank
+// account "11111" keeps them, every other account gives "000" and a blank.
+struct RegraBancoEcontas {
+    QString caixa;
+    QString tipoUm;
+    bool porConta = true;
+    QString bancoCaixa = QStringLiteral("000");
+};
+ColunasEcontas ColunasBancoEcontas(const RegraBancoEcontas &regra);
+
+// The number of a bank movement's document: its number and digit
+// (MBANUMDOCUMENTO, MBADIGITO), cut to the column, and "semdoc  " for a
+// movement whose number is eight blanks.
+QString NumeroTransacaoEcontas(const RegistroEcontas &movimento);
+
 // The bank-transfer builder ("nbtb").
 DescricaoConstrutorEcontas TransferenciasBancariasEcontas();
 
@@ -324,6 +355,7 @@ PasseConstrutorEcontas PasseDespesaEcontas(const QString &documentos, const QStr
 DescricaoConstrutorEcontas Liquidacao2015Econtas();
 DescricaoConstrutorEcontas Empenho2015Econtas();
 DescricaoConstrutorEcontas OrcamentoDespesa2015Econtas();
+DescricaoConstrutorEcontas Pagamento2015Econtas();
 DescricaoConstrutorEcontas Receita2015Econtas();
 DescricaoConstrutorEcontas AnulacaoReceita2015Econtas();
 
@@ -333,9 +365,11 @@ DescricaoConstrutorEcontas EstornoPagamentoEcontas();
 DescricaoConstrutorEcontas OrcamentoReceitaEcontas();
 DescricaoConstrutorEcontas CreditoAdicionalEcontas();
 DescricaoConstrutorEcontas RestosPagarEcontas();
+DescricaoConstrutorEcontas EstornoRestosPagarEcontas();
 
 // The builders of the extra-budget movements from 2018.
 DescricaoConstrutorEcontas PagamentoExtra2018Econtas();
+DescricaoConstrutorEcontas ReceitaExtra2018Econtas();
 
 // The event and standard history of a remains-to-pay payment by its expense
 // element (characters 5 and 6 of the nature), and its liability account.

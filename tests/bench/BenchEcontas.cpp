@@ -114,7 +114,9 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("NBCEMP"), 3},  {QStringLiteral("NBaLIQ"), 3},    {QStringLiteral("nbtb"), 3},
         {QStringLiteral("NBaPG"), 3},   {QStringLiteral("nboREC"), 3},    {QStringLiteral("nbac"), 5},
         {QStringLiteral("nbrp"), 3},    {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3},
-        {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5}};
+        {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5},
+        {QStringLiteral("pg2015"), 3},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
+        {QStringLiteral("NbaRP"), 4}};
     return construtores;
 }
 
@@ -232,6 +234,16 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), ctx, db); });
     const double tempo = relogio.nsecsElapsed() / 1e9;
     const long memoria = picoMemoriaKb();
+    std::printf("  achados: %d\n", db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt());
+    if (!terminou) {
+        // What ended the run: its most frequent findings.
+        auto e = db.query(QStringLiteral("SELECT FIRST 8 TABELA, RELACAO, ERRO, COUNT(*) AS N FROM SIM_ERROS "
+                                         "GROUP BY TABELA, RELACAO, ERRO ORDER BY 4 DESC"));
+        e.exec();
+        while (e.next())
+            std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
+                        qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
+    }
 
     // The writer's floor: the staged rows in the file's order, as lines.
     QElapsedTimer escrita;

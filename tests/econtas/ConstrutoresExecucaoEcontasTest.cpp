@@ -1,5 +1,5 @@
 // The payment-reversal, revenue-forecast, additional-credit and
-// remains-to-pay builders on a small March of 2021: one budget unit of
+// remains-to-pay builders (their payments and reversals) on a small March of 2021: one budget unit of
 // managing unit 1 with one appropriation, one commitment and its payment, a
 // bank account and signatories for the whole year.
 #include "AmbienteEcontas.h"
@@ -617,6 +617,375 @@ TEST_F(RestosPagar, JanuaryRunsTheOpeningBalancesFirstAndFebruaryOnlyThePayments
     ASSERT_TRUE(executa(QStringLiteral("nbrp")));
     EXPECT_EQ(colunas({QStringLiteral("DISTINCT REG090")}, QStringLiteral("1 = 1")), QStringList{QStringLiteral("RPG00001")});
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 7);
+}
+
+// --- Reversals of remains-to-pay payments -----------------------------------------
+
+// The payment of 500.00 with 15.00 withheld as extra-budget and 5.00 as
+// revenue, paid through one movement of 180.00, reversed for 200.00.
+struct EstornoRestos : RestosPagar {
+    void SetUp() override
+    {
+        RestosPagar::SetUp();
+        db().runScript(QStringLiteral("UPDATE RECEITA_ORC SET REOVALOR = 5; UPDATE MOVIMENTO_EXTRA SET MOEVALOR = 15;"
+                                      "UPDATE RPPAGAMENTO SET RPGDATA = '2021-02-12';"));
+        estorno(1, 200.00);
+    }
+
+    void estorno(int codigo, double valor, const char *data = "2021-03-20")
+    {
+        db().exec(QStringLiteral("INSERT INTO RPPAGAMENTOESTORNO (RPECOD, RPERPPAGAMENTO, RPEDATA, RPEVALOR) "
+                                 "VALUES (:C, 1, :D, :V)"),
+                  {{QStringLiteral("C"), codigo},
+                   {QStringLiteral("D"), QDate::fromString(QString::fromLatin1(data), Qt::ISODate)},
+                   {QStringLiteral("V"), valor}});
+    }
+};
+
+const QStringList ColunasEstornoRestos = {
+    QStringLiteral("BRANCO2"),         QStringLiteral("COD_HISTORICO_PADRAO"), QStringLiteral("BANCO"),
+    QStringLiteral("AGENCIA"),         QStringLiteral("CONTA_CORRENTE"),       QStringLiteral("TIPO_TRANSACAO"),
+    QStringLiteral("NUM_TRANSACAO"),   QStringLiteral("TIPO_DOC_PROCESSADO"),  QStringLiteral("TIPO_DOC_FISCAL"),
+    QStringLiteral("DATA_LANCAMENTO"), QStringLiteral("DATA_NOTA"),            QStringLiteral("ESFERA_ORCAMENTARIA"),
+    QStringLiteral("TIPO_ADMINISTRACAO"), QStringLiteral("DOC_CREDOR"),        QStringLiteral("COMPLEMENTO_HIS_PADRAO"),
+    QStringLiteral("CLASS_REC_DESP"),  QStringLiteral("NUM_DOCUMENTO"),        QStringLiteral("MODALIDADE_EMPENHO")};
+
+TEST_F(EstornoRestos, AReversalTakesBackTheNetLiabilityAndControlsThenTheBankAndTheWithheldCash)
+{
+    movimento(1, 180.00);
+    ASSERT_TRUE(executa(QStringLiteral("NbaRP")));
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("090 0000000004  1 000000000040000 ARP00001 2700"),
+                                     QStringLiteral("100 0000000001 21321029900 C 000000000018000 ARP00001 2700"),
+                                     QStringLiteral("100 0000000002 63210000000 C 000000000020000 ARP00001 2700"),
+                                     QStringLiteral("100 0000000003 63220000000 D 000000000020000 ARP00001 2700"),
+                                     QStringLiteral("100 0000000007 11111060200 D 000000000018000 ARP00001 2700"),
+                                     QStringLiteral("100 0000000008 11111010000 D 000000000002000 ARP00001 2700")}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 8);
+    const QString comum = QStringLiteral("07|09|20032021|20032021|00|9|00052998224725|Pagamento resto|3390390000|RP77|0");
+    EXPECT_EQ(colunas(ColunasEstornoRestos),
+              (QStringList{QStringLiteral("EST Pag RP Liq|27004|000|||2|551|") + comum,
+                           QStringLiteral("EST Pagamento RP|27004|000|||2|551|") + comum,
+                           QStringLiteral("EST Pagamento RP|27004|000|||2|551|") + comum,
+                           QStringLiteral("EST. Pag RP Fin|27004|001|12345|987650|2|551|") + comum,
+                           QStringLiteral("EST Pagamento RP|27004|000|0000000000|0000000000|2|551|") + comum}));
+    EXPECT_EQ(colunas({QStringLiteral("CAST(VELOTESTE * 100 AS INTEGER)"), QStringLiteral("REG000"),
+                       QStringLiteral("DATA_LANCAMENTO")},
+                      QStringLiteral("TIPOREGISTRO = '090'")),
+              QStringList{QStringLiteral("40000|103|20032021")});
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Pagamentos de Despesa restos a Pagar Financeiro"));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(EstornoRestos, APaymentWithoutACreditMovementOnABankAccountGivesThreeFindingsAndNoBankRowOfItsOwn)
+{
+    ASSERT_TRUE(executa(QStringLiteral("NbaRP")));
+    EXPECT_EQ(colunas({QStringLiteral("TIPO_TRANSACAO"), QStringLiteral("NUM_TRANSACAO")}),
+              (QStringList{QStringLiteral("0|"), QStringLiteral("0|"), QStringLiteral("0|")}));
+    const QString f1 = QStringLiteral("Pagamento Restos a P|Pagamento Restos a P||Pagamento sem lançamento bancário|RP77|1|0");
+    EXPECT_EQ(achados(), (QStringList{f1, f1, f1}));
+
+    // A movement whose credited account is no bank account is no credit
+    // movement, but the bank pass books it with the fillers.
+    limpa();
+    movimento(1, 180.00, 77);
+    ASSERT_TRUE(executa(QStringLiteral("NbaRP")));
+    EXPECT_EQ(achados(), (QStringList{f1, f1, f1}));
+    EXPECT_EQ(colunas({QStringLiteral("COD_CONTA"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
+                       QStringLiteral("CONTA_CORRENTE"), QStringLiteral("TIPO_TRANSACAO"), QStringLiteral("NUM_TRANSACAO")},
+                      QStringLiteral("BRANCO2 = 'EST. Pag RP Fin'")),
+              QStringList{QStringLiteral("00|000|||0|")});
+}
+
+TEST_F(EstornoRestos, TheCreditMovementsDocumentTypeGivesTheTransactionOfTheReversalRows)
+{
+    struct Caso {
+        const char *tipo;
+        const char *transacao;   // TIPO_TRANSACAO|NUM_TRANSACAO
+    };
+    const Caso casos[] = {{"9", "0|"}, {"5", "0|551"}, {"3", "3|551"}, {"1", "1|551"}};
+    for (const Caso &c : casos) {
+        limpa();
+        db().exec(QStringLiteral("DELETE FROM MOV_BANCO"));
+        movimento(1, 180.00);
+        db().exec(QStringLiteral("UPDATE MOV_BANCO SET MBATIPDOCUMENTO = :T"), {{QStringLiteral("T"), QString::fromLatin1(c.tipo)}});
+        ASSERT_TRUE(executa(QStringLiteral("NbaRP")));
+        EXPECT_EQ(colunas({QStringLiteral("TIPO_TRANSACAO"), QStringLiteral("NUM_TRANSACAO")},
+                          QStringLiteral("BRANCO2 IN ('EST Pag RP Liq', 'EST Pagamento RP') AND COD_CONTA <> '11111010000'")),
+                  QStringList(3, QString::fromLatin1(c.transacao)))
+            << c.tipo;
+    }
+}
+
+TEST_F(EstornoRestos, TwoReversalsOfAPaymentKeepTheirKeysInTheBankPassAndItsCashComesOnce)
+{
+    movimento(1, 150.00);
+    movimento(2, 30.00, 2);
+    estorno(2, 50.00, "2021-03-25");
+    ASSERT_TRUE(executa(QStringLiteral("NbaRP")));
+    EXPECT_EQ(colunas({QStringLiteral("SEQUENCIAL"), QStringLiteral("COD_CONTA"), QStringLiteral("VALOR"),
+                       QStringLiteral("REG090")},
+                      QStringLiteral("BRANCO2 IN ('EST. Pag RP Fin', 'EST Pagamento RP') AND COD_CONTA NOT STARTING WITH '6'")),
+              (QStringList{QStringLiteral("0000000011|11111060200|000000000015000|ARP00001"),
+                           QStringLiteral("0000000012|11111010000|000000000002000|ARP00001"),
+                           QStringLiteral("0000000013|11111010000|000000000003000|ARP00001"),
+                           QStringLiteral("0000000014|11111060200|000000000015000|ARP00002"),
+                           QStringLiteral("0000000015|11111010000|000000000003000|ARP00002")}));
+    EXPECT_EQ(colunas({QStringLiteral("REG090"), QStringLiteral("VALOR")}, QStringLiteral("TIPOREGISTRO = '090'")),
+              (QStringList{QStringLiteral("ARP00001|000000000040000"), QStringLiteral("ARP00002|000000000010000")}));
+}
+
+TEST_F(EstornoRestos, TheBankPassTakesTheAccountsTypeThenItsPlanCode)
+{
+    struct Caso {
+        int contipo;
+        const char *plano;
+        const char *banco;   // COD_CONTA|BANCO|AGENCIA|CONTA_CORRENTE
+    };
+    const Caso casos[] = {{1, "111110602", "11111060200|000|0000000000|0000000000"},
+                          {1, "111110100", "11111010000|000|9999999999|9999999999"},
+                          {2, "111110100", "11111010000|000|9999999999|9999999999"},
+                          {1, "1211", "121100|000||"}};
+    movimento(1, 180.00);
+    for (const Caso &c : casos) {
+        limpa();
+        db().exec(QStringLiteral("UPDATE CONTA SET CONTIPO = :T, CONPCASP = :P WHERE CONCOD = 1"),
+                  {{QStringLiteral("T"), c.contipo}, {QStringLiteral("P"), QString::fromLatin1(c.plano)}});
+        ASSERT_TRUE(executa(QStringLiteral("NbaRP")));
+        EXPECT_EQ(colunas({QStringLiteral("COD_CONTA"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
+                           QStringLiteral("CONTA_CORRENTE")},
+                          QStringLiteral("BRANCO2 = 'EST. Pag RP Fin'")),
+                  QStringList{QString::fromLatin1(c.banco)})
+            << c.contipo << " " << c.plano;
+    }
+}
+
+TEST_F(EstornoRestos, Before2021TheReversalsAreKeyedWithoutLotRows)
+{
+    exercicio(2020);
+    db().runScript(QStringLiteral("UPDATE RPPAGAMENTOESTORNO SET RPEDATA = '2020-03-20';"));
+    movimento(1, 180.00);
+    ASSERT_TRUE(executa(QStringLiteral("NbaRP")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 5);
+    EXPECT_EQ(amb.conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM REG100 WHERE TIPOREGISTRO = '100' AND REG090 = 'ARP00001' AND REG000 = '103'")),
+              5);
+}
+
+// --- Budget payments ------------------------------------------------------------------
+
+// The payment of 1000.00 whose event books a liability ("2", side 1) and a
+// control ("6", side 2), paid by two movements of 600.00 and 400.00 from two
+// bank accounts, with 50.00 withheld as extra-budget and 20.00 as revenue; the
+// variation event is the registry's "E402" (an event whose court code is
+// "E402" is another one).
+struct PagamentoOrcamentario : Execucao {
+    void SetUp() override
+    {
+        Execucao::SetUp();
+        db().runScript(QStringLiteral(
+            "UPDATE PAGAMENTO SET PAGDATA = '2021-03-10', PAGVALOR = 1000, PAGHISTORICO = 'Pagamento: NF 10';"
+            "UPDATE NBCASP_HIST_PADRAO SET EVENTO_VARIACAO_PATRIMONIAL = 'E402', HP_VARIACAO_PATRIMONIAL = '40021';"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONNUMERO, CONDV, CONPCASP, CONUNIDADEGESTORA) "
+            "VALUES (3, 2, 1, '55555', '1', '111110603', 1);"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBANUMDOCUMENTO, MBADIGITO) "
+            "VALUES (1, 600, 1, 1, '123', '4');"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBANUMDOCUMENTO, MBADIGITO) "
+            "VALUES (2, 400, 1, 3, '124', '5');"
+            "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEVALOR, MOEPAGAMENTO) VALUES (1, 50, 1);"
+            "INSERT INTO RECEITA_ORC (REOCOD, REOVALOR, REOPAGAMENTO) VALUES (1, 20, 1);"
+            "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('21111010100');"
+            "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('62213040000');"
+            "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('11111060200');"
+            "INSERT INTO NBCASP_PCASP (CODIGO) VALUES ('11111060300');"));
+        contaEvento(QStringLiteral("402"), QStringLiteral("331110100"), 1);
+        contaEvento(QStringLiteral("402"), QStringLiteral("451110100"), 2);
+        contaEvento(QStringLiteral("E402"), QStringLiteral("999999999"), 1);
+    }
+};
+
+const QStringList ColunasPagamento = {
+    QStringLiteral("BRANCO2"),        QStringLiteral("COD_HISTORICO_PADRAO"), QStringLiteral("BANCO"),
+    QStringLiteral("AGENCIA"),        QStringLiteral("CONTA_CORRENTE"),       QStringLiteral("TIPO_TRANSACAO"),
+    QStringLiteral("NUM_TRANSACAO"),  QStringLiteral("NUM_DOCUMENTO"),        QStringLiteral("DATA_LANCAMENTO"),
+    QStringLiteral("TIPO_DOC_PROCESSADO"), QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QStringLiteral("COD_LICITACAO"),
+    QStringLiteral("CAST(VELOTESTE * 100 AS INTEGER)")};
+
+TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithheldCashOnceThenItsVariationPerMovement)
+{
+    ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("090 0000000003  1 000000000300000 PAG00001 4001"),
+                                     QStringLiteral("100 0000000002 21111010100 D 000000000100000 PAG00001 4001"),
+                                     QStringLiteral("100 0000000003 62213040000 C 000000000100000 PAG00001 4001"),
+                                     QStringLiteral("100 0000000006 11111060200 C 000000000060000 PAG00001 4001"),
+                                     QStringLiteral("100 0000000007 11111010000 C 000000000007000 PAG00001 4001"),
+                                     QStringLiteral("100 0000000008 11111060300 C 000000000040000 PAG00001 4001"),
+                                     QStringLiteral("100 0000000010 33111010000 D 000000000100000 PAG00001 E402"),
+                                     QStringLiteral("100 0000000011 45111010000 C 000000000100000 PAG00001 E402"),
+                                     QStringLiteral("100 0000000012 33111010000 D 000000000100000 PAG00001 E402"),
+                                     QStringLiteral("100 0000000013 45111010000 C 000000000100000 PAG00001 E402")}));
+    const QString comum = QStringLiteral("OP12|10032021|03|Pagamento NF 10||");
+    EXPECT_EQ(colunas(ColunasPagamento),
+              (QStringList{QStringLiteral("Pagamento Financeiro 1|40011|001|12345|987650|0||") + comum + QStringLiteral("100000"),
+                           QStringLiteral("Pagamento Orçamentário|40011|001|12345|987650|0||") + comum + QStringLiteral("100000"),
+                           QStringLiteral("Pagamento Financeiro 2|40011|001|12345|987650|2|1234|") + comum + QStringLiteral("60000"),
+                           QStringLiteral("Pagamento Financeiro Ret|40011|000|0000000000|0000000000|2|1234|") + comum
+                               + QStringLiteral("7000"),
+                           QStringLiteral("Pagamento Financeiro 2|40011|001|12345|555551|2|1245|") + comum + QStringLiteral("40000"),
+                           QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
+                           QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
+                           QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
+                           QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000")}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 13);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE TIPOREGISTRO = '100' AND COD_LICITACAO IS NULL")),
+              4);
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PagamentoOrcamentario, TwoPaymentsNumberTheirRowsAroundTheirLotsFromTheRunsNumber)
+{
+    // P1 with four event rows and P2 with two, the run at 10.
+    contaEvento(QStringLiteral("4001"), QStringLiteral("211110102"), 1);
+    contaEvento(QStringLiteral("4001"), QStringLiteral("622130401"), 2);
+    db().runScript(QStringLiteral(
+        "DELETE FROM MOV_BANCO; DELETE FROM MOVIMENTO_EXTRA; DELETE FROM RECEITA_ORC;"
+        "INSERT INTO NBCASP_HIST_PADRAO (CODIGO, EVENTO_PAGAMENTO, HP_PAGAMENTO) VALUES (2, '4003', '40031');"
+        "INSERT INTO CENTROCUSTO (CENCOD, CENNOME, CENCODHP) VALUES (11, 'Outro', 2);"
+        "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE, "
+        "EMPNATUREZA, EMPCENTROCUSTO) VALUES (2, '0002', '2021-02-01', 500, 100, 1, 'O', '33903900', 11);"
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDOC, PAGDATA, PAGVALOR) VALUES (2, 2, 'OP13', '2021-03-11', 50);"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO) VALUES (1, 1000, 1, 1);"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO) VALUES (2, 50, 2, 1);"));
+    contaEvento(QStringLiteral("4003"), QStringLiteral("211110101"), 1);
+    contaEvento(QStringLiteral("4003"), QStringLiteral("622130400"), 2);
+    amb.ctx.ContadorSequencial = 10;
+    amb.ctx.UltimoSequencialLancamento = 10;
+    ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+    EXPECT_EQ(colunas({QStringLiteral("SEQUENCIAL"), QStringLiteral("TIPOREGISTRO"), QStringLiteral("REG090"),
+                       QStringLiteral("VALOR")},
+                      QStringLiteral("TIPOREGISTRO = '090' OR (BRANCO2 STARTING WITH 'Pagamento ' AND BRANCO2 <> 'Pagamento')")),
+              (QStringList{QStringLiteral("0000000012|100|PAG00001|000000000100000"),
+                           QStringLiteral("0000000013|100|PAG00001|000000000100000"),
+                           QStringLiteral("0000000014|100|PAG00001|000000000100000"),
+                           QStringLiteral("0000000015|090|PAG00001|000000000300000"),
+                           QStringLiteral("0000000015|100|PAG00001|000000000100000"),
+                           QStringLiteral("0000000017|100|PAG00002|000000000005000"),
+                           QStringLiteral("0000000018|090|PAG00002|000000000015000"),
+                           QStringLiteral("0000000018|100|PAG00002|000000000005000"),
+                           QStringLiteral("0000000021|100|PAG00001|000000000100000"),
+                           QStringLiteral("0000000022|100|PAG00002|000000000005000")}));
+}
+
+TEST_F(PagamentoOrcamentario, TheFinancialRowsBankColumnsFollowTheAccountsTypeThenItsPlanCode)
+{
+    struct Caso {
+        int contipo;
+        const char *plano;
+        const char *banco;   // COD_CONTA|BANCO|AGENCIA|CONTA_CORRENTE of the first movement's row
+    };
+    const Caso casos[] = {{1, "111110100", "11111010000|999|9999999999|9999999999"},
+                          {1, "111110602", "11111060200|000|0000000000|0000000000"},
+                          {2, "1211", "12110000000|000||"},
+                          {2, "111110602", "11111060200|001|12345|987650"}};
+    for (const Caso &c : casos) {
+        limpa();
+        db().exec(QStringLiteral("UPDATE CONTA SET CONTIPO = :T, CONPCASP = :P WHERE CONCOD = 1"),
+                  {{QStringLiteral("T"), c.contipo}, {QStringLiteral("P"), QString::fromLatin1(c.plano)}});
+        ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+        EXPECT_EQ(colunas({QStringLiteral("COD_CONTA"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
+                           QStringLiteral("CONTA_CORRENTE")},
+                          QStringLiteral("SEQUENCIAL = '0000000006'")),
+                  QStringList{QString::fromLatin1(c.banco)})
+            << c.contipo << " " << c.plano;
+        // The budget rows take the type's zeros alone.
+        EXPECT_EQ(colunas({QStringLiteral("BANCO"), QStringLiteral("AGENCIA")}, QStringLiteral("SEQUENCIAL = '0000000002'")),
+                  QStringList{c.contipo == 1 ? QStringLiteral("000|0000000000") : QStringLiteral("001|12345")});
+    }
+}
+
+TEST_F(PagamentoOrcamentario, AnotherUnitsOrAMissingBankAccountIsAFindingAndTheRowStays)
+{
+    db().runScript(QStringLiteral("UPDATE CONTA SET CONUNIDADEGESTORA = 2 WHERE CONCOD = 3;"
+                                  "UPDATE MOV_BANCO SET MBACONTACREDITO = 77 WHERE MBACOD = 1;"));
+    ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+    EXPECT_EQ(colunas({QStringLiteral("COD_CONTA"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
+                       QStringLiteral("BRANCO2")},
+                      QStringLiteral("BRANCO2 STARTING WITH 'Pagamento Financeiro 2'")),
+              (QStringList{QStringLiteral("00000000000|000||Pagamento Financeiro 2"),
+                           QStringLiteral("11111060300|001|12345|Pagamento Financeiro 2")}));
+    EXPECT_EQ(achados(),
+              (QStringList{QStringLiteral("Pagamento|Plano de Contas||Conta Inexistente|00000000000|OP12|0"),
+                           QStringLiteral("Pagamentos|Contas|Conta Bancária|Conta Bancária Informada Peretence a Outra "
+                                          "Unidade Gestora|3|OP12|0"),
+                           QStringLiteral("Pagamentos|Contas|Conta Bancária|Conta Bancária Informada Peretence a Outra "
+                                          "Unidade Gestora|77|OP12|0")}));
+    limpa();
+    amb.ctx.controles.consolidada = true;
+    ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+    EXPECT_EQ(achados(), QStringList{QStringLiteral("Pagamento|Plano de Contas||Conta Inexistente|00000000000|OP12|0")});
+}
+
+TEST_F(PagamentoOrcamentario, APaymentWithoutMovementGetsItsBudgetRowsWithAFindingEachAndNothingElse)
+{
+    db().exec(QStringLiteral("DELETE FROM MOV_BANCO"));
+    ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+    EXPECT_EQ(colunas({QStringLiteral("SEQUENCIAL"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
+                       QStringLiteral("CONTA_CORRENTE")},
+                      QStringLiteral("1 = 1")),
+              (QStringList{QStringLiteral("0000000002|000||"), QStringLiteral("0000000003|||"),
+                           QStringLiteral("0000000003|000||")}));
+    const QString achado =
+        QStringLiteral("Pagamento Orçamentár||Lançamento Financeiro|Pagamento sem lançamento Financeiro||OP12|2");
+    EXPECT_EQ(achados(), (QStringList{achado, achado}));
+}
+
+TEST_F(PagamentoOrcamentario, TheRetentionNeedsAPositiveSumAndTheProcurementItsEdital)
+{
+    struct Caso {
+        double extra, receita;
+        bool edital;
+        const char *retencao;   // VALOR of the retention row; nullptr: none
+        const char *licitacao;
+    };
+    const Caso casos[] = {{50, 20, true, "000000000007000", "LIC-BARRA"},
+                          {0, 20, false, "000000000002000", ""},
+                          {-20, 20, true, nullptr, "LIC-BARRA"}};
+    db().runScript(QStringLiteral("UPDATE EMPENHO SET EMPLICITACAO = 5;"
+                                  "INSERT INTO LICITACAO (LICCOD, LICCODIGOBARRA) VALUES (5, 'LIC-BARRA');"));
+    for (const Caso &c : casos) {
+        limpa();
+        db().exec(QStringLiteral("DELETE FROM LICITACAOPUBLICACAOEDITAL"));
+        if (c.edital)
+            db().exec(QStringLiteral("INSERT INTO LICITACAOPUBLICACAOEDITAL (LPECOD, LPELICITACAO) VALUES (1, 5)"));
+        db().exec(QStringLiteral("UPDATE MOVIMENTO_EXTRA SET MOEVALOR = :V"), {{QStringLiteral("V"), c.extra}});
+        db().exec(QStringLiteral("UPDATE RECEITA_ORC SET REOVALOR = :V"), {{QStringLiteral("V"), c.receita}});
+        ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+        EXPECT_EQ(colunas({QStringLiteral("VALOR")}, QStringLiteral("BRANCO2 = 'Pagamento Financeiro Ret'")),
+                  c.retencao ? QStringList{QString::fromLatin1(c.retencao)} : QStringList{})
+            << c.extra << " " << c.receita;
+        EXPECT_EQ(colunas({QStringLiteral("COD_LICITACAO")}, QStringLiteral("BRANCO2 <> 'Pagamento'")),
+                  QStringList(c.retencao ? 5 : 4, QString::fromLatin1(c.licitacao)))
+            << c.extra << " " << c.receita;
+    }
+}
+
+TEST_F(PagamentoOrcamentario, APaymentWithoutABudgetRowLeavesItsLaterRowsWithoutKey)
+{
+    db().exec(QStringLiteral("UPDATE ECONTAS_EVENTOS_CONTAS SET CONTA = '211110102' WHERE CONTA = '622130400'"));
+    ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+    EXPECT_EQ(colunas({QStringLiteral("BRANCO2"), QStringLiteral("REG090")}),
+              (QStringList{QStringLiteral("Pagamento Financeiro 1|PAG00001"), QStringLiteral("Pagamento Financeiro 1|PAG00001"),
+                           QStringLiteral("Pagamento Financeiro 2|"), QStringLiteral("Pagamento Financeiro Ret|"),
+                           QStringLiteral("Pagamento Financeiro 2|"), QStringLiteral("Pagamento|"),
+                           QStringLiteral("Pagamento|"), QStringLiteral("Pagamento|"), QStringLiteral("Pagamento|")}));
+}
+
+TEST_F(PagamentoOrcamentario, Before2021ThePaymentsAreKeyedWithoutLotRows)
+{
+    exercicio(2020);
+    db().exec(QStringLiteral("UPDATE PAGAMENTO SET PAGDATA = '2020-03-10'"));
+    ASSERT_TRUE(executa(QStringLiteral("pg2015")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 9);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'PAG00001' AND REG000 = '103'")), 9);
 }
 
 }
