@@ -114,7 +114,7 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         EstornoPagamentoEcontas(),  OrcamentoReceitaEcontas(), CreditoAdicionalEcontas(),
         RestosPagarEcontas(),       Liquidacao2015Econtas(),   Empenho2015Econtas(),
         OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas(),
-        PagamentoExtra2018Econtas()};
+        PagamentoExtra2018Econtas(), SaldosIniciais2018Econtas()};
     return construtores;
 }
 

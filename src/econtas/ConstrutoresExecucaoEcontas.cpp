@@ -787,6 +787,11 @@ PasseConstrutorEcontas financeiroRestos()
 
 }
 
+PasseConstrutorEcontas SaldosRestosPagarEcontas()
+{
+    return saldosRestos();
+}
+
 DescricaoConstrutorEcontas RestosPagarEcontas()
 {
     DescricaoConstrutorEcontas d;
