@@ -4,6 +4,7 @@
 // column bound, in one transaction), then the whole "Gera 2018" run of the
 // month, consolidated, with each routine's time. Run by scripts/bench-econtas.sh.
 #include "BenchPiso.h"
+#include "econtas/BalancoEcontas.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
@@ -117,9 +118,11 @@ ContextoEcontas contextoMarco();
 
 // A builder's floor: the floor of each of its passes that runs in the
 // consolidated month, every budget unit under a managing unit.
-double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas)
+double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas,
+                      const ContextoEcontas &ctx = contextoMarco())
 {
-    const ContextoEcontas ctx = contextoMarco();
+    const QString inicio = ctx.DataInicial.toString(Qt::ISODate);
+    const QString fim = ctx.DataFinal.toString(Qt::ISODate);
     double segundos = 0;
     linhas = 0;
     for (const PasseConstrutorEcontas &p : d.passes) {
@@ -131,8 +134,8 @@ double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &
                                       "G.UOGUNIDADE = %2)")
                            .arg(p.orgaoDocumento, p.unidadeDocumento);
         selecao += p.ordemDocumentos;
-        selecao.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
-        selecao.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+        selecao.replace(QStringLiteral(":DTI"), QLatin1Char('\'') + inicio + QLatin1Char('\''));
+        selecao.replace(QStringLiteral(":DTF"), QLatin1Char('\'') + fim + QLatin1Char('\''));
         selecao.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
         int doPasse = 0;
         segundos += piso(db, selecao, linhasPorDocumento, doPasse);
@@ -247,6 +250,68 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
 }
 
+// The annual run of 2021 ("Bal2020") over the year of the generated month:
+// every builder consolidated, the units' balances, the file; its floor: the
+// builders' floors over the year and the year's staged rows read in the
+// file's order and written as lines.
+void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
+{
+    const QString pasta = pastaBase + QStringLiteral("/anual");
+    QDir().mkpath(pasta);
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGera2018Econtas();
+    RegistraSaldosEcontas();
+    RegistraBalancoEcontas();
+    for (const QString &b : ConstrutoresBalancoEcontas())
+        if (!RotinasEcontas().count(b))
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.periodoMensal = QStringLiteral("999 - Balanço Geral");
+    ctx.controles.indiceMensal = 19;
+    ctx.DataInicial = QDate(2021, 1, 1);
+    ctx.DataFinal = QDate(2021, 12, 31);
+    ctx.PastaArquivo = pasta;
+    ctx.NomeEntidadeAtual = QStringLiteral("ENTIDADE");
+    double piso = 0;
+    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        int linhas = 0;
+        piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas, ctx);
+    }
+    // The run begins as "Gera 2018" hands it over: no findings, a head of the executive.
+    LimpaErrosEcontas(db);
+    db.exec(QStringLiteral("UPDATE ENTIDADE SET ENTRESPONSAVELCOD = (SELECT MIN(PESCOD) FROM PESSOA)"));
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Bal2020"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    QElapsedTimer escrita;
+    escrita.start();
+    {
+        auto s = db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' ORDER BY UG, REG090, TIPOREGISTRO, SEQUENCIAL"));
+        s.exec();
+        platform::AnsiLines saida;
+        const int campos = s.columnCount();
+        while (s.next()) {
+            QString l;
+            for (int i = 0; i < campos; ++i)
+                l += s.value(i).toString();
+            saida << l;
+        }
+        platform::writeAnsiFile(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
+    }
+    piso += escrita.nsecsElapsed() / 1e9;
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Bal2020", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    if (!terminou) {
+        auto e = db.query(QStringLiteral("SELECT FIRST 3 TABELA, ERRO FROM SIM_ERROS WHERE MODULO = 'ECONTAS'"));
+        e.exec();
+        while (e.next())
+            std::printf("  %s: %s\n", qPrintable(e.text(QStringLiteral("TABELA"))), qPrintable(e.text(QStringLiteral("ERRO"))));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -297,6 +362,7 @@ int main(int argc, char **argv)
             std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
     }
     geracaoCompleta(db, dir.path(), n);
+    balancoAnual(db, dir.path(), n);
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);
     return 0;

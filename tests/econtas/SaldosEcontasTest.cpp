@@ -13,6 +13,9 @@
 
 namespace {
 
+using testing_support::fixturePath;
+using testing_support::readAll;
+
 const QString Orgao3 = QStringLiteral("0000000003");
 const QString Orgao4 = QStringLiteral("0000000004");
 
@@ -922,6 +925,125 @@ TEST_F(Aberturas, AClosingRefusedForItsKeyIsSkippedAndAnyOtherIsLogged)
     ASSERT_EQ(a.size(), 1);
     EXPECT_TRUE(a.at(0).startsWith(QStringLiteral("B. Receita Extra|B. Receita Extra||"))) << a.at(0).toStdString();
     EXPECT_TRUE(a.at(0).endsWith(QStringLiteral("|0000000002|0000000002"))) << a.at(0).toStdString();
+}
+
+
+// --- Whole files ------------------------------------------------------------------------------
+
+struct ArquivoMensal : Aberturas {
+    QTemporaryDir pasta;
+
+    void SetUp() override
+    {
+        Aberturas::SetUp();
+        amb.ctx.CompetenciaEncerrada = 1;
+        amb.ctx.PastaArquivo = pasta.path();
+        amb.ctx.controles.nomeMunicipio = QStringLiteral("BELÉM");
+        amb.ctx.controles.nomeUnidade = QStringLiteral("Prefeitura");
+        RegistraRotinaEcontas(QStringLiteral("AtzRef090"), [](ContextoEcontas &, platform::Database &) {});
+    }
+
+    void cabecalho(const QString &exercicio, const QString &declaracao)
+    {
+        amb.ctx.LinhasArquivo << MontaLinha000({{QStringLiteral("TIPOREGISTRO"), QStringLiteral("000")},
+                                                {QStringLiteral("SEQUENCIAL"), QStringLiteral("0000000001")},
+                                                {QStringLiteral("EXERCICIO"), exercicio},
+                                                {QStringLiteral("CODIGO_MUNICIPIO"), QStringLiteral("150140")},
+                                                {QStringLiteral("ESFERA_PODER"), QStringLiteral("1")},
+                                                {QStringLiteral("VERSAO_LAYOUT"), QStringLiteral("BAL") + exercicio + QStringLiteral("00")},
+                                                {QStringLiteral("TIPO_DECLARACAO"), declaracao},
+                                                {QStringLiteral("DATA_GERACAO"), QStringLiteral("05032020")},
+                                                {QStringLiteral("CNPJ"), QStringLiteral("05105127000109")},
+                                                {QStringLiteral("FINAL"), QStringLiteral("*")}});
+    }
+
+    // An entry row of a builder, every column filled.
+    void entrada(const QString &periodo, const QString &conta, const QString &operacao, double v, const QString &rotulo,
+                 const QString &sequencial)
+    {
+        const Currency c = Currency::fromString(QString::number(v, 'f', 2));
+        db().exec(QStringLiteral(
+                      "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, SEQ_CONTABIL, BRANCO1, ESFERA_PODER, ORGAO_UNIDADE_GESTORA, "
+                      "DATA_LANCAMENTO, COD_EVENTO, COD_CONTA, OPERACAO_CONTABIL, COD_HISTORICO_PADRAO, "
+                      "COMPLEMENTO_HIS_PADRAO, VALOR, VINCULO_CONTABIL, ESFERA_ORCAMENTARIA, TIPO_ADMINISTRACAO, "
+                      "CPF_ORDENADOR, CPF_CONTADOR, BRANCO2, FINAL, REG000, VELOTESTE, UG, DTINI, DTFIM, CLASS_REC_DESP, "
+                      "COD_LICITACAO) VALUES ('100', :S, :S, ' ', '1', '0000000003', '10022020', '1701', :C, :OP, '17011', "
+                      "'Empenho 7', :VT, '0000000000', '10', '1', '11111111111', '22222222222', :R, '*', :P, :V, 1, "
+                      ":DTI, :DTF, '3190040001', '')"),
+                  {{QStringLiteral("S"), sequencial},
+                   {QStringLiteral("C"), conta},
+                   {QStringLiteral("OP"), operacao},
+                   {QStringLiteral("VT"), ValorTextoEcontas(c)},
+                   {QStringLiteral("R"), rotulo},
+                   {QStringLiteral("P"), periodo},
+                   {QStringLiteral("V"), v},
+                   {QStringLiteral("DTI"), amb.ctx.DataInicial},
+                   {QStringLiteral("DTF"), amb.ctx.DataFinal}});
+        QStringList colunas;
+        for (const auto &[coluna, valor] : PreenchimentoNeutroSaldosEcontas())
+            colunas << QStringLiteral("%1 = '%2'").arg(coluna, valor);
+        db().exec(QStringLiteral("UPDATE REG100 SET %1 WHERE SEQUENCIAL = :S AND REG000 = :P").arg(colunas.join(u',')),
+                  {{QStringLiteral("S"), sequencial}, {QStringLiteral("P"), periodo}});
+    }
+
+    QString arquivo(const QString &item, int exercicio) const
+    {
+        return pasta.filePath(QStringLiteral("BELÉM_Prefeitura_%1_%2_ECONTAS.TXT").arg(item).arg(exercicio));
+    }
+};
+
+TEST_F(ArquivoMensal, AMonthOf2020WritesItsBalanceRowsFirst)
+{
+    mes2020(1);
+    plano(QStringLiteral("11111010000"), QStringLiteral("D"));
+    plano(QStringLiteral("21881010000"), QStringLiteral("C"));
+    for (const auto &[conta, evento, v] : {std::tuple{"11111010000", "4911", 300.0}, std::tuple{"21881010000", "4912", 40.0}})
+        db().exec(QStringLiteral("INSERT INTO REG100 (COD_CONTA, COD_EVENTO, VELOTESTE, BRANCO2, REG000, UG, SEQUENCIAL) "
+                                 "VALUES (:C, :E, :V, '2_Saldo Final', '101', 1, '0000000002')"),
+                  {{QStringLiteral("C"), QString::fromLatin1(conta)},
+                   {QStringLiteral("E"), QString::fromLatin1(evento)},
+                   {QStringLiteral("V"), v}});
+    cabecalho(QStringLiteral("2020"), QStringLiteral("102"));
+    ASSERT_TRUE(clica(QStringLiteral("Saldo2020")));
+    entrada(QStringLiteral("102"), QStringLiteral("21881010000"), QStringLiteral("C"), 120, QStringLiteral("Empenho da Despesa"),
+            QStringLiteral("0000000010"));
+    entrada(QStringLiteral("102"), QStringLiteral("11111010000"), QStringLiteral("D"), 120, QStringLiteral("Empenho da Despesa"),
+            QStringLiteral("0000000011"));
+    ASSERT_TRUE(clica(QStringLiteral("SaldoF")));
+    ASSERT_TRUE(platform::runHandler([&] { GravaArquivoEcontas(amb.ctx, db()); }));
+    EXPECT_EQ(readAll(arquivo(QStringLiteral("102 - Fevereiro"), 2020)),
+              readAll(fixturePath(QStringLiteral("econtas/mensal_2020_102.TXT"))));
+}
+
+
+TEST_F(ArquivoMensal, AQuadrimesterOf2019WithItsOpeningAndBudgetEntriesByLabelAccountAndSide)
+{
+    db().runScript(QStringLiteral(
+        "UPDATE UNIDADEORCAMENTARIA SET UNDUNIFICADO = UNDCODORGAO || UNDCODIGO, UNDTIPOADM = 1;"
+        "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+        "INSERT INTO CONTA (CONCOD, CONSALDOINICIAL, CONTIPOSALDOINICIAL, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, "
+        "CONNUMERO, CONDV, CONPCASP) VALUES (1, 500, 1, 1, '02', '01', '9876', '0', '111110200');"
+        "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestão');"
+        "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNUMERO, PRJNOME) VALUES ('X1', 'P1', 'Manutenção');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+        "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT, DOTNUMEROPROJETO, DOTELEMENTO, DOTVALOR) "
+        "VALUES (100, '02', '01', '10', '122', '0001', '2', '001', 'X1', 'P1', '33903900', 900);"
+        "INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATCOD_TCMPA) VALUES ('33903900', 'Serviços', '3390390000');"
+        "INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATCOD_TCMPA) VALUES ('11125001', 'IPTU', '1112500100');"
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, "
+        "ORCTIPORECEITA) VALUES (1, '11125001', 2000, '02', '01', '0201', 1);"
+        "INSERT INTO REG010 (ORGAO_UNIDADE_GESTORA, IND_TIPO_CARGO, DATA_INICIAL, DATA_FINAL, CPF, SEQUENCIAL) "
+        "VALUES ('0000000003', '1', '01012019', '31122019', '33333333333', '0000000001');"
+        "INSERT INTO REG010 (ORGAO_UNIDADE_GESTORA, IND_TIPO_CARGO, DATA_INICIAL, DATA_FINAL, CPF, SEQUENCIAL) "
+        "VALUES ('0000000003', '2', '01012019', '31122019', '44444444444', '0000000002');"));
+    plano(QStringLiteral("22100000000"), QStringLiteral("C"));
+    abertura(QStringLiteral("22100000000"), QStringLiteral("02"), QStringLiteral("01"), 2, 70);
+    cabecalho(QStringLiteral("2019"), QStringLiteral("402"));
+    for (const char *botao : {"Sal2018", "odesp2015", "nboREC"})
+        ASSERT_TRUE(clica(QString::fromLatin1(botao))) << botao;
+    ASSERT_TRUE(platform::runHandler([&] { GravaArquivoEcontas(amb.ctx, db()); }));
+    EXPECT_EQ(readAll(arquivo(QStringLiteral("402 Segundo Quadrimestre"), 2019)),
+              readAll(fixturePath(QStringLiteral("econtas/quadrimestre_2019_402.TXT"))));
 }
 
 }
