@@ -294,7 +294,8 @@ private:
 
     void lancamentosBalanco()
     {
-        escreveLancamentos(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' "
+        // The closing entries are written once, after the entries.
+        escreveLancamentos(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' AND BRANCO2 <> 'Encerramento' "
                                           "ORDER BY UG, REG090, TIPOREGISTRO, SEQUENCIAL"));
         ++m_ctx.ContadorUnidades;
         mostraUnidades();

@@ -321,9 +321,19 @@ TEST_F(Reconstrucao, From2022AnEntryLineClosesWithItsUnitAndTheShorterLabel)
 {
     exercicio(2022);
     documento();
+    // A closing entry is written once, as a balance line after the entries.
+    amb.registra(QStringLiteral("nbtb"), [this](ContextoEcontas &) {
+        linha(QStringLiteral("999"), 1, QStringLiteral("6001"), QStringLiteral("23710000000"), QStringLiteral("D"), 3,
+              QStringLiteral("Encerramento"), QStringLiteral("0000000001"));
+    });
     ASSERT_TRUE(executa());
     const QStringList l = linhas();
-    ASSERT_EQ(l.size(), 7);
+    ASSERT_EQ(l.size(), 8);
+    EXPECT_EQ(l.at(6).mid(3, 10), QStringLiteral("0000000007"));
+    EXPECT_EQ(l.at(6).mid(25, 10), QStringLiteral("0000000007"));
+    EXPECT_EQ(l.at(6).mid(35, 8), QStringLiteral("31122022"));
+    EXPECT_EQ(l.at(6).mid(1035, 11), QStringLiteral("33333333333"));
+    EXPECT_EQ(l.at(6).mid(1115, 84), QStringLiteral("Encerramento").leftJustified(84));
     EXPECT_EQ(l.at(4).left(24), QStringLiteral("0900000000005 0000000005"));
     EXPECT_EQ(l.at(5).mid(25, 10), QStringLiteral("0000000006"));
     const QString rotulo = QStringLiteral("Empenho da Despesa Orçamentária de um exercício inteiro com texto longo");
