@@ -1,6 +1,7 @@
 #include "BalancoEcontas.h"
 
 #include "econtas/EcontasGerar.h"
+#include "econtas/GeradorEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/ModeloEcontas.h"
 #include "econtas/SaldosEcontas.h"
@@ -36,8 +37,6 @@ QString semBrancosFinais(QString texto)
 }
 
 QString zeros10(int numero) { return CompletaComZeros(QStringLiteral("0000000000"), QString::number(numero)); }
-
-QString ddmmaaaa(const QString &data) { return SoNumeros(data); }
 
 // The record-100 fields of the re-save form, with its classification and its
 // closing text (the 20 blanks and the text after COD_LICITACAO) replaced.
@@ -327,18 +326,8 @@ private:
 
     void cabecalho()
     {
-        m_db.exec(QStringLiteral(
-                      "INSERT INTO REG000 (TIPOREGISTRO, SEQUENCIAL, EXERCICIO, ESFERA_PODER, VERSAO_LAYOUT, "
-                      "TIPO_DECLARACAO, DATA_GERACAO, COD_ULTIMA_DECLARACAO, FINAL, BRANCO1, BRANCO2, USO_ORGAO, BRANCO3, "
-                      "CODIGO_MUNICIPIO, COD_ESTA_DECLARACAO, CNPJ) VALUES ('000', :SEQUENCIAL, :EXERCICIO, :ESFERA, "
-                      ":VERSAO, '999', :DATA, '', '*', ' ', ' ', ' ', ' ', :MUNICIPIO, '', :CNPJ)"),
-                  {{QStringLiteral("SEQUENCIAL"), zeros10(m_ctx.ContadorSequencial)},
-                   {QStringLiteral("EXERCICIO"), QString::number(m_exercicio)},
-                   {QStringLiteral("ESFERA"), m_ctx.EsferaPoder},
-                   {QStringLiteral("VERSAO"), QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00")},
-                   {QStringLiteral("DATA"), ddmmaaaa(m_ctx.controles.dataGeracao)},
-                   {QStringLiteral("MUNICIPIO"), m_ctx.controles.codigoMunicipio},
-                   {QStringLiteral("CNPJ"), m_ctx.CnpjDeclarante}});
+        InsereCabecalhoEcontas(m_ctx, m_db, Balanco,
+                               QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"));
         platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO = '999'"));
         q.exec();
         while (q.next())

@@ -85,6 +85,26 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
     return segundos;
 }
 
+// A writer's floor: the staged rows of the statement read and written as
+// lines of their columns' texts.
+double pisoEscrita(platform::Database &db, const QString &selecao, const QString &pasta)
+{
+    QElapsedTimer escrita;
+    escrita.start();
+    auto s = db.query(selecao);
+    s.exec();
+    platform::AnsiLines saida;
+    const int campos = s.columnCount();
+    while (s.next()) {
+        QString l;
+        for (int i = 0; i < campos; ++i)
+            l += s.value(i).toString();
+        saida << l;
+    }
+    platform::writeAnsiFile(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
+    return escrita.nsecsElapsed() / 1e9;
+}
+
 // The boxes a run shows (a commitment whose cost centre has no event
 // accounts), counted instead of waiting for a user.
 struct CaixasContadas : platform::PromptService {
@@ -224,23 +244,9 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     const long memoria = picoMemoriaKb();
 
     // The writer's floor: the staged rows in the file's order, as lines.
-    QElapsedTimer escrita;
-    escrita.start();
-    {
-        auto s = db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
-                                         "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
-        s.exec();
-        platform::AnsiLines saida;
-        const int campos = s.columnCount();
-        while (s.next()) {
-            QString l;
-            for (int i = 0; i < campos; ++i)
-                l += s.value(i).toString();
-            saida << l;
-        }
-        platform::writeAnsiFile(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
-    }
-    piso += escrita.nsecsElapsed() / 1e9;
+    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
+                                           "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"),
+                        pasta);
 
     std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera 2018", n, int(ctx.LinhasArquivo.size()), tempo, piso,
                 piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
@@ -286,22 +292,8 @@ void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
     const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Bal2020"), ctx, db); });
     const double tempo = relogio.nsecsElapsed() / 1e9;
     const long memoria = picoMemoriaKb();
-    QElapsedTimer escrita;
-    escrita.start();
-    {
-        auto s = db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' ORDER BY UG, REG090, TIPOREGISTRO, SEQUENCIAL"));
-        s.exec();
-        platform::AnsiLines saida;
-        const int campos = s.columnCount();
-        while (s.next()) {
-            QString l;
-            for (int i = 0; i < campos; ++i)
-                l += s.value(i).toString();
-            saida << l;
-        }
-        platform::writeAnsiFile(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
-    }
-    piso += escrita.nsecsElapsed() / 1e9;
+    piso += pisoEscrita(
+        db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' ORDER BY UG, REG090, TIPOREGISTRO, SEQUENCIAL"), pasta);
     std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Bal2020", n, int(ctx.LinhasArquivo.size()), tempo, piso,
                 piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
     if (!terminou) {
