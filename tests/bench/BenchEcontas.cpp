@@ -315,6 +315,8 @@ int main(int argc, char **argv)
     if (args.size() > 3 && args[1] == QLatin1String("--gera"))
         return geraMes(args[2].toInt(), args[3]);
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
+    // "--anual" after N: the annual run alone.
+    const bool soAnual = args.size() > 2 && args[2] == QLatin1String("--anual");
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
     const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("MES.FDB"));
@@ -336,6 +338,11 @@ int main(int argc, char **argv)
 
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
+    if (soAnual) {
+        balancoAnual(db, dir.path(), n);
+        platform::setPromptService(nullptr);
+        return 0;
+    }
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
         const DescricaoConstrutorEcontas &d = ConstrutorEcontas(botao);
         int linhasPiso = 0;
