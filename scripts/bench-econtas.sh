@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The e-Contas run's benchmark: for each N (default 10000 100000) a fresh
 # March 2021 of N documents from the month generator; per builder its
-# click's time, its floor's (bare SELECT of the documents + one prepared INSERT
+# click's time, its floor's (its count, a bare SELECT of the documents + one prepared INSERT
 # per staged row in one transaction), their ratio and the process's peak memory;
-# then the whole "Gera 2018" run of the month against its floor.
+# then the whole "Gera 2018" run of the month against its floor, and the annual
+# run of 2021 over the year against its floor (VARNEO_BENCH_ANUAL=1: that alone).
 #   scripts/bench-econtas.sh [N ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,5 +15,5 @@ export QT_QPA_PLATFORM=offscreen
 ns=("$@")
 [ ${#ns[@]} -gt 0 ] || ns=(10000 100000)
 for n in "${ns[@]}"; do
-  "$build/tests/bench_econtas" "$n"
+  "$build/tests/bench_econtas" "$n" ${VARNEO_BENCH_ANUAL:+--anual}
 done

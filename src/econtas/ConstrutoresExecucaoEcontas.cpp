@@ -822,6 +822,11 @@ PasseConstrutorEcontas financeiroRestos()
 
 }
 
+PasseConstrutorEcontas SaldosRestosPagarEcontas()
+{
+    return saldosRestos();
+}
+
 DescricaoConstrutorEcontas RestosPagarEcontas()
 {
     DescricaoConstrutorEcontas d;

@@ -3,6 +3,7 @@
 #include "app/FErroSim.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "econtas/BalancoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
@@ -396,6 +397,7 @@ void RegistraModuloEcontas()
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
     RegistraSaldosEcontas();
+    RegistraBalancoEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);

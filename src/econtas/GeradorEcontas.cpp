@@ -192,19 +192,7 @@ private:
     {
         const CabecalhoEcontas &cab = m_perfil.cabecalho;
         const QString tipo = cab.tipoDeclaracao(m_ctx);
-        m_db.exec(QStringLiteral(
-                      "INSERT INTO REG000 (TIPOREGISTRO, SEQUENCIAL, EXERCICIO, ESFERA_PODER, VERSAO_LAYOUT, "
-                      "TIPO_DECLARACAO, DATA_GERACAO, COD_ULTIMA_DECLARACAO, FINAL, BRANCO1, BRANCO2, USO_ORGAO, BRANCO3, "
-                      "CODIGO_MUNICIPIO, COD_ESTA_DECLARACAO, CNPJ) VALUES ('000', :SEQUENCIAL, :EXERCICIO, :ESFERA, "
-                      ":VERSAO, :TIPO, :DATA, '', '*', ' ', ' ', ' ', ' ', :MUNICIPIO, '', :CNPJ)"),
-                  {{QStringLiteral("SEQUENCIAL"), zeros10(m_ctx.ContadorSequencial)},
-                   {QStringLiteral("EXERCICIO"), QString::number(m_exercicio)},
-                   {QStringLiteral("ESFERA"), m_ctx.EsferaPoder},
-                   {QStringLiteral("VERSAO"), cab.versaoLayout(m_exercicio)},
-                   {QStringLiteral("TIPO"), tipo},
-                   {QStringLiteral("DATA"), ddmmaaaa(m_ctx.controles.dataGeracao)},
-                   {QStringLiteral("MUNICIPIO"), m_ctx.controles.codigoMunicipio},
-                   {QStringLiteral("CNPJ"), m_ctx.CnpjDeclarante}});
+        InsereCabecalhoEcontas(m_ctx, m_db, tipo, cab.versaoLayout(m_exercicio));
         m_ctx.atualizaTela();
         m_ctx.LinhasArquivo.clear();
         platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO= :PARAM1"));
@@ -266,6 +254,23 @@ private:
     QString m_periodo;
 };
 
+}
+
+void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QString &tipoDeclaracao,
+                            const QString &versaoLayout)
+{
+    db.exec(QStringLiteral("INSERT INTO REG000 (TIPOREGISTRO, SEQUENCIAL, EXERCICIO, ESFERA_PODER, VERSAO_LAYOUT, "
+                           "TIPO_DECLARACAO, DATA_GERACAO, COD_ULTIMA_DECLARACAO, FINAL, BRANCO1, BRANCO2, USO_ORGAO, BRANCO3, "
+                           "CODIGO_MUNICIPIO, COD_ESTA_DECLARACAO, CNPJ) VALUES ('000', :SEQUENCIAL, :EXERCICIO, :ESFERA, "
+                           ":VERSAO, :TIPO, :DATA, '', '*', ' ', ' ', ' ', ' ', :MUNICIPIO, '', :CNPJ)"),
+            {{QStringLiteral("SEQUENCIAL"), zeros10(ctx.ContadorSequencial)},
+             {QStringLiteral("EXERCICIO"), QString::number(ctx.controles.exercicio)},
+             {QStringLiteral("ESFERA"), ctx.EsferaPoder},
+             {QStringLiteral("VERSAO"), versaoLayout},
+             {QStringLiteral("TIPO"), tipoDeclaracao},
+             {QStringLiteral("DATA"), ddmmaaaa(ctx.controles.dataGeracao)},
+             {QStringLiteral("MUNICIPIO"), ctx.controles.codigoMunicipio},
+             {QStringLiteral("CNPJ"), ctx.CnpjDeclarante}});
 }
 
 void ExecutaGeradorEcontas(const PerfilGeradorEcontas &perfil, ContextoEcontas &ctx, Database &db)

@@ -149,6 +149,12 @@ struct PerfilGeradorEcontas {
     GravacaoEcontas gravacao;
 };
 
+// The header row of a run (REG000): the declaration and layout version with
+// the run's sequence number, exercise, sphere, generation date, municipality
+// and CNPJ.
+void InsereCabecalhoEcontas(const ContextoEcontas &ctx, platform::Database &db, const QString &tipoDeclaracao,
+                            const QString &versaoLayout);
+
 // The run of a generator by its profile.
 void ExecutaGeradorEcontas(const PerfilGeradorEcontas &perfil, ContextoEcontas &ctx, platform::Database &db);
 // Registers the run of the profile as the routine of its name; the profile

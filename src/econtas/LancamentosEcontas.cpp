@@ -209,6 +209,8 @@ private:
 
     QString condicaoUnidade(const PasseConstrutorEcontas &p) const
     {
+        if (!p.filtroUnidade.isEmpty())
+            return m_ctx.controles.consolidada ? QString() : QStringLiteral(" AND ") + p.filtroUnidade;
         if (p.orgaoDocumento.isEmpty())
             return QString();
         return QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = %1 AND G.UOGUNIDADE = %2%3)")

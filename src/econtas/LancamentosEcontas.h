@@ -171,6 +171,9 @@ struct PasseConstrutorEcontas {
     QString orgaoDocumento;
     QString unidadeDocumento;
     QString ordemDocumentos;
+    // Instead of the budget-unit condition: a condition on the managing unit
+    // (:UG) appended unless the run is consolidated.
+    QString filtroUnidade;
 
     // The document's fields of the standard columns.
     QString campoData;
@@ -379,3 +382,13 @@ struct ElementoRestosEcontas {
     QString conta;
 };
 ElementoRestosEcontas ElementoRestosPagarEcontas(const QString &elemento, int exercicio);
+
+// The pass of the remains-to-pay balances (a credit and a debit row per
+// balance), shared by the remains-to-pay builder and the opening balances.
+PasseConstrutorEcontas SaldosRestosPagarEcontas();
+
+// The opening-balance entries of the layout from 2018 ("Sal2018"): plan
+// accounts, bank accounts, remains to pay; and the same builder with its
+// remains-to-pay pass alone (the January opening of 2020).
+DescricaoConstrutorEcontas SaldosIniciais2018Econtas();
+DescricaoConstrutorEcontas SaldosIniciaisRestosEcontas();

@@ -667,6 +667,235 @@ void atualizaLotes(ContextoEcontas &ctx, Database &db, bool doPeriodo)
     ctx.atualizaTela();
 }
 
+
+// --- The balance rows of 2020 ------------------------------------------------------------
+
+const QString RotuloInicial = QStringLiteral("1_Saldo Inicial");
+const QString RotuloFinal = QStringLiteral("2_Saldo Final");
+
+bool chaveRecusada(const QString &mensagem)
+{
+    return mensagem.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive)
+           || mensagem.contains(QLatin1String("PRIMARY"), Qt::CaseInsensitive);
+}
+
+QString contaOnze(const QString &conta)
+{
+    return AlinhaTexto(11, QStringLiteral("0"), semBrancosFinais(conta).left(11), QStringLiteral("F"));
+}
+
+// The opening rows of a competence of the run's unit.
+void iniciais2020(ContextoEcontas &ctx, Database &db)
+{
+    const QString periodo = ctx.codigoPeriodo();
+    struct Fonte {
+        QString conta;
+        SaldoEcontas saldo;
+    };
+    std::vector<Fonte> fontes;
+    if (periodo == QLatin1String("101")) {
+        platform::Query q = db.query(QStringLiteral(
+            "SELECT S.CONTA, S.LANCAMENTO, S.VALOR FROM NBCASP_PCASP_SALDOS S JOIN NBCASP_PCASP P ON P.CODIGO = S.CONTA "
+            "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = S.ORGAO AND G.UOGUNIDADE = S.UNIDADE "
+            "WHERE G.UOGUNIDADEGESTORA = :UG AND P.ESCRITURACAO = 'S' AND S.VALOR > 0 "
+            "ORDER BY S.CONTA, S.ORGAO, S.UNIDADE, S.LANCAMENTO"));
+        q.bind(QStringLiteral("UG"), ctx.CodigoUG).exec();
+        while (q.next())
+            fontes.push_back({contaOnze(q.text(QStringLiteral("CONTA"))),
+                              {q.integer(QStringLiteral("LANCAMENTO")) == 2 ? InicialCredito : InicialDebito,
+                               q.money(QStringLiteral("VALOR"))}});
+    } else {
+        platform::Query q = db.query(QStringLiteral(
+            "SELECT COD_CONTA, COD_EVENTO, VELOTESTE FROM REG100 WHERE BRANCO2 = :ROTULO AND REG000 = :ANTERIOR "
+            "AND UG = :UG ORDER BY SEQUENCIAL"));
+        q.bind(QStringLiteral("ROTULO"), RotuloFinal)
+            .bind(QStringLiteral("ANTERIOR"), QString::number(periodo.toInt() - 1))
+            .bind(QStringLiteral("UG"), ctx.CodigoUG)
+            .exec();
+        while (q.next())
+            fontes.push_back({contaOnze(q.text(QStringLiteral("COD_CONTA"))),
+                              {q.text(QStringLiteral("COD_EVENTO")).trimmed() == FinalCredito ? InicialCredito : InicialDebito,
+                               q.money(QStringLiteral("VELOTESTE"))}});
+    }
+    ctx.TotalRegistros = int(fontes.size());
+    ctx.RegistroAtual = 1;
+    ctx.ContadorSequencial = 2;
+    const QString orgao = orgaoDaUnidade(db, ctx.CodigoUG);
+    // An account and organ already opened in the competence take no second row.
+    QSet<QString> abertas;
+    const auto chave = [](const QString &conta, const QString &o) { return conta + QChar(0x1f) + o; };
+    {
+        platform::Query q = db.query(QStringLiteral(
+            "SELECT DISTINCT COD_CONTA, ORGAO_UNIDADE_GESTORA FROM REG100 WHERE REG000 = :PERIODO"));
+        q.bind(QStringLiteral("PERIODO"), periodo).exec();
+        while (q.next())
+            abertas.insert(chave(semBrancosFinais(q.text(QStringLiteral("COD_CONTA"))),
+                                 semBrancosFinais(q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")))));
+    }
+    InsercaoSaldoEcontas insercao(db);
+    for (const Fonte &f : fontes) {
+        mostraSituacao(ctx, f.conta);
+        if (abertas.contains(chave(f.conta, orgao)))
+            continue;
+        abertas.insert(chave(f.conta, orgao));
+        const LinhaSaldoEcontas linha{orgao,         f.saldo.evento, f.conta, f.saldo.valor,
+                                      QStringLiteral("Saldos Iniciais do Período"), RotuloInicial, periodo,
+                                      ctx.CodigoUG,  QVariant()};
+        try {
+            insercao.insere(ctx, linha);
+        } catch (const DatabaseError &) {
+            // The account's opening row is left out.
+        }
+        ++ctx.ContadorSequencial;
+    }
+    ctx.atualizaTela();
+}
+
+// The closing rows: of the run's unit in the competence (a month), or of every
+// unit over the year (the annual run).
+void finais2020(ContextoEcontas &ctx, Database &db)
+{
+    const QString periodo = ctx.codigoPeriodo();
+    const int indice = ctx.controles.indiceMensal;
+    const bool mensal = indice >= 0 && indice <= 11;
+    ctx.controles.etapa = QStringLiteral("100 Gerando Saldos Finais do Período");
+    ctx.TotalRegistros = db.scalar(QStringLiteral("SELECT COUNT(DISTINCT COD_CONTA) FROM REG100")).toInt();
+    ctx.RegistroAtual = 1;
+    ++ctx.ContadorSequencial;
+    ctx.atualizaTela();
+
+    const QString daUnidade = mensal ? QStringLiteral(" AND R.UG = :UG") : QStringLiteral(" AND R.UG > 0");
+    const auto parametros = [&](platform::Query &q, bool comPeriodo, const QString &outro = QString()) {
+        if (mensal)
+            q.bind(QStringLiteral("UG"), ctx.CodigoUG);
+        if (comPeriodo)
+            q.bind(QStringLiteral("PERIODO"), periodo);
+        if (!outro.isEmpty())
+            q.bind(QStringLiteral("OUTRO"), outro);
+    };
+    // The accounts, one per first nine characters and unit (the balance is
+    // that of the nine characters).
+    struct Conta {
+        int unidade;
+        QString conta;
+        QString natureza;
+    };
+    std::vector<Conta> contas;
+    {
+        platform::Query q = db.query(QStringLiteral(
+                                         "SELECT DISTINCT R.COD_CONTA, R.UG, P.NATUREZASALDO FROM REG100 R JOIN NBCASP_PCASP P "
+                                         "ON P.CODIGO = R.COD_CONTA WHERE COALESCE(P.ESCRITURACAO, '') <> 'N'")
+                                     + daUnidade + QStringLiteral(" ORDER BY R.COD_CONTA, R.UG, P.NATUREZASALDO"));
+        parametros(q, false);
+        q.exec();
+        QSet<QString> vistas;
+        while (q.next()) {
+            const QString conta = semBrancosFinais(q.text(QStringLiteral("COD_CONTA")));
+            const int unidade = int(q.integer(QStringLiteral("UG")));
+            const QString chave = QString::number(unidade) + QChar(0x1f) + conta.left(9);
+            if (vistas.contains(chave))
+                continue;
+            vistas.insert(chave);
+            contas.push_back({unidade, conta, q.text(QStringLiteral("NATUREZASALDO"))});
+        }
+    }
+    const auto chave = [](int unidade, const QString &texto) { return QString::number(unidade) + QChar(0x1f) + texto; };
+    // The side of the earlier balance row of each account: the month before's
+    // closing, or the year's opening.
+    QSet<QString> creditosAnteriores;
+    {
+        platform::Query q = db.query(QStringLiteral("SELECT R.UG, R.COD_CONTA FROM REG100 R WHERE R.BRANCO2 = :ROTULO "
+                                                    "AND R.REG000 = :OUTRO AND R.COD_EVENTO = :EVENTO")
+                                     + daUnidade);
+        parametros(q, false, mensal ? QString::number(periodo.toInt() - 1) : periodo);
+        q.bind(QStringLiteral("ROTULO"), mensal ? RotuloFinal : RotuloInicial)
+            .bind(QStringLiteral("EVENTO"), mensal ? FinalCredito : InicialCredito)
+            .exec();
+        while (q.next())
+            creditosAnteriores.insert(chave(int(q.integer(QStringLiteral("UG"))),
+                                            semBrancosFinais(q.text(QStringLiteral("COD_CONTA")))));
+    }
+    // The debits and credits by unit and first nine characters.
+    QHash<QString, Movimento> movimento;
+    {
+        platform::Query q = db.query(
+            QStringLiteral("SELECT R.UG, SUBSTRING(R.COD_CONTA FROM 1 FOR 9) AS PREFIXO, R.OPERACAO_CONTABIL, "
+                           "SUM(R.VELOTESTE) AS VALOR FROM REG100 R WHERE R.OPERACAO_CONTABIL IN ('D', 'C')")
+            + daUnidade + (mensal ? QStringLiteral(" AND R.REG000 = :PERIODO") : QString())
+            + QStringLiteral(" GROUP BY R.UG, SUBSTRING(R.COD_CONTA FROM 1 FOR 9), R.OPERACAO_CONTABIL"));
+        parametros(q, mensal);
+        q.exec();
+        while (q.next()) {
+            Movimento &m = movimento[chave(int(q.integer(QStringLiteral("UG"))),
+                                           semBrancosFinais(q.text(QStringLiteral("PREFIXO"))))];
+            (q.text(QStringLiteral("OPERACAO_CONTABIL")).trimmed() == QLatin1String("D") ? m.debitos : m.creditos) +=
+                q.money(QStringLiteral("VALOR"));
+        }
+    }
+    // The competence's balance rows without a side, by unit and first nine
+    // characters, in their order.
+    struct Abertura {
+        QString evento;
+        Currency valor;
+        bool inicial;
+    };
+    QHash<QString, std::vector<Abertura>> aberturas;
+    {
+        platform::Query q = db.query(QStringLiteral(
+                                         "SELECT R.UG, R.COD_CONTA, R.COD_EVENTO, R.VELOTESTE, R.BRANCO2 FROM REG100 R "
+                                         "WHERE R.REG000 = :PERIODO AND COALESCE(TRIM(R.OPERACAO_CONTABIL), '') = ''")
+                                     + daUnidade + QStringLiteral(" ORDER BY R.SEQUENCIAL"));
+        parametros(q, true);
+        q.exec();
+        while (q.next())
+            aberturas[chave(int(q.integer(QStringLiteral("UG"))), semBrancosFinais(q.text(QStringLiteral("COD_CONTA"))).left(9))]
+                .push_back({q.text(QStringLiteral("COD_EVENTO")).trimmed(), q.money(QStringLiteral("VELOTESTE")),
+                            semBrancosFinais(q.text(QStringLiteral("BRANCO2"))) == RotuloInicial});
+    }
+
+    QHash<int, QString> orgaos;
+    InsercaoSaldoEcontas insercao(db);
+    int ordinal = 0;
+    for (const Conta &c : contas) {
+        ++ordinal;
+        ctx.CodigoUG = c.unidade;
+        ctx.controles.situacao = QStringLiteral("%1/%2 - %3").arg(contas.size()).arg(ordinal).arg(c.conta);
+        if (++ctx.RegistroAtual % 64 == 0)
+            ctx.atualizaTela();
+        else if (ctx.processaEventos)
+            ctx.processaEventos();
+        const QString prefixo = c.conta.left(9);
+        const QString lado = LadoContaEcontas(
+            c.natureza, creditosAnteriores.contains(chave(c.unidade, c.conta)) ? InicialCredito : QString(), c.conta);
+        // The opening of the nine characters: a debit account's opening rows,
+        // a credit account's balance rows of the competence.
+        Currency inicial;
+        const QString proprio = lado == QLatin1String("D") ? InicialDebito : InicialCredito;
+        for (const Abertura &a : aberturas.value(chave(c.unidade, prefixo)))
+            if (lado != QLatin1String("D") || a.inicial)
+                inicial += a.evento == proprio ? a.valor : -a.valor;
+        const Movimento m = movimento.value(chave(c.unidade, prefixo));
+        const auto saldo = SaldoFinalEcontas(lado, inicial, m.debitos, m.creditos);
+        if (!saldo)
+            continue;
+        if (!orgaos.contains(c.unidade))
+            orgaos.insert(c.unidade, orgaoDaUnidade(db, c.unidade));
+        const LinhaSaldoEcontas linha{orgaos.value(c.unidade), saldo->evento, prefixo + QStringLiteral("00"), saldo->valor,
+                                      QStringLiteral("Saldos Finais do Período"), RotuloFinal, periodo, c.unidade,
+                                      QStringLiteral(" ")};
+        const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(ctx.ContadorSequencial));
+        try {
+            insercao.insere(ctx, linha);
+        } catch (const DatabaseError &erro) {
+            if (!chaveRecusada(erro.message()))
+                GravaErroSimEcontas(db, ctx, TextoErro, QStringLiteral("B. Receita Extra"),
+                                    QStringLiteral("B. Receita Extra"), QString(), erro.message(), numero, numero,
+                                    ctx.RegistroAtual);
+        }
+        ++ctx.ContadorSequencial;
+    }
+    ctx.atualizaTela();
+}
 }
 
 // --- The rules ----------------------------------------------------------------------------
@@ -831,8 +1060,149 @@ void AtualizaLotesBalancoEcontas(ContextoEcontas &ctx, Database &db)
     emTransacao(ctx, db, [&] { atualizaLotes(ctx, db, false); });
 }
 
+const std::vector<std::pair<QString, QString>> &PreenchimentoNeutroSaldosEcontas()
+{
+    static const std::vector<std::pair<QString, QString>> colunas = [] {
+        std::vector<std::pair<QString, QString>> c;
+        for (const auto &[coluna, valor] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"COD_FUNCAO", "00"},
+                 {"COD_SUBFUNCAO", "000"},
+                 {"COD_PROGRAMA", "0000"},
+                 {"DESC_PROGRAMA", " "},
+                 {"COD_PROJETO_ATIVIDADE", "0"},
+                 {"NUM_PROJETO_ATIVIDADE", "000"},
+                 {"DESC_PROJETO_ATIVIDADE", " "},
+                 {"COD_FONTE_RECURSO", "0000000000"},
+                 {"TIPO_ALTERACAO_ORCAMENTARIA", "00"},
+                 {"NUM_LEI", " "},
+                 {"DATA_LEI", "00000000"},
+                 {"NUM_DECRETO_PORTARIA", " "},
+                 {"DATA_DECRETO_PORTARIA", "00000000"},
+                 {"NUM_DOCUMENTO", " "},
+                 {"TIPO_DOC_PROCESSADO", "00"},
+                 {"DOC_CREDOR", "00000000000000"},
+                 {"NOME_CREDOR", " "},
+                 {"MODALIDADE_EMPENHO", "0"},
+                 {"MODALIDADE_LICITACAO", "00"},
+                 {"TIPO_LICITACAO", "0"},
+                 {"NUM_LICITACAO", " "},
+                 {"DATA_LICITACAO", "00000000"},
+                 {"OBJETO_LICITADO", " "},
+                 {"TIPO_APURACAO", "0"},
+                 {"TIPO_PUBLICACAO", "0"},
+                 {"DATA_PUBLICACAO", "00000000"},
+                 {"VALOR_ADJUDICADO", "000000000000000"},
+                 {"TIPO_DOC_FISCAL", "00"},
+                 {"SERIE_NOTA", " "},
+                 {"NUMERO_NOTA", "0000000000"},
+                 {"DATA_NOTA", "00000000"},
+                 {"ICMS_DESTACADO", "000000000000000"},
+                 {"ICMS_RETIDO", "000000000000000"},
+                 {"SERIE_SELO", " "},
+                 {"NUMERO_SELO", "0000000000"},
+                 {"REFERENCIA", "000000"},
+                 {"COD_CFOP", "0000"},
+                 {"ISS_DESTACADO", "000000000000000"},
+                 {"INSS_DESTACADO", "000000000000000"},
+                 {"VALIDADE_NOTA", "00000000"},
+                 {"BANCO", "000"},
+                 {"AGENCIA", " "},
+                 {"CONTA_CORRENTE", " "},
+                 {"TIPO_TRANSACAO", "0"},
+                 {"NUM_TRANSACAO", " "}})
+            c.emplace_back(QString::fromLatin1(coluna), QString::fromLatin1(valor));
+        return c;
+    }();
+    return colunas;
+}
+
+namespace {
+
+QString insercaoSaldo()
+{
+    QStringList colunas{QStringLiteral("TIPOREGISTRO"), QStringLiteral("SEQUENCIAL"), QStringLiteral("SEQ_CONTABIL"),
+                        QStringLiteral("BRANCO1"), QStringLiteral("ESFERA_PODER"), QStringLiteral("ORGAO_UNIDADE_GESTORA"),
+                        QStringLiteral("DATA_LANCAMENTO"), QStringLiteral("COD_EVENTO"), QStringLiteral("COD_CONTA"),
+                        QStringLiteral("OPERACAO_CONTABIL"), QStringLiteral("COD_HISTORICO_PADRAO"),
+                        QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QStringLiteral("VALOR"), QStringLiteral("VINCULO_CONTABIL"),
+                        QStringLiteral("ESFERA_ORCAMENTARIA"), QStringLiteral("TIPO_ADMINISTRACAO"),
+                        QStringLiteral("CPF_ORDENADOR"), QStringLiteral("CPF_CONTADOR"), QStringLiteral("BRANCO2"),
+                        QStringLiteral("FINAL"), QStringLiteral("REG000"), QStringLiteral("VELOTESTE"), QStringLiteral("UG"),
+                        QStringLiteral("DTINI"), QStringLiteral("DTFIM"), QStringLiteral("CLASS_REC_DESP"),
+                        QStringLiteral("COD_LICITACAO")};
+    for (const auto &coluna : PreenchimentoNeutroSaldosEcontas())
+        colunas << coluna.first;
+    QStringList valores;
+    for (const QString &c : colunas)
+        valores << QLatin1Char(':') + c;
+    return QStringLiteral("INSERT INTO REG100 (%1) VALUES (%2)").arg(colunas.join(QLatin1Char(',')), valores.join(QLatin1Char(',')));
+}
+
+}
+
+InsercaoSaldoEcontas::InsercaoSaldoEcontas(Database &db) : m_q(db.query(insercaoSaldo()))
+{
+    for (const auto &[coluna, valor] : PreenchimentoNeutroSaldosEcontas())
+        m_q.bind(coluna, valor);
+}
+
+void InsercaoSaldoEcontas::insere(const ContextoEcontas &ctx, const LinhaSaldoEcontas &l)
+{
+    const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(ctx.ContadorSequencial));
+    const QString vazio(QLatin1String(""));
+    m_q.bind(QStringLiteral("TIPOREGISTRO"), QStringLiteral("100"))
+        .bind(QStringLiteral("SEQUENCIAL"), numero)
+        .bind(QStringLiteral("SEQ_CONTABIL"), numero)
+        .bind(QStringLiteral("BRANCO1"), QStringLiteral(" "))
+        .bind(QStringLiteral("ESFERA_PODER"), ctx.EsferaPoder)
+        .bind(QStringLiteral("ORGAO_UNIDADE_GESTORA"), l.orgao)
+        .bind(QStringLiteral("DATA_LANCAMENTO"), vazio)
+        .bind(QStringLiteral("COD_EVENTO"), l.evento)
+        .bind(QStringLiteral("COD_CONTA"), l.conta)
+        .bind(QStringLiteral("OPERACAO_CONTABIL"), vazio)
+        .bind(QStringLiteral("COD_HISTORICO_PADRAO"), vazio)
+        .bind(QStringLiteral("COMPLEMENTO_HIS_PADRAO"), l.complemento)
+        .bind(QStringLiteral("VALOR"), ValorTextoEcontas(l.valor))
+        .bind(QStringLiteral("VINCULO_CONTABIL"), vazio)
+        .bind(QStringLiteral("ESFERA_ORCAMENTARIA"), vazio)
+        .bind(QStringLiteral("TIPO_ADMINISTRACAO"), vazio)
+        .bind(QStringLiteral("CPF_ORDENADOR"), vazio)
+        .bind(QStringLiteral("CPF_CONTADOR"), vazio)
+        .bind(QStringLiteral("BRANCO2"), l.rotulo)
+        .bind(QStringLiteral("FINAL"), QStringLiteral("*"))
+        .bind(QStringLiteral("REG000"), l.periodo)
+        .bind(QStringLiteral("VELOTESTE"), l.valor)
+        .bind(QStringLiteral("UG"), l.unidade)
+        .bind(QStringLiteral("DTINI"), ctx.DataInicial)
+        .bind(QStringLiteral("DTFIM"), ctx.DataFinal)
+        .bind(QStringLiteral("CLASS_REC_DESP"), QStringLiteral(" "))
+        .bind(QStringLiteral("COD_LICITACAO"), l.licitacao)
+        .exec();
+}
+
+void EmTransacaoEcontas(ContextoEcontas &ctx, Database &db, const std::function<void()> &trabalho)
+{
+    emTransacao(ctx, db, trabalho);
+}
+
+void SaldosIniciais2020Econtas(ContextoEcontas &ctx, Database &db)
+{
+    emTransacao(ctx, db, [&] {
+        iniciais2020(ctx, db);
+        if (ctx.codigoPeriodo() == QLatin1String("101"))
+            ExecutaConstrutorEcontas(SaldosIniciaisRestosEcontas(), ctx, db);
+    });
+}
+
+void SaldosFinais2020Econtas(ContextoEcontas &ctx, Database &db)
+{
+    emTransacao(ctx, db, [&] { finais2020(ctx, db); });
+}
+
 void RegistraSaldosEcontas()
 {
+    RegistraRotinaEcontas(QStringLiteral("Saldo2020"), SaldosIniciais2020Econtas);
+    RegistraRotinaEcontas(QStringLiteral("SaldoF"), SaldosFinais2020Econtas);
     RegistraRotinaEcontas(QStringLiteral("SalI21"), SaldosIniciaisEcontas);
     RegistraRotinaEcontas(QStringLiteral("SalF21"), SaldosFinaisEcontas);
     RegistraRotinaEcontas(QStringLiteral("Saldos-080"), ApuracaoSaldosEcontas);

@@ -7,14 +7,14 @@
 // transaction.
 #include "econtas/ContextoEcontas.h"
 #include "platform/Currency.h"
+#include "platform/Database.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
-
-namespace platform {
-class Database;
-}
+#include <utility>
+#include <vector>
 
 // An account's balance: its event (4901/4902 initial, 4911/4912 final) and
 // amount.
@@ -53,5 +53,48 @@ void SaldosOrcamentoEcontas(ContextoEcontas &ctx, platform::Database &db);
 // ("AtzRef090"), and of the whole table ("AtzR90Bal").
 void AtualizaLotesEcontas(ContextoEcontas &ctx, platform::Database &db);
 void AtualizaLotesBalancoEcontas(ContextoEcontas &ctx, platform::Database &db);
+
+// Runs a routine's statements in one transaction (a routine run inside
+// another's joins it); what was staged before an error that ends the run
+// stays.
+void EmTransacaoEcontas(ContextoEcontas &ctx, platform::Database &db, const std::function<void()> &trabalho);
+
+// --- The balance rows of 2020 (REG100) --------------------------------------------
+
+// The document columns of a balance row and their neutral values.
+const std::vector<std::pair<QString, QString>> &PreenchimentoNeutroSaldosEcontas();
+
+// A balance row of REG100: an opening ("1_Saldo Inicial") or closing ("2_Saldo
+// Final") balance of an account of a managing unit.
+struct LinhaSaldoEcontas {
+    QString orgao;
+    QString evento;
+    QString conta;
+    Currency valor;
+    QString complemento;
+    QString rotulo;
+    QString periodo;
+    int unidade = 0;
+    QVariant licitacao;   // COD_LICITACAO; null leaves it unset
+};
+
+// The one insert of the balance rows: ContadorSequencial is the staging
+// number, the neutral fill in the document columns.
+class InsercaoSaldoEcontas {
+public:
+    explicit InsercaoSaldoEcontas(platform::Database &db);
+    void insere(const ContextoEcontas &ctx, const LinhaSaldoEcontas &linha);
+
+private:
+    platform::Query m_q;
+};
+
+// The competence's opening rows of the run's managing unit ("Saldo2020"):
+// January from the plan's balances and the remains to pay, later months from
+// the closing rows of the month before.
+void SaldosIniciais2020Econtas(ContextoEcontas &ctx, platform::Database &db);
+// The closing rows of the month's accounts of the run's unit, or of the year
+// of every unit ("SaldoF").
+void SaldosFinais2020Econtas(ContextoEcontas &ctx, platform::Database &db);
 
 void RegistraSaldosEcontas();

@@ -2,10 +2,11 @@
 // generator; each builder's click timed against its floor (the count it runs
 // for its progress bar, the bare SELECT of every document row it reads and one
 // prepared INSERT per staged row, every column bound, in one transaction),
-// then the whole "Gera 2018" run of the
-// month, consolidated, with each routine's time. Run by scripts/bench-econtas.sh.
+// then the whole "Gera 2018" run of the month, consolidated, with each
+// routine's time, and the annual run of 2021. Run by scripts/bench-econtas.sh;
 // "bench_econtas N builder..." measures only the builders named.
 #include "BenchPiso.h"
+#include "econtas/BalancoEcontas.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
@@ -89,6 +90,26 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
     return segundos;
 }
 
+// A writer's floor: the staged rows of the statement read and written as
+// lines of their columns' texts.
+double pisoEscrita(platform::Database &db, const QString &selecao, const QString &pasta)
+{
+    QElapsedTimer escrita;
+    escrita.start();
+    auto s = db.query(selecao);
+    s.exec();
+    platform::AnsiLines saida;
+    const int campos = s.columnCount();
+    while (s.next()) {
+        QString l;
+        for (int i = 0; i < campos; ++i)
+            l += s.value(i).toString();
+        saida << l;
+    }
+    platform::writeAnsiFile(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
+    return escrita.nsecsElapsed() / 1e9;
+}
+
 // The boxes a run shows (a commitment whose cost centre has no event
 // accounts), counted instead of waiting for a user.
 struct CaixasContadas : platform::PromptService {
@@ -125,9 +146,11 @@ ContextoEcontas contextoMarco();
 // A builder's floor: the floor of each of its passes that runs in the
 // consolidated month, every budget unit under a managing unit: the count the
 // pass runs for its bar, then its documents.
-double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas)
+double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas,
+                      const ContextoEcontas &ctx = contextoMarco())
 {
-    const ContextoEcontas ctx = contextoMarco();
+    const QString inicio = ctx.DataInicial.toString(Qt::ISODate);
+    const QString fim = ctx.DataFinal.toString(Qt::ISODate);
     double segundos = 0;
     linhas = 0;
     for (const PasseConstrutorEcontas &p : d.passes) {
@@ -140,15 +163,15 @@ double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &
                                     : QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE "
                                                      "G.UOGORGAO = %1 AND G.UOGUNIDADE = %2)")
                                           .arg(p.orgaoDocumento, p.unidadeDocumento);
-        const auto doMes = [](QString sql) {
-            sql.replace(QStringLiteral(":DTI"), QStringLiteral("'2021-03-01'"));
-            sql.replace(QStringLiteral(":DTF"), QStringLiteral("'2021-03-31'"));
+        const auto doPeriodo = [&](QString sql) {
+            sql.replace(QStringLiteral(":DTI"), QLatin1Char('\'') + inicio + QLatin1Char('\''));
+            sql.replace(QStringLiteral(":DTF"), QLatin1Char('\'') + fim + QLatin1Char('\''));
             sql.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
             return sql;
         };
-        const QString selecao = doMes(p.sqlDocumentos + unidade + p.ordemDocumentos);
+        const QString selecao = doPeriodo(p.sqlDocumentos + unidade + p.ordemDocumentos);
         const QString contagem =
-            p.totalRegistros > 0 || p.sqlContagem.isEmpty() ? QString() : doMes(p.sqlContagem + unidade);
+            p.totalRegistros > 0 || p.sqlContagem.isEmpty() ? QString() : doPeriodo(p.sqlContagem + unidade);
         int doPasse = 0;
         segundos += piso(db, selecao, linhasPorDocumento, doPasse, contagem);
         linhas += doPasse;
@@ -246,23 +269,9 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     }
 
     // The writer's floor: the staged rows in the file's order, as lines.
-    QElapsedTimer escrita;
-    escrita.start();
-    {
-        auto s = db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
-                                         "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"));
-        s.exec();
-        platform::AnsiLines saida;
-        const int campos = s.columnCount();
-        while (s.next()) {
-            QString l;
-            for (int i = 0; i < campos; ++i)
-                l += s.value(i).toString();
-            saida << l;
-        }
-        platform::writeAnsiFile(QDir(pasta).filePath(QStringLiteral("PISO.TXT")), saida);
-    }
-    piso += escrita.nsecsElapsed() / 1e9;
+    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
+                                           "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"),
+                        pasta);
 
     std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera 2018", n, int(ctx.LinhasArquivo.size()), tempo, piso,
                 piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
@@ -270,6 +279,54 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
         if (segundos >= 0.005)
             std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
     std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
+}
+
+// The annual run of 2021 ("Bal2020") over the year of the generated month:
+// every builder consolidated, the units' balances, the file; its floor: the
+// builders' floors over the year and the year's staged rows read in the
+// file's order and written as lines.
+void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
+{
+    const QString pasta = pastaBase + QStringLiteral("/anual");
+    QDir().mkpath(pasta);
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGera2018Econtas();
+    RegistraSaldosEcontas();
+    RegistraBalancoEcontas();
+    for (const QString &b : ConstrutoresBalancoEcontas())
+        if (!RotinasEcontas().count(b))
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.periodoMensal = QStringLiteral("999 - Balanço Geral");
+    ctx.controles.indiceMensal = 19;
+    ctx.DataInicial = QDate(2021, 1, 1);
+    ctx.DataFinal = QDate(2021, 12, 31);
+    ctx.PastaArquivo = pasta;
+    ctx.NomeEntidadeAtual = QStringLiteral("ENTIDADE");
+    double piso = 0;
+    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        int linhas = 0;
+        piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas, ctx);
+    }
+    // The run begins as "Gera 2018" hands it over: no findings, a head of the executive.
+    LimpaErrosEcontas(db);
+    db.exec(QStringLiteral("UPDATE ENTIDADE SET ENTRESPONSAVELCOD = (SELECT MIN(PESCOD) FROM PESSOA)"));
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Bal2020"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    piso += pisoEscrita(
+        db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' ORDER BY UG, REG090, TIPOREGISTRO, SEQUENCIAL"), pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Bal2020", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    if (!terminou) {
+        auto e = db.query(QStringLiteral("SELECT FIRST 3 TABELA, ERRO FROM SIM_ERROS WHERE MODULO = 'ECONTAS'"));
+        e.exec();
+        while (e.next())
+            std::printf("  %s: %s\n", qPrintable(e.text(QStringLiteral("TABELA"))), qPrintable(e.text(QStringLiteral("ERRO"))));
+    }
 }
 
 } // namespace
@@ -283,8 +340,10 @@ int main(int argc, char **argv)
     if (args.size() > 3 && args[1] == QLatin1String("--gera"))
         return geraMes(args[2].toInt(), args[3]);
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
-    // Further arguments name the builders to measure (all, and the whole run, without them).
+    // Further arguments name the builders to measure (all, the whole run and the
+    // annual run without them); "--anual" after N: the annual run alone.
     const QStringList escolhidos = args.mid(2);
+    const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
@@ -307,6 +366,11 @@ int main(int argc, char **argv)
 
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
+    if (soAnual) {
+        balancoAnual(db, dir.path(), n);
+        platform::setPromptService(nullptr);
+        return 0;
+    }
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
         if (!escolhidos.isEmpty() && !escolhidos.contains(botao))
             continue;
@@ -326,8 +390,10 @@ int main(int argc, char **argv)
         if (linhas != linhasPiso)
             std::printf("  (o piso gravou %d linhas)\n", linhasPiso);
     }
-    if (escolhidos.isEmpty())
+    if (escolhidos.isEmpty()) {
         geracaoCompleta(db, dir.path(), n);
+        balancoAnual(db, dir.path(), n);
+    }
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);
     return 0;

@@ -13,6 +13,9 @@
 
 namespace {
 
+using testing_support::fixturePath;
+using testing_support::readAll;
+
 const QString Orgao3 = QStringLiteral("0000000003");
 const QString Orgao4 = QStringLiteral("0000000004");
 
@@ -668,6 +671,379 @@ TEST_F(Transferencias, AnEmptyPeriodStillAdvancesTheNumbering)
         EXPECT_EQ(amb.ctx.ContadorSequencial, consolidada ? 12 : 13);
     }
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+}
+
+
+// --- Opening-balance entries of the layout from 2018 ------------------------------------------
+
+struct Aberturas : Saldos {
+    void SetUp() override
+    {
+        Saldos::SetUp();
+        RegistraConstrutoresEcontas();
+        RegistraSaldosEcontas();
+        amb.ctx.CpfOrdenadorPadrao = QStringLiteral("11111111111");
+        amb.ctx.CpfContadorPadrao = QStringLiteral("22222222222");
+        quadrimestre(2019, 1);
+    }
+
+    // A return of 2019 of the quadrimester list's item.
+    void quadrimestre(int exercicio, int indice)
+    {
+        amb.ctx.controles.exercicio = exercicio;
+        amb.ctx.controles.periodoQuadrimestre = ItensQuadrimestre().at(indice);
+        amb.ctx.DataInicial = QDate(exercicio, 1, 1);
+        amb.ctx.DataFinal = QDate(exercicio, 8, 31);
+    }
+
+    void mes2020(int indice)
+    {
+        amb.ctx.controles.exercicio = 2020;
+        amb.ctx.controles.indiceMensal = indice;
+        amb.ctx.controles.periodoMensal = ItensMensais().at(indice);
+        const int mes = std::min(indice, 11) + 1;
+        amb.ctx.DataInicial = indice == 19 ? QDate(2020, 1, 1) : QDate(2020, mes, 1);
+        amb.ctx.DataFinal = indice == 19 ? QDate(2020, 12, 31) : QDate(2020, mes, 1).addMonths(1).addDays(-1);
+    }
+
+    bool clica(const QString &rotina)
+    {
+        return platform::runHandler([&] { ExecutaRotinaEcontas(rotina, amb.ctx, db()); });
+    }
+
+    void restos(int codigo, int exercicio, int tipo, double v, int pessoa = 0)
+    {
+        db().exec(QStringLiteral("INSERT INTO RPEMPENHO (RPECOD, RPENUMERO, RPEORGAOATUAL, RPEUNIDADEATUAL, RPEEXERCICIO, "
+                                 "RPEFUNCAO, RPESUBFUNCAO, RPEPROGRAMA, RPEPA, RPENATUREZA, RPEPESSOA) VALUES (:C, :N, '02', "
+                                 "'01', :E, '04', '122', '0001', '2001', '31900400', :P)"),
+                  {{QStringLiteral("C"), codigo},
+                   {QStringLiteral("N"), QStringLiteral("RP%1").arg(codigo)},
+                   {QStringLiteral("E"), exercicio},
+                   {QStringLiteral("P"), pessoa ? QVariant(pessoa) : QVariant()}});
+        db().exec(QStringLiteral("INSERT INTO RPEMPENHOSALDO (RPSRPEMPENHO, RPSTIPO, RPSVALOR) VALUES (:C, :T, :V)"),
+                  {{QStringLiteral("C"), codigo}, {QStringLiteral("T"), tipo}, {QStringLiteral("V"), v}});
+    }
+
+    // REG100 as "period unit organ date event account side history value".
+    QStringList linhas(const QString &onde = QStringLiteral("1 = 1"))
+    {
+        QStringList r;
+        platform::Query q = db().query(QStringLiteral("SELECT * FROM REG100 WHERE %1 ORDER BY REG000, UG, SEQUENCIAL")
+                                           .arg(onde));
+        q.exec();
+        while (q.next()) {
+            QStringList campos;
+            for (const char *c : {"REG000", "UG", "ORGAO_UNIDADE_GESTORA", "DATA_LANCAMENTO", "COD_EVENTO", "COD_CONTA",
+                                  "OPERACAO_CONTABIL", "COD_HISTORICO_PADRAO", "VALOR", "BRANCO2"})
+                campos << q.text(QString::fromLatin1(c)).trimmed();
+            r << campos.join(QLatin1Char(' '));
+        }
+        return r;
+    }
+};
+
+TEST_F(Aberturas, TheOpeningEntriesOfThePlanTheBanksAndTheRemainsToPay)
+{
+    db().runScript(QStringLiteral(
+        "UPDATE UNIDADEORCAMENTARIA SET UNDHP = 7 WHERE UNDCODORGAO = '02' AND UNDCODIGO = '02';"
+        "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+        "INSERT INTO CONTA (CONCOD, CONSALDOINICIAL, CONTIPOSALDOINICIAL, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, "
+        "CONNUMERO, CONDV, CONPCASP) VALUES (1, 500, 2, 1, '02', '01', '9876', '0', '111110200');"
+        "INSERT INTO CONTA (CONCOD, CONSALDOINICIAL, CONTIPOSALDOINICIAL, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, "
+        "CONNUMERO, CONDV, CONPCASP) VALUES (2, 0, 1, 1, '02', '01', '1', '0', '111110200');"
+        "INSERT INTO CONTA (CONCOD, CONSALDOINICIAL, CONTIPOSALDOINICIAL, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, "
+        "CONNUMERO, CONDV, CONPCASP) VALUES (3, 70, 1, 1, '03', '01', '2', '0', '111110300');"
+        "INSERT INTO NATUREZADESPESA (NATCOD, NATCOD_TCMPA) VALUES ('31900400', '3190040000');"
+        "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (5, 'Fulano', 2, '52998224725');"));
+    struct Caso {
+        const char *conta;
+        int lancamento;
+        double valor;
+        const char *unidade;
+    };
+    for (const Caso &c : {Caso{"12100000000", 2, 40, "01"}, Caso{"22100000000", 1, 1000, "01"},
+                          Caso{"22100000000", 2, 1600, "01"}, Caso{"35100000000", 1, 25, "02"},
+                          Caso{"11112000000", 1, 90, "01"}, Caso{"71000000000", 1, 15, "01"},
+                          Caso{"21100000000", 1, 5, "01"}, Caso{"21100000000", 2, 5, "01"}}) {
+        if (!amb.conta(QStringLiteral("SELECT COUNT(*) FROM NBCASP_PCASP WHERE CODIGO = :C"),
+                       {{QStringLiteral("C"), QString::fromLatin1(c.conta)}}))
+            plano(QString::fromLatin1(c.conta), QStringLiteral("D"));
+        abertura(QString::fromLatin1(c.conta), QStringLiteral("02"), QString::fromLatin1(c.unidade), c.lancamento, c.valor);
+    }
+    abertura(QStringLiteral("12100000000"), QStringLiteral("03"), QStringLiteral("01"), 1, 8);   // unit 2
+    restos(1, 2018, 1, 30, 5);
+    restos(2, 2016, 2, 12);
+    restos(3, 2018, 1, 99);
+    db().exec(QStringLiteral("UPDATE RPEMPENHO SET RPEORGAOATUAL = '03' WHERE RPECOD = 3"));   // unit 2
+
+    ASSERT_TRUE(clica(QStringLiteral("Sal2018")));
+    EXPECT_EQ(linhas(),
+              (QStringList{
+                  QStringLiteral("402 1 0000000003 01012019 4002 12100000000 D 41001 000000000004000 Saldo"),
+                  QStringLiteral("402 1 0000000003 01012019 4004 22100000000 C 41003 000000000060000 Saldo"),
+                  QStringLiteral("402 1 0000000003 01012019 2950 35100000000 D 2957 000000000002500 Saldo"),
+                  QStringLiteral("402 1 0000000003 01012019 4001 11111020000 C 41000 000000000050000 Saldo Inicial Bancário"),
+                  QStringLiteral("402 1 0000000003 01012019 4205 63210000000 C 41025 000000000003000 "
+                                 "Saldos Abertura de Restos a Pagar Processado"),
+                  QStringLiteral("402 1 0000000003 01012019 4205 53210000000 D 41025 000000000003000 "
+                                 "Saldos Abertura de Restos a Pagar Processado"),
+                  QStringLiteral("402 1 0000000003 01012019 4200 63110000000 C 41020 000000000001200 "
+                                 "Saldos Abertura de Restos a Pagar Não Processado"),
+                  QStringLiteral("402 1 0000000003 01012019 4200 53120000000 D 41020 000000000001200 "
+                                 "Saldos Abertura de Restos a Pagar Não Processado")}));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE CONTA_CORRENTE = '98760' AND AGENCIA = '12345' "
+                                       "AND BANCO = '001' AND REG090 IS NULL")),
+              1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE COD_CONTA = '63210000000' AND DOC_CREDOR = "
+                                       "'00052998224725' AND NUM_DOCUMENTO = 'RP1' AND CLASS_REC_DESP = '3190040000' AND "
+                                       "COD_FUNCAO = '04' AND NUM_PROJETO_ATIVIDADE = '001' AND ESFERA_ORCAMENTARIA = '10'")),
+              1);
+    // Without a REG010 row the default signatories stay, with one finding each.
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE CPF_ORDENADOR = '11111111111' AND "
+                                       "CPF_CONTADOR = '22222222222'")),
+              8);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Contador|Saldos|Data de Gestão|Não existe Contador para data do "
+                                                     "lançamento|01012019|1"),
+                                      QStringLiteral("Ordenador|Saldos|Data de Gestão|Não existe ordenador para data do "
+                                                     "lançamento|01012019|1")}));
+}
+
+TEST_F(Aberturas, ConsolidatedEveryUnitAndTheRowsCarryThePeriodOfTheRun)
+{
+    plano(QStringLiteral("12100000000"), QStringLiteral("D"));
+    abertura(QStringLiteral("12100000000"), QStringLiteral("02"), QStringLiteral("01"), 1, 10);
+    abertura(QStringLiteral("12100000000"), QStringLiteral("02"), QStringLiteral("02"), 1, 5);
+    abertura(QStringLiteral("12100000000"), QStringLiteral("03"), QStringLiteral("01"), 1, 8);
+    db().exec(QStringLiteral("UPDATE UNIDADEORCAMENTARIA SET UNDCODORGAOTCMPA = '9' WHERE UNDCODORGAO = '02' "
+                             "AND UNDCODIGO = '02'"));
+    amb.ctx.controles.consolidada = true;
+    // 2021, the 402 return of the monthly list: its own period code, not ComboBox1's "401".
+    amb.ctx.controles.exercicio = 2021;
+    amb.ctx.controles.periodoMensal = QStringLiteral("402 Segundo Quadrimestre");
+    amb.ctx.controles.periodoQuadrimestre = ItensQuadrimestre().at(0);
+    amb.ctx.DataInicial = QDate(2021, 5, 1);
+    ASSERT_TRUE(clica(QStringLiteral("Sal2018")));
+    // Two organs of unit 1 each take the unit's whole balance.
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("402 1 0000000003 01052021 4002 12100000000 D 41001 000000000001500 Saldo"),
+                                     QStringLiteral("402 1 0000000009 01052021 4002 12100000000 D 41001 000000000001500 Saldo"),
+                                     QStringLiteral("402 1 0000000004 01052021 4002 12100000000 D 41001 000000000000800 Saldo")}));
+}
+
+// --- Balance rows of 2020 -------------------------------------------------------------------
+
+TEST_F(Aberturas, JanuaryOpensFromThePlanAndTheRemainsLaterMonthsFromTheClosings)
+{
+    plano(QStringLiteral("11111010000"), QStringLiteral("D"));
+    plano(QStringLiteral("21881010000"), QStringLiteral("C"));
+    plano(QStringLiteral("12100000000"), QStringLiteral("D"));
+    abertura(QStringLiteral("21881010000"), QStringLiteral("02"), QStringLiteral("01"), 2, 60);
+    abertura(QStringLiteral("12100000000"), QStringLiteral("02"), QStringLiteral("01"), 1, 0);
+    // One account in two budget units of the unit: the first amount alone.
+    abertura(QStringLiteral("11111010000"), QStringLiteral("02"), QStringLiteral("01"), 1, 30);
+    abertura(QStringLiteral("11111010000"), QStringLiteral("02"), QStringLiteral("02"), 1, 45);
+    restos(1, 2019, 1, 20);
+    mes2020(0);
+    ASSERT_TRUE(clica(QStringLiteral("Saldo2020")));
+    EXPECT_EQ(linhas(), (QStringList{
+                            QStringLiteral("101 1 0000000003  4901 11111010000   000000000003000 1_Saldo Inicial"),
+                            QStringLiteral("101 1 0000000003  4902 21881010000   000000000006000 1_Saldo Inicial"),
+                            QStringLiteral("101 1 0000000003 01012020 4205 63210000000 C 41025 000000000002000 "
+                                           "Saldos Abertura de Restos a Pagar Processado"),
+                            QStringLiteral("101 1 0000000003 01012020 4205 53210000000 D 41025 000000000002000 "
+                                           "Saldos Abertura de Restos a Pagar Processado")}));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE BRANCO2 = '1_Saldo Inicial' AND COD_FUNCAO = '00' "
+                                       "AND DOC_CREDOR = '00000000000000' AND NUM_TRANSACAO = ' ' AND CLASS_REC_DESP = ' ' "
+                                       "AND COD_LICITACAO IS NULL AND COMPLEMENTO_HIS_PADRAO = 'Saldos Iniciais do Período'")),
+              2);
+
+    // February opens from January's closings of the unit.
+    db().exec(QStringLiteral("INSERT INTO REG100 (COD_CONTA, COD_EVENTO, VELOTESTE, BRANCO2, REG000, UG, SEQUENCIAL) VALUES "
+                             "('21881010000', '4912', 75.5, '2_Saldo Final', '101', 1, '0000000009')"));
+    db().exec(QStringLiteral("INSERT INTO REG100 (COD_CONTA, COD_EVENTO, VELOTESTE, BRANCO2, REG000, UG, SEQUENCIAL) VALUES "
+                             "('11111010000', '4911', 9, '2_Saldo Final', '101', 2, '0000000010')"));
+    mes2020(1);
+    ASSERT_TRUE(clica(QStringLiteral("Saldo2020")));
+    EXPECT_EQ(linhas(QStringLiteral("REG000 = '102'")),
+              QStringList{QStringLiteral("102 1 0000000003  4902 21881010000   000000000007550 1_Saldo Inicial")});
+}
+
+TEST_F(Aberturas, TheClosingsOfAMonthByNatureAndNineCharacters)
+{
+    mes2020(2);
+    plano(QStringLiteral("11111010000"), QStringLiteral("D"));
+    plano(QStringLiteral("11111010001"), QStringLiteral("D"));
+    plano(QStringLiteral("21881010000"), QStringLiteral("C"));
+    plano(QStringLiteral("23100000000"), QString());
+    plano(QStringLiteral("12100000000"), QStringLiteral("D"));
+    plano(QStringLiteral("99900000000"), QStringLiteral("D"), QString(), QStringLiteral("N"));
+    const auto balanco = [&](const char *conta, const char *evento, double v, int ug = 1) {
+        db().exec(QStringLiteral("INSERT INTO REG100 (COD_CONTA, COD_EVENTO, VELOTESTE, BRANCO2, REG000, UG, OPERACAO_CONTABIL, "
+                                 "SEQUENCIAL) VALUES (:C, :E, :V, '1_Saldo Inicial', '103', :UG, '', '0000000001')"),
+                  {{QStringLiteral("C"), QString::fromLatin1(conta)},
+                   {QStringLiteral("E"), QString::fromLatin1(evento)},
+                   {QStringLiteral("V"), v},
+                   {QStringLiteral("UG"), ug}});
+    };
+    balanco("11111010000", "4901", 300);
+    lancamento(QStringLiteral("103"), 1, QStringLiteral("11111010000"), QStringLiteral("D"), 120);
+    lancamento(QStringLiteral("103"), 1, QStringLiteral("11111010001"), QStringLiteral("C"), 500);   // same nine
+    lancamento(QStringLiteral("102"), 1, QStringLiteral("11111010000"), QStringLiteral("C"), 1000);  // another month
+    balanco("21881010000", "4902", 40);
+    lancamento(QStringLiteral("103"), 1, QStringLiteral("21881010000"), QStringLiteral("D"), 40);    // closes at zero
+    lancamento(QStringLiteral("103"), 1, QStringLiteral("23100000000"), QStringLiteral("D"), 10);    // no nature: "2" is C
+    lancamento(QStringLiteral("103"), 1, QStringLiteral("12100000000"), QStringLiteral("D"), 7);
+    lancamento(QStringLiteral("103"), 1, QStringLiteral("99900000000"), QStringLiteral("D"), 7);     // not booked
+    lancamento(QStringLiteral("103"), 2, QStringLiteral("12100000000"), QStringLiteral("D"), 3);     // another unit
+    ASSERT_TRUE(clica(QStringLiteral("SaldoF")));
+    EXPECT_EQ(linhas(QStringLiteral("BRANCO2 = '2_Saldo Final'")),
+              (QStringList{QStringLiteral("103 1 0000000003  4912 11111010000   000000000008000 2_Saldo Final"),
+                           QStringLiteral("103 1 0000000003  4911 12100000000   000000000000700 2_Saldo Final"),
+                           QStringLiteral("103 1 0000000003  4911 23100000000   000000000001000 2_Saldo Final")}));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE BRANCO2 = '2_Saldo Final' AND "
+                                       "COMPLEMENTO_HIS_PADRAO = 'Saldos Finais do Período' AND COD_LICITACAO = ' '")),
+              3);
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral("100 Gerando Saldos Finais do Período"));
+    EXPECT_TRUE(achados().isEmpty());
+}
+
+TEST_F(Aberturas, AClosingRefusedForItsKeyIsSkippedAndAnyOtherIsLogged)
+{
+    mes2020(0);
+    plano(QStringLiteral("12100000000"), QStringLiteral("D"));
+    plano(QStringLiteral("12200000000"), QStringLiteral("D"));
+    lancamento(QStringLiteral("101"), 1, QStringLiteral("12100000000"), QStringLiteral("D"), 7);
+    lancamento(QStringLiteral("101"), 1, QStringLiteral("12200000000"), QStringLiteral("D"), 8);
+    ASSERT_TRUE(db().execSchema(QStringLiteral(
+        "ALTER TABLE REG100 ADD CONSTRAINT UQ_REG100_TESTE UNIQUE (COD_CONTA, BRANCO2, REG000, COD_HISTORICO_PADRAO)")));
+    ASSERT_TRUE(db().execSchema(QStringLiteral(
+        "ALTER TABLE REG100 ADD CONSTRAINT CK_REG100_TESTE CHECK (COD_CONTA <> '12200000000' OR BRANCO2 <> '2_Saldo Final')")));
+    db().exec(QStringLiteral("INSERT INTO REG100 (COD_CONTA, BRANCO2, REG000, COD_HISTORICO_PADRAO) "
+                             "VALUES ('12100000000', '2_Saldo Final', '101', '')"));
+    ASSERT_TRUE(clica(QStringLiteral("SaldoF")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE BRANCO2 = '2_Saldo Final'")), 1);
+    const QStringList a = achados();
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_TRUE(a.at(0).startsWith(QStringLiteral("B. Receita Extra|B. Receita Extra||"))) << a.at(0).toStdString();
+    EXPECT_TRUE(a.at(0).endsWith(QStringLiteral("|0000000002|0000000002"))) << a.at(0).toStdString();
+}
+
+
+// --- Whole files ------------------------------------------------------------------------------
+
+struct ArquivoMensal : Aberturas {
+    QTemporaryDir pasta;
+
+    void SetUp() override
+    {
+        Aberturas::SetUp();
+        amb.ctx.CompetenciaEncerrada = 1;
+        amb.ctx.PastaArquivo = pasta.path();
+        amb.ctx.controles.nomeMunicipio = QStringLiteral("BELÉM");
+        amb.ctx.controles.nomeUnidade = QStringLiteral("Prefeitura");
+        RegistraRotinaEcontas(QStringLiteral("AtzRef090"), [](ContextoEcontas &, platform::Database &) {});
+    }
+
+    void cabecalho(const QString &exercicio, const QString &declaracao)
+    {
+        amb.ctx.LinhasArquivo << MontaLinha000({{QStringLiteral("TIPOREGISTRO"), QStringLiteral("000")},
+                                                {QStringLiteral("SEQUENCIAL"), QStringLiteral("0000000001")},
+                                                {QStringLiteral("EXERCICIO"), exercicio},
+                                                {QStringLiteral("CODIGO_MUNICIPIO"), QStringLiteral("150140")},
+                                                {QStringLiteral("ESFERA_PODER"), QStringLiteral("1")},
+                                                {QStringLiteral("VERSAO_LAYOUT"), QStringLiteral("BAL") + exercicio + QStringLiteral("00")},
+                                                {QStringLiteral("TIPO_DECLARACAO"), declaracao},
+                                                {QStringLiteral("DATA_GERACAO"), QStringLiteral("05032020")},
+                                                {QStringLiteral("CNPJ"), QStringLiteral("05105127000109")},
+                                                {QStringLiteral("FINAL"), QStringLiteral("*")}});
+    }
+
+    // An entry row of a builder, every column filled.
+    void entrada(const QString &periodo, const QString &conta, const QString &operacao, double v, const QString &rotulo,
+                 const QString &sequencial)
+    {
+        const Currency c = Currency::fromString(QString::number(v, 'f', 2));
+        db().exec(QStringLiteral(
+                      "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, SEQ_CONTABIL, BRANCO1, ESFERA_PODER, ORGAO_UNIDADE_GESTORA, "
+                      "DATA_LANCAMENTO, COD_EVENTO, COD_CONTA, OPERACAO_CONTABIL, COD_HISTORICO_PADRAO, "
+                      "COMPLEMENTO_HIS_PADRAO, VALOR, VINCULO_CONTABIL, ESFERA_ORCAMENTARIA, TIPO_ADMINISTRACAO, "
+                      "CPF_ORDENADOR, CPF_CONTADOR, BRANCO2, FINAL, REG000, VELOTESTE, UG, DTINI, DTFIM, CLASS_REC_DESP, "
+                      "COD_LICITACAO) VALUES ('100', :S, :S, ' ', '1', '0000000003', '10022020', '1701', :C, :OP, '17011', "
+                      "'Empenho 7', :VT, '0000000000', '10', '1', '11111111111', '22222222222', :R, '*', :P, :V, 1, "
+                      ":DTI, :DTF, '3190040001', '')"),
+                  {{QStringLiteral("S"), sequencial},
+                   {QStringLiteral("C"), conta},
+                   {QStringLiteral("OP"), operacao},
+                   {QStringLiteral("VT"), ValorTextoEcontas(c)},
+                   {QStringLiteral("R"), rotulo},
+                   {QStringLiteral("P"), periodo},
+                   {QStringLiteral("V"), v},
+                   {QStringLiteral("DTI"), amb.ctx.DataInicial},
+                   {QStringLiteral("DTF"), amb.ctx.DataFinal}});
+        QStringList colunas;
+        for (const auto &[coluna, valor] : PreenchimentoNeutroSaldosEcontas())
+            colunas << QStringLiteral("%1 = '%2'").arg(coluna, valor);
+        db().exec(QStringLiteral("UPDATE REG100 SET %1 WHERE SEQUENCIAL = :S AND REG000 = :P").arg(colunas.join(u',')),
+                  {{QStringLiteral("S"), sequencial}, {QStringLiteral("P"), periodo}});
+    }
+
+    QString arquivo(const QString &item, int exercicio) const
+    {
+        return pasta.filePath(QStringLiteral("BELÉM_Prefeitura_%1_%2_ECONTAS.TXT").arg(item).arg(exercicio));
+    }
+};
+
+TEST_F(ArquivoMensal, AMonthOf2020WritesItsBalanceRowsFirst)
+{
+    mes2020(1);
+    plano(QStringLiteral("11111010000"), QStringLiteral("D"));
+    plano(QStringLiteral("21881010000"), QStringLiteral("C"));
+    for (const auto &[conta, evento, v] : {std::tuple{"11111010000", "4911", 300.0}, std::tuple{"21881010000", "4912", 40.0}})
+        db().exec(QStringLiteral("INSERT INTO REG100 (COD_CONTA, COD_EVENTO, VELOTESTE, BRANCO2, REG000, UG, SEQUENCIAL) "
+                                 "VALUES (:C, :E, :V, '2_Saldo Final', '101', 1, '0000000002')"),
+                  {{QStringLiteral("C"), QString::fromLatin1(conta)},
+                   {QStringLiteral("E"), QString::fromLatin1(evento)},
+                   {QStringLiteral("V"), v}});
+    cabecalho(QStringLiteral("2020"), QStringLiteral("102"));
+    ASSERT_TRUE(clica(QStringLiteral("Saldo2020")));
+    entrada(QStringLiteral("102"), QStringLiteral("21881010000"), QStringLiteral("C"), 120, QStringLiteral("Empenho da Despesa"),
+            QStringLiteral("0000000010"));
+    entrada(QStringLiteral("102"), QStringLiteral("11111010000"), QStringLiteral("D"), 120, QStringLiteral("Empenho da Despesa"),
+            QStringLiteral("0000000011"));
+    ASSERT_TRUE(clica(QStringLiteral("SaldoF")));
+    ASSERT_TRUE(platform::runHandler([&] { GravaArquivoEcontas(amb.ctx, db()); }));
+    EXPECT_EQ(readAll(arquivo(QStringLiteral("102 - Fevereiro"), 2020)),
+              readAll(fixturePath(QStringLiteral("econtas/mensal_2020_102.TXT"))));
+}
+
+
+TEST_F(ArquivoMensal, AQuadrimesterOf2019WithItsOpeningAndBudgetEntriesByLabelAccountAndSide)
+{
+    db().runScript(QStringLiteral(
+        "UPDATE UNIDADEORCAMENTARIA SET UNDUNIFICADO = UNDCODORGAO || UNDCODIGO, UNDTIPOADM = 1;"
+        "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+        "INSERT INTO CONTA (CONCOD, CONSALDOINICIAL, CONTIPOSALDOINICIAL, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, "
+        "CONNUMERO, CONDV, CONPCASP) VALUES (1, 500, 1, 1, '02', '01', '9876', '0', '111110200');"
+        "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestão');"
+        "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNUMERO, PRJNOME) VALUES ('X1', 'P1', 'Manutenção');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+        "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT, DOTNUMEROPROJETO, DOTELEMENTO, DOTVALOR) "
+        "VALUES (100, '02', '01', '10', '122', '0001', '2', '001', 'X1', 'P1', '33903900', 900);"
+        "INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATCOD_TCMPA) VALUES ('33903900', 'Serviços', '3390390000');"
+        "INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATCOD_TCMPA) VALUES ('11125001', 'IPTU', '1112500100');"
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, "
+        "ORCTIPORECEITA) VALUES (1, '11125001', 2000, '02', '01', '0201', 1);"
+        "INSERT INTO REG010 (ORGAO_UNIDADE_GESTORA, IND_TIPO_CARGO, DATA_INICIAL, DATA_FINAL, CPF, SEQUENCIAL) "
+        "VALUES ('0000000003', '1', '01012019', '31122019', '33333333333', '0000000001');"
+        "INSERT INTO REG010 (ORGAO_UNIDADE_GESTORA, IND_TIPO_CARGO, DATA_INICIAL, DATA_FINAL, CPF, SEQUENCIAL) "
+        "VALUES ('0000000003', '2', '01012019', '31122019', '44444444444', '0000000002');"));
+    plano(QStringLiteral("22100000000"), QStringLiteral("C"));
+    abertura(QStringLiteral("22100000000"), QStringLiteral("02"), QStringLiteral("01"), 2, 70);
+    cabecalho(QStringLiteral("2019"), QStringLiteral("402"));
+    for (const char *botao : {"Sal2018", "odesp2015", "nboREC"})
+        ASSERT_TRUE(clica(QString::fromLatin1(botao))) << botao;
+    ASSERT_TRUE(platform::runHandler([&] { GravaArquivoEcontas(amb.ctx, db()); }));
+    EXPECT_EQ(readAll(arquivo(QStringLiteral("402 Segundo Quadrimestre"), 2019)),
+              readAll(fixturePath(QStringLiteral("econtas/quadrimestre_2019_402.TXT"))));
 }
 
 }
