@@ -3,6 +3,7 @@
 #include "FPrincipal.h"
 #include "Inicializacao.h"
 #include "platform/Desktop.h"
+#include "platform/TerminationSignal.h"
 
 #include <QApplication>
 
@@ -23,11 +24,18 @@ int ExecutaPrograma(QApplication &app)
     QStringList args = app.arguments();
     args.removeFirst();
 
+    // A session's end (SIGTERM at logout) closes the windows as "Sair" does.
+    platform::closeOnTerminationSignals([] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
     TPrincipal principal(args);
-    if (principal.terminacaoSolicitada())
+    if (principal.terminacaoSolicitada() || platform::terminationRequested())
         return 0;
     if (principal.pedeConfiguracao() && g_formulario)
         g_formulario();
     principal.showMaximized();
+    if (platform::terminationRequested())
+        return 0;
     return app.exec();
 }

@@ -13,6 +13,7 @@
 #include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/core/SimGeracao.h"
+#include "sim/core/SimPreparacao.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
 #include "registries/CadastroBase.h"
@@ -104,6 +105,8 @@ void TSIM::montaJanelaAntiga()
     MaskEdit2->setGeometry(LabelUO->geometry().right() + 4, SpinEdit1->y(), 60, SpinEdit1->height());
     // Its digits, the dash and the blanks of the mask dropped.
     connect(MaskEdit2, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (execucaoTravada())
+            return;
         QString digitos;
         for (QChar c : t)
             if (c.isDigit())
@@ -247,8 +250,19 @@ bool TSIM::comandoLongo(const std::function<void()> &comando)
         return false;
     m_comandoLongo = true;
     const auto fim = qScopeGuard([this] { m_comandoLongo = false; });
-    comando();
+    executaTravado(comando);
     return true;
+}
+
+QList<QWidget *> TSIM::entradasDaExecucao() const
+{
+    return TFrmSimSIAFIC::entradasDaExecucao() << MaskEdit2;
+}
+
+QList<QWidget *> TSIM::botoesDaExecucao() const
+{
+    return TFrmSimSIAFIC::botoesDaExecucao()
+           << QList<QWidget *>{Button1, Button6, Button22, Button45, Button60, AC2009, Ac2010, Button47, Button48};
 }
 
 void TSIM::FormCreate()
@@ -489,8 +503,11 @@ void TSIM::Button48Click()
     comandoLongo([this] {
         m_ctx.ModoEnvioSim = 2;
         const auto fim = qScopeGuard([this] { m_ctx.ModoEnvioSim = 0; });
-        if (const EscritorSim *pcg = EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga))
+        if (const EscritorSim *pcg = EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga)) {
             (*pcg)(m_ctx, m_db);
+            // The run itself ends silently: the user learns where its files are.
+            SimInforma(QStringLiteral("Arquivos PCG gerados em ") + m_ctx.PastaSaida);
+        }
     });
 }
 
