@@ -2,10 +2,12 @@
 
 #include "FPrincipal.h"
 #include "Inicializacao.h"
+#include "uConfiguraBanco.h"
 #include "platform/Desktop.h"
 #include "platform/TerminationSignal.h"
 
 #include <QApplication>
+#include <QDialog>
 
 namespace {
 FormularioConfiguracao g_formulario = nullptr;
@@ -26,6 +28,14 @@ int ExecutaPrograma(QApplication &app)
 
     // A session's end (SIGTERM at logout) closes the windows as "Sair" does.
     platform::closeOnTerminationSignals([] {
+        EncerraPrograma();
+        // The open dialogs (the login first of all) end as their "Sair" does.
+        for (int i = 0; i < 32; ++i) {
+            auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialogo)
+                break;
+            dialogo->done(QDialog::Rejected);
+        }
         QApplication::closeAllWindows();
         QCoreApplication::quit();
     });
