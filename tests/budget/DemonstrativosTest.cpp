@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -782,6 +785,35 @@ TEST(Demonstrativos, ExpenseAnnexTwoPutsEachLevelInItsColumn)
     EXPECT_EQ(r.variables[L("VALORSEGURIDADE")].toString(), L("500,00"));
 }
 
+}
+
+TEST(Demonstrativos, ExpenseAnnexTwoPrintsTheTenDigitsOfASourceCode)
+{
+    Base b;
+    despesaPorUnidade(b);
+    b.porFonte(1, "2001", "33903000", "1500000000", "50.00");
+    for (const budget::DescricaoDemonstrativo &d :
+         {budget::DescricaoDesCatEco(), budget::DescricaoDesCatEcoConsolidado()}) {
+        SCOPED_TRACE(d.classe.toStdString());
+        const PreparedReport p = budget::PreparaDemonstrativo(d, b.db(), U("Ent"));
+        int vistos = 0;
+        for (const auto &pagina : p.pages)
+            for (const auto &item : pagina.items) {
+                if (item.text != L("1500000000") && item.text != L("0201"))
+                    continue;
+                ++vistos;
+                // The width the text takes in its font, in mm (measured at 72 dpi: a point a pixel).
+                QFont fonte(item.font.family);
+                fonte.setPointSizeF(item.font.size);
+                fonte.setBold(item.font.bold);
+                QImage medida(1, 1, QImage::Format_RGB32);
+                medida.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+                medida.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+                const double largura = QFontMetricsF(fonte, &medida).horizontalAdvance(item.text) * 25.4 / 72;
+                EXPECT_LE(largura, item.rect.width()) << item.text.toStdString();
+            }
+        EXPECT_GE(vistos, 2);
+    }
 }
 
 namespace {
