@@ -566,8 +566,31 @@ PreparedReport prepareTogether(std::vector<Report *> reports)
 
 QStringList Page::lines() const
 {
+    // A text of several lines that does not wrap (a column title such as
+    // "Operações\nEspeciais", one cell of the exports) reads as its lines one
+    // under another, each beside the items at its height.
+    Page lidas;
+    const Page *pagina = this;
+    const auto emLinhas = [](const PlacedItem &i) { return !i.wordWrap && i.text.contains(QLatin1Char('\n')); };
+    if (std::any_of(items.begin(), items.end(), emLinhas)) {
+        for (const PlacedItem &item : items) {
+            if (!emLinhas(item)) {
+                lidas.items.push_back(item);
+                continue;
+            }
+            const QStringList partes = item.text.split(QLatin1Char('\n'));
+            const double altura = item.rect.height() / double(partes.size());
+            for (qsizetype k = 0; k < partes.size(); ++k) {
+                PlacedItem parte = item;
+                parte.text = partes[k];
+                parte.rect = QRectF(item.rect.left(), item.rect.top() + altura * double(k), item.rect.width(), altura);
+                lidas.items.push_back(std::move(parte));
+            }
+        }
+        pagina = &lidas;
+    }
     QStringList out;
-    for (const auto &row : textRows(*this)) {
+    for (const auto &row : textRows(*pagina)) {
         QStringList parts;
         for (const PlacedItem *item : row)
             parts << item->text;

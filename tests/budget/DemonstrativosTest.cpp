@@ -1183,6 +1183,14 @@ TEST(ProgramaTrabalho, AnnexSevenBreaksEachFunctionDownToItsProgrammesWithoutAct
     EXPECT_FALSE(l.join('\n').contains(L("04.122.0001.2.001")));
     EXPECT_FALSE(l.join('\n').contains(L("Objetivo")));
     EXPECT_TRUE(l.contains(L("Total: 150,00 1.205,00 50,00 1.445,00")));
+    // Printed on two lines, the title "Operações Especiais" is one cell of the
+    // exports, in the row of the other titles.
+    TempRoot root;
+    const QString csv = root.path() + L("/anexo7.csv");
+    budget::PreparaDemonstrativo(budget::DescricaoDepAnexo7(), b.db(), U("Ent")).exportCsv(csv);
+    const QByteArray exportado = conteudo(csv);
+    EXPECT_TRUE(exportado.contains("Projetos;Atividades;\"Opera\xe7\xf5" "es\nEspeciais\";Total\r\n")) << exportado.toStdString();
+    EXPECT_FALSE(exportado.contains("\r\nEspeciais"));
     const QStringList social = b.linhas(budget::DescricaoDepAnexo7(), budget::Seguridade);
     EXPECT_TRUE(social.contains(L("Total: 0,00 880,00 0,00 920,00")));
     // Another run starts afresh.
