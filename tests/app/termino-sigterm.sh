@@ -15,18 +15,10 @@ copia_demo "$build" "$work"
 banco="$work/quarvo/contabilidade/dados/VARNEO.FDB"
 [ -f "$banco" ] || { echo "no demo database at $banco"; exit 1; }
 
-aberto() {
-    local f
-    for f in /proc/"$1"/fd/*; do
-        [ "$(readlink "$f" 2>/dev/null)" = "$banco" ] && return 0
-    done
-    return 1
-}
-
 # The SIM window's module: the login waits for its user.
 "$build/src/VarneoSim" sim1 > "$work/programa.log" 2>&1 &
 pid=$!
-while ! aberto "$pid"; do
+while ! segura_arquivo "$pid" "$banco"; do
     kill -0 "$pid" 2>/dev/null || { echo "VarneoSim ended before opening $banco"; cat "$work/programa.log"; exit 1; }
     [ "$SECONDS" -lt 300 ] || { echo "VarneoSim did not open $banco"; exit 1; }
     sleep 0.1

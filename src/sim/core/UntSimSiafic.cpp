@@ -408,22 +408,16 @@ void TFrmSimSIAFIC::montaJanela()
 
     // The context follows the controls (before the change handlers run).
     // While a run goes the context keeps what the run read at its start.
-    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!m_travado)
-            m_ctx.CodigoMunicipio = t;
-    });
-    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!m_travado)
-            m_ctx.PastaSaida = t;
-    });
-    connect(Edit3, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!m_travado)
-            m_ctx.NomeMunicipio = t;
-    });
-    connect(MaskEdit1, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!m_travado)
-            m_ctx.Competencia = t;
-    });
+    const auto segue = [this](QLineEdit *campo, QString SimContexto::*membro) {
+        connect(campo, &QLineEdit::textChanged, this, [this, membro](const QString &t) {
+            if (!m_travado)
+                m_ctx.*membro = t;
+        });
+    };
+    segue(Edit1, &SimContexto::CodigoMunicipio);
+    segue(Edit2, &SimContexto::PastaSaida);
+    segue(Edit3, &SimContexto::NomeMunicipio);
+    segue(MaskEdit1, &SimContexto::Competencia);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) {
         if (!m_travado)
             m_ctx.Exercicio = v;
