@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/.
+# Configures (once) and builds into build/: everything, or the targets named.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VARNEO_BUILD_DIR:-$root/build}"
@@ -17,4 +17,10 @@ if [ ! -f "$build/build.ninja" ]; then
         -DVARNEO_WERROR="${VARNEO_WERROR:-OFF}"
 fi
 jobs="${VARNEO_JOBS:-$(nproc)}"
-cmake --build "$build" -j "$jobs"
+# Targets given as arguments build alone (with what they need); none builds
+# everything, tests and benchmarks included.
+if [ "$#" -gt 0 ]; then
+  cmake --build "$build" -j "$jobs" --target "$@"
+else
+  cmake --build "$build" -j "$jobs"
+fi

@@ -7,7 +7,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# The program and the demo alone: the tests and benchmarks build with scripts/test.sh.
+"$root/scripts/build.sh" VarneoSim VarneoDemo
 build="${VARNEO_BUILD_DIR:-$root/build}"
 "$build/src/VarneoDemo"
 exec "$build/src/VarneoSim" "$@"

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -62,6 +63,11 @@ void VerificaAtualizacao(const ConfiguracaoAtualizacao &configuracao, const QStr
     platform::ClienteWeb cliente;
     cliente.defineProxy(configuracao.proxy);
     cliente.tempoLimiteMs = 60000;
+    // Without an address there is nothing to ask: the user is told where it is set.
+    if (configuracao.site.trimmed().isEmpty())
+        throw VarneoError(QStringLiteral("Nenhum endereço de atualização configurado: informe DOWNLOAD_SITE do "
+                                         "elemento UPDATER em %1.")
+                              .arg(QDir::toNativeSeparators(QDir(pasta).filePath(QStringLiteral("config.xml")))));
     const QUrl site(configuracao.site.trimmed());
     const platform::RespostaWeb info = cliente.get(site);
     if (!info.ok()) {

@@ -219,7 +219,18 @@ void TPrincipal::ativaJanelaDoArgumento()
         janela->activateWindow();
     };
     ativa();
-    QTimer::singleShot(0, this, ativa);
+    QTimer::singleShot(0, this, [this, ativa] {
+        // A window of its own shown before the main window was mapped as an
+        // unowned one, which the window manager lets fall behind the main
+        // window at its first click: mapped again, now that its owner is, it
+        // is kept above it.
+        QWidget *janela = m_janelaDoArgumento;
+        if (janela && janela->isWindow() && janela->isVisible() && janela->parentWidget() == this) {
+            janela->hide();
+            janela->show();
+        }
+        ativa();
+    });
 }
 
 void TPrincipal::closeEvent(QCloseEvent *event)

@@ -129,6 +129,11 @@ TfrmWizard::TfrmWizard(TPrincipal &principal, QWidget *parent) : QWidget(parent)
     auto *btnDestino = new QPushButton(QStringLiteral("Procurar..."), pr);
     btnDestino->setObjectName(QStringLiteral("btnDestino"));
     lr->addWidget(btnDestino);
+    // A path typed into the box is an archive to open like one chosen.
+    connect(edtOrigem, &QLineEdit::editingFinished, this, [this] {
+        if (origemCompactada())
+            platform::runHandler([this] { EscolheOrigem(edtOrigem->text()); });
+    });
     connect(btnOrigem, &QPushButton::clicked, this, [this] {
         const QString arquivo = QFileDialog::getOpenFileName(
             this, QStringLiteral("Abrir arquivo de backup"), QFileInfo(edtOrigem->text()).path(),
@@ -440,8 +445,19 @@ std::function<bool(TfrmEmail &)> TfrmWizard::MostraEmail = [](TfrmEmail &email) 
     return email.enviado();
 };
 
+bool TfrmWizard::origemCompactada() const
+{
+    return QFileInfo(edtOrigem->text().trimmed()).suffix().toUpper() == QStringLiteral("QVBCK");
+}
+
 void TfrmWizard::ExecutaRestauracao()
 {
+    // The engine restores the backup itself, never its archive.
+    if (origemCompactada()) {
+        EscolheOrigem(edtOrigem->text().trimmed());
+        if (edtOrigem->text().isEmpty() || origemCompactada())
+            return;
+    }
     const QString destino = edtDestino->text();
     if (!ExtensaoBancoValida(destino)) {
         erro(QStringLiteral("A extensão do arquivo não é válida!"));

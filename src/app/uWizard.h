@@ -43,8 +43,9 @@ public:
     void atualizaBotoes();
     void ExecutaBackup();
     void ExecutaRestauracao();
-    // A file chosen in the restore-source dialog; a .QVBCK is extracted, when
-    // the user agrees, into the wizard's private temporary folder.
+    // A file chosen in the restore-source dialog or typed into its box; a
+    // .QVBCK is extracted, when the user agrees, into the wizard's private
+    // temporary folder (also when the restore starts on one).
     void EscolheOrigem(const QString &arquivo);
     // A file chosen in the restore-target dialog; true when the dialog opens again.
     bool EscolheDestino(const QString &arquivo);
@@ -81,6 +82,8 @@ private:
     QWidget *pagina(const QStringList &textos);
     QString pastaBackup() const;
     void gravaCaminhos() const;
+    // The restore source names an archive (.QVBCK), typed or remembered.
+    bool origemCompactada() const;
 
     TPrincipal &m_principal;
     QTimer *m_relogio = nullptr;

@@ -95,14 +95,14 @@ Band cabecalho(const DescricaoDemonstrativo &d, double largura)
     }
     if (!d.colunas.empty()) {
         b.add(Item::rule({0, y, largura, 0}));
-        // A title of several lines ("Operações\nEspeciais") prints them one under another.
+        // A title of several lines ("Operações\nEspeciais") prints them one
+        // under another, as one text: one cell of the exports.
         qsizetype linhas = 1;
         for (const ColunaDemonstrativo &c : d.colunas) {
-            const QStringList partes = c.titulo.split(QLatin1Char('\n'));
-            for (qsizetype i = 0; i < partes.size(); ++i)
-                b.add(Item::label({c.esquerda, y + 0.5 + 4.5 * double(i), c.largura, 4.5}, partes[i], c.alinhamento)
-                          .withFont(negrito));
-            linhas = std::max(linhas, partes.size());
+            const qsizetype partes = c.titulo.count(QLatin1Char('\n')) + 1;
+            b.add(Item::label({c.esquerda, y + 0.5, c.largura, 4.5 * double(partes)}, c.titulo, c.alinhamento)
+                      .withFont(negrito));
+            linhas = std::max(linhas, partes);
         }
         y += 1 + 4.5 * double(linhas);
         b.add(Item::rule({0, y, largura, 0}));

@@ -394,10 +394,10 @@ QVariantList colunasDoNivel(int nivel, Currency valor)
 }
 
 // The nature columns of the expense annexes: code, name, source and the three
-// amount columns.
+// amount columns. The source column holds a source code of ten digits.
 const ColunaDemonstrativo ColunasNatureza[] = {{U("Código"), 0, 22},
-                                               {U("Especificação"), 23, 76},
-                                               {QStringLiteral("Fonte"), 100, 12},
+                                               {U("Especificação"), 23, 69},
+                                               {QStringLiteral("Fonte"), 93, 19},
                                                {QStringLiteral("Detalhamento"), 113, 27, Align::Right},
                                                {QStringLiteral("Grupo Natureza"), 141, 27, Align::Right},
                                                {U("Cat. Econômica"), 169, Largura - 169, Align::Right}};

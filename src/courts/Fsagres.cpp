@@ -84,7 +84,8 @@ TSagres::TSagres(platform::Database &db, QWidget *parent) : QWidget(parent), m_d
     grade->addWidget(new QLabel(u"Órgão:"_s, this), 1, 0);
     grade->addWidget(Edit1, 1, 1);
 
-    Edit2 = new QLineEdit(u"c:\\quarvo\\Sagres"_s, this);
+    // The folder the files go to, as mapped on this machine.
+    Edit2 = new QLineEdit(PastaLocalSagres(u"c:\\quarvo\\Sagres"_s), this);
     btnLocFolder = new QToolButton(this);
     btnLocFolder->setText(u"..."_s);
     grade->addWidget(new QLabel(u"Pasta de Saída:"_s, this), 2, 0);
@@ -190,7 +191,7 @@ bool TSagres::eventFilter(QObject *watched, QEvent *event)
 void TSagres::FormShow()
 {
     if (CodigoSagresValido(SoNumeros(Edit1->text())))
-        Edit2->setText(PastaSagres(Edit1->text()));
+        Edit2->setText(PastaLocalSagres(PastaSagres(Edit1->text())));
     else
         Edit1->setFocus();
 }
@@ -199,7 +200,7 @@ void TSagres::Edit1Exit()
 {
     GravaCodigoSagres(m_db, Edit1->text(), SpinEdit1->value());
     if (CodigoSagresValido(SoNumeros(Edit1->text())))
-        Edit2->setText(PastaSagres(Edit1->text()));
+        Edit2->setText(PastaLocalSagres(PastaSagres(Edit1->text())));
     else
         Edit1->setFocus();
 }

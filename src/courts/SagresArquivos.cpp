@@ -608,8 +608,9 @@ FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::fun
         mensagem(u"Código da Entidade Inválido"_s);
         return FimSagres::CodigoInvalido;
     }
-    ctx.PastaSaida = PastaSagres(ctx.CodigoUnidadeTce);
-    const QString local = PastaLocalSagres(ctx.PastaSaida);
+    // The folder on this machine: the window and the messages name it.
+    ctx.PastaSaida = PastaLocalSagres(PastaSagres(ctx.CodigoUnidadeTce));
+    const QString local = ctx.PastaSaida;
     if (!QDir().mkpath(local))
         throw FileError(u"Não foi possível criar a pasta %1"_s.arg(ctx.PastaSaida));
     // What the writers require, before anything of the competence is cleared.

@@ -7,6 +7,7 @@
 #include "federal/Fmanad.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "registries/TCadastroBase.h"
 #include "sim/core/SimRotinas.h"
@@ -151,7 +152,7 @@ void TDirf::montaControles()
     grade->addLayout(grupos, l++, 1);
 
     rotulo(u"Pasta de Saída:"_s, l);
-    Edit2 = caixa(this, u"Edit2"_s, u"C:\\QUARVO\\CONTABILIDADE"_s);
+    Edit2 = caixa(this, u"Edit2"_s, platform::mapFixedPath(u"C:\\QUARVO\\CONTABILIDADE"_s));
     btnLocFolder = seletor(this, u"btnLocFolder"_s);
     linha(l++, {{Edit2, 1}, {btnLocFolder, 0}});
 

@@ -5,6 +5,7 @@
 #include "app/uMascarasBanco.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 
 #include <QCheckBox>
@@ -83,7 +84,7 @@ TManad::TManad(platform::Database &db, QWidget *parent) : QWidget(parent), m_db(
     periodo->addWidget(exercicio, 1);
     grade->addLayout(periodo, 2, 0, 1, 2);
     grade->addWidget(new QLabel(u"Pasta de Saída:"_s, this), 3, 0);
-    Edit2 = new QLineEdit(u"C:\\QUARVO\\CONTABILIDADE"_s, this);
+    Edit2 = new QLineEdit(platform::mapFixedPath(u"C:\\QUARVO\\CONTABILIDADE"_s), this);
     Edit2->setObjectName(u"Edit2"_s);
     btnLocFolder = new QToolButton(this);
     btnLocFolder->setObjectName(u"btnLocFolder"_s);

@@ -313,7 +313,8 @@ TFIportaOrcBase::TFIportaOrcBase(platform::Database &conexao, QWidget *parent)
     layout->addWidget(Label3);
     layout->addWidget(ProgressBar2);
     layout->addLayout(botoes);
-    setFixedSize(659, 575);
+    // As designed, but never narrower than its captions need in the font in use.
+    setFixedSize(QSize(659, 575).expandedTo(minimumSizeHint()));
 }
 
 TFIportaOrcBase::~TFIportaOrcBase() = default;

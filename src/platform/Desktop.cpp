@@ -66,6 +66,11 @@ bool installQtTranslations(QCoreApplication &app)
     return app.installTranslator(&translator);
 }
 
+void useQtDialogs()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
 QString qtSettingsFolder()
 {
     return varneoRoot() + QStringLiteral("/quarvo/contabilidade/qt");
@@ -98,6 +103,7 @@ void prepareDesktop(QCoreApplication &app)
     keepQtSettingsUnderRoot();
     useBrazilianLocale();
     installQtTranslations(app);
+    useQtDialogs();
     static bool filterInstalled = false;
     if (!filterInstalled) {
         app.installEventFilter(new PrintFileFolder(&app));

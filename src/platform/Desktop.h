@@ -14,6 +14,10 @@ namespace platform {
 // installed.
 bool installQtTranslations(QCoreApplication &app);
 
+// Qt's own file, folder and colour dialogs in place of the desktop's: those
+// speak the translations above, the desktop's the machine's locale.
+void useQtDialogs();
+
 // Qt keeps its own settings (the file dialog's history) in the user's folder
 // of settings; this moves them under the drive root, beside varneo.ini.
 void keepQtSettingsUnderRoot();

@@ -14,8 +14,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QDialog>
+#include <QPrintDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QTemporaryFile>
@@ -566,8 +569,31 @@ PreparedReport prepareTogether(std::vector<Report *> reports)
 
 QStringList Page::lines() const
 {
+    // A text of several lines that does not wrap (a column title such as
+    // "Operações\nEspeciais", one cell of the exports) reads as its lines one
+    // under another, each beside the items at its height.
+    Page lidas;
+    const Page *pagina = this;
+    const auto emLinhas = [](const PlacedItem &i) { return !i.wordWrap && i.text.contains(QLatin1Char('\n')); };
+    if (std::any_of(items.begin(), items.end(), emLinhas)) {
+        for (const PlacedItem &item : items) {
+            if (!emLinhas(item)) {
+                lidas.items.push_back(item);
+                continue;
+            }
+            const QStringList partes = item.text.split(QLatin1Char('\n'));
+            const double altura = item.rect.height() / double(partes.size());
+            for (qsizetype k = 0; k < partes.size(); ++k) {
+                PlacedItem parte = item;
+                parte.text = partes[k];
+                parte.rect = QRectF(item.rect.left(), item.rect.top() + altura * double(k), item.rect.width(), altura);
+                lidas.items.push_back(std::move(parte));
+            }
+        }
+        pagina = &lidas;
+    }
     QStringList out;
-    for (const auto &row : textRows(*this)) {
+    for (const auto &row : textRows(*pagina)) {
         QStringList parts;
         for (const PlacedItem *item : row)
             parts << item->text;
@@ -876,16 +902,45 @@ static void addExportMenu(QMenu *menu, QWidget *parent, const PreparedReport &re
             [&report](const QString &p, const PreparedReport::Progress &g) { report.exportImages(p, 150, g); });
 }
 
-static void fitPreviewToWidth(QPrintPreviewDialog &dialog)
-{
-    // The toolbar's own "fit width" action keeps its buttons in step.
-    for (QAction *action : dialog.findChildren<QAction *>())
-        if (action->objectName() == QStringLiteral("fitWidthAction")) {
-            action->trigger();
-            return;
-        }
-    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
-        preview->fitToWidth();
+namespace {
+
+// One page of the preview, drawn as the PDF draws it, each on its own paper
+// and in its own orientation (a printer preview keeps one paper for all).
+class PreviewPage : public QWidget {
+public:
+    PreviewPage(const Page &page, int number, QWidget *parent) : QWidget(parent), m_page(page)
+    {
+        setObjectName(QStringLiteral("pagina%1").arg(number));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    QSizeF sizeMm() const { return m_page.size; }
+    // Pixels per millimetre.
+    void setZoom(double zoom)
+    {
+        m_zoom = zoom;
+        setFixedSize(qRound(m_page.size.width() * zoom), qRound(m_page.size.height() * zoom));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        // Positions and fonts scale alike: the page is painted at the widget's
+        // own resolution and the whole scaled to the zoom.
+        const double native = logicalDpiX() / 25.4;
+        painter.scale(m_zoom / native, m_zoom / native);
+        detail::paintPage(painter, m_page, native, native);
+    }
+
+private:
+    const Page &m_page;
+    double m_zoom = 3;
+};
+
 }
 
 void setMailer(Mailer mailer)
@@ -904,28 +959,82 @@ void showPreview(const PreparedReport &report)
         previewHook()(report);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(report.name);
-    printer.setPageLayout(report.pageLayout(0));
     QWidget *owner = dialogOwner();
-    QPrintPreviewDialog dialog(&printer, owner);
+    QDialog dialog(owner);
     dialog.setWindowTitle(report.name.isEmpty() ? QStringLiteral("Visualização") : report.name);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&report](QPrinter *target) { runHandler([&] { report.render(*target); }); });
-    if (auto *bar = dialog.findChild<QToolBar *>()) {
-        bar->addSeparator();
-        auto *button = new QToolButton(bar);
-        button->setObjectName(QStringLiteral("exportar"));
-        button->setText(QStringLiteral("Exportar"));
-        button->setPopupMode(QToolButton::InstantPopup);
-        auto *menu = new QMenu(button);
-        addExportMenu(menu, &dialog, report);
-        button->setMenu(menu);
-        bar->addWidget(button);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QToolBar(&dialog);
+    layout->addWidget(bar);
+    auto *area = new QScrollArea(&dialog);
+    area->setObjectName(QStringLiteral("paginas"));
+    area->setAlignment(Qt::AlignHCenter);
+    area->setBackgroundRole(QPalette::Dark);
+    layout->addWidget(area, 1);
+    auto *folhas = new QWidget(area);
+    auto *coluna = new QVBoxLayout(folhas);
+    coluna->setSpacing(12);
+    coluna->setContentsMargins(12, 12, 12, 12);
+    std::vector<PreviewPage *> paginas;
+    double larguraMaior = 1, alturaMaior = 1;
+    for (size_t i = 0; i < report.pages.size(); ++i) {
+        auto *pagina = new PreviewPage(report.pages[i], int(i) + 1, folhas);
+        coluna->addWidget(pagina, 0, Qt::AlignHCenter);
+        paginas.push_back(pagina);
+        larguraMaior = std::max(larguraMaior, report.pages[i].size.width());
+        alturaMaior = std::max(alturaMaior, report.pages[i].size.height());
     }
-    // Large, at the page's width.
+    area->setWidget(folhas);
+    double zoom = 3;
+    const auto aplica = [&](double z) {
+        zoom = std::clamp(z, 0.5, 12.0);
+        for (PreviewPage *p : paginas)
+            p->setZoom(zoom);
+        folhas->adjustSize();
+    };
+    const auto largura = [&] { return std::max(100, area->viewport()->width() - 40) / larguraMaior; };
+    const auto inteira = [&] {
+        return std::min(largura(), std::max(100, area->viewport()->height() - 30) / alturaMaior);
+    };
+    const auto vaiPara = [&](int passo) {
+        const int topo = area->verticalScrollBar()->value();
+        int atual = 0;
+        for (size_t i = 0; i < paginas.size(); ++i)
+            if (paginas[i]->y() <= topo + 13)
+                atual = int(i);
+        const int destino = std::clamp(atual + passo, 0, std::max(0, int(paginas.size()) - 1));
+        if (!paginas.empty())
+            area->verticalScrollBar()->setValue(paginas[size_t(destino)]->y() - 12);
+    };
+    bar->addAction(QStringLiteral("Imprimir"), &dialog, [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(report.name);
+        printer.setPageLayout(report.pageLayout(0));
+        QPrintDialog escolha(&printer, &dialog);
+        if (escolha.exec() == QDialog::Accepted)
+            runHandler([&] { report.render(printer); });
+    });
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("Página anterior"), &dialog, [&] { vaiPara(-1); });
+    bar->addAction(QStringLiteral("Próxima página"), &dialog, [&] { vaiPara(1); });
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("Ajustar à largura"), &dialog, [&] { aplica(largura()); });
+    bar->addAction(QStringLiteral("Página inteira"), &dialog, [&] { aplica(inteira()); });
+    bar->addAction(QStringLiteral("Aumentar"), &dialog, [&] { aplica(zoom * 1.25); });
+    bar->addAction(QStringLiteral("Diminuir"), &dialog, [&] { aplica(zoom / 1.25); });
+    bar->addSeparator();
+    auto *button = new QToolButton(bar);
+    button->setObjectName(QStringLiteral("exportar"));
+    button->setText(QStringLiteral("Exportar"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    addExportMenu(menu, &dialog, report);
+    button->setMenu(menu);
+    bar->addWidget(button);
+    // Large, at the pages' width.
     openLarge(dialog, owner);
-    fitPreviewToWidth(dialog);
+    dialog.layout()->activate();
+    aplica(largura());
     dialog.exec();
 }
 

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -183,6 +184,66 @@ void zipAdd(zip_t *zip, const char *name, zip_source_t *source, bool stored, con
         zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
 }
 
+// libxlsxwriter writes every number with 16 significant digits, so that
+// 921027.56 reads back as 921027.5600000001. Each value of the sheet becomes
+// the shortest text that reads back as the same double: the amount as typed.
+QByteArray shortestNumbers(const QByteArray &xml)
+{
+    QByteArray out;
+    out.reserve(xml.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = xml.indexOf("<v>", from);
+        const qsizetype close = open < 0 ? -1 : xml.indexOf("</v>", open);
+        if (close < 0)
+            break;
+        out += xml.mid(from, open + 3 - from);
+        const QByteArray number = xml.mid(open + 3, close - open - 3);
+        bool ok = false;
+        const double value = number.toDouble(&ok);
+        out += ok ? QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1() : number;
+        from = close;
+    }
+    out += xml.mid(from);
+    return out;
+}
+
+void rewriteSheetNumbers(const QByteArray &file, const QString &path)
+{
+    int error = 0;
+    zip_t *zip = zip_open(file.constData(), 0, &error);
+    if (!zip)
+        throw cannotWrite(path);
+    const auto fail = [&] {
+        const QString why = QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        return cannotWrite(path, why);
+    };
+    const char *const sheet = "xl/worksheets/sheet1.xml";
+    const zip_int64_t index = zip_name_locate(zip, sheet, 0);
+    zip_stat_t info;
+    if (index < 0 || zip_stat_index(zip, zip_uint64_t(index), 0, &info) != 0)
+        throw fail();
+    QByteArray xml(qsizetype(info.size), Qt::Uninitialized);
+    zip_file_t *entry = zip_fopen_index(zip, zip_uint64_t(index), 0);
+    if (!entry)
+        throw fail();
+    const zip_int64_t read = zip_fread(entry, xml.data(), info.size);
+    zip_fclose(entry);
+    if (read != zip_int64_t(info.size))
+        throw fail();
+    const QByteArray rewritten = shortestNumbers(xml);
+    // The buffer lives until zip_close has written it.
+    zip_source_t *source = zip_source_buffer(zip, rewritten.constData(), zip_uint64_t(rewritten.size()), 0);
+    if (!source || zip_file_replace(zip, zip_uint64_t(index), source, ZIP_FL_ENC_UTF_8) != 0) {
+        if (source)
+            zip_source_free(source);
+        throw fail();
+    }
+    if (zip_close(zip) != 0)
+        throw fail();
+}
+
 // --- RTF ------------------------------------------------------------------------
 
 QByteArray rtfText(const QString &text)
@@ -247,6 +308,7 @@ void PreparedReport::exportXlsx(const QString &path, const Progress &progress) c
             throw cannotWrite(path, QString::fromUtf8(lxw_strerror(failure)));
         if (closed != LXW_NO_ERROR)
             throw cannotWrite(path, QString::fromUtf8(lxw_strerror(closed)));
+        rewriteSheetNumbers(file, path);
     });
 }
 

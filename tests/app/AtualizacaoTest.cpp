@@ -389,6 +389,16 @@ TEST_F(JanelaAtualizacao, ADownloadedTextFileIsKeptAsAtuAndTheChecksMessagesShow
         janela.VerificaAtualizacaoClick();
         EXPECT_EQ(avisos.texts().back(), QStringLiteral("Você já está utilizando a versão mais atual do sistema."));
     }
+    // No address at all: the box says where it is set.
+    configura("DOWNLOAD_SITE=\"\" CONNECTION_TYPE=\"1\"");
+    {
+        TfrmUpdater janela;
+        janela.VerificaAtualizacaoClick();
+        EXPECT_EQ(avisos.entries().back().caption, QStringLiteral("Erro"));
+        EXPECT_EQ(avisos.texts().back(), QStringLiteral("Nenhum endereço de atualização configurado: informe "
+                                                        "DOWNLOAD_SITE do elemento UPDATER em ")
+                                             + pasta + QStringLiteral("/config.xml."));
+    }
     configura("DOWNLOAD_SITE=\"http://atualiza.invalid/info.ini\" CONNECTION_TYPE=\"1\"");
     TfrmUpdater janela;
     janela.VerificaAtualizacaoClick();

@@ -186,6 +186,24 @@ TEST(TfrmWizard, RestoreSourceAndTargetChoices)
     EXPECT_EQ(avisos.texts().back(), QStringLiteral("O arquivo selecionado precisa ser descompactado antes de você poder "
                                                     "realizar a restauração.\nDeseja descompacta-lo agora?"));
 
+    // Typed into the box, the archive is opened alike; a restore that starts on
+    // one asks first and, refused, restores nothing.
+    janela->edtOrigem->setText(qvbck);
+    avisos.answer(true);
+    emit janela->edtOrigem->editingFinished();
+    EXPECT_EQ(QFileInfo(janela->edtOrigem->text()).fileName(), QStringLiteral("X.FBK"));
+    EXPECT_EQ(testing_support::readAll(janela->edtOrigem->text()), QByteArray("conteudo do backup"));
+    janela->edtOrigem->setText(qvbck);
+    janela->edtDestino->setText(pasta.filePath(QStringLiteral("restaurado.fdb")));
+    const auto antes = avisos.texts().size();
+    avisos.answer(false);
+    janela->ExecutaRestauracao();
+    EXPECT_EQ(avisos.texts().mid(antes), QStringList{QStringLiteral(
+                                             "O arquivo selecionado precisa ser descompactado antes de você poder "
+                                             "realizar a restauração.\nDeseja descompacta-lo agora?")});
+    EXPECT_TRUE(janela->edtOrigem->text().isEmpty());
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("restaurado.fdb"))));
+
     // A refused archive leaves the box empty and writes nothing.
     QFile::remove(fbk);
     const QString texto = pasta.filePath(QStringLiteral("X.TXT"));

@@ -33,4 +33,4 @@ corre() {
     grep -q "^\[  PASSED  \] $3 test" "$work/out" && ! grep -q '^\[  SKIPPED \]' "$work/out"
 }
 corre app_tests 'MenuPrincipal.UnderAWindowManager*' 2
-corre demo_tests 'GeradorMesSim.UnderAWindowManager*' 1
+corre demo_tests 'GeradorMesSim.UnderAWindowManager*' 2

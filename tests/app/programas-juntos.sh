@@ -24,19 +24,12 @@ inicia "$build/src/VarneoSim" sim1
 inicia "$build/src/Paldor" 1,1,1,0,0
 inicia "$build/src/Brenvik"
 
-aberto() {
-    local f
-    for f in /proc/"$1"/fd/*; do
-        [ "$(readlink "$f" 2>/dev/null)" = "$banco" ] && return 0
-    done
-    return 1
-}
 # Five minutes at most: four programs starting on a loaded machine.
 while [ "$SECONDS" -lt 300 ]; do
     todos=1
     for p in "${pids[@]}"; do
         kill -0 "$p" 2>/dev/null || { echo "program $p ended"; cat "$work"/programa*.log; exit 1; }
-        aberto "$p" || todos=0
+        segura_arquivo "$p" "$banco" || todos=0
     done
     if [ "$todos" = 1 ]; then
         echo "${#pids[@]} programs hold $banco at once"

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -784,6 +787,35 @@ TEST(Demonstrativos, ExpenseAnnexTwoPutsEachLevelInItsColumn)
 
 }
 
+TEST(Demonstrativos, ExpenseAnnexTwoPrintsTheTenDigitsOfASourceCode)
+{
+    Base b;
+    despesaPorUnidade(b);
+    b.porFonte(1, "2001", "33903000", "1500000000", "50.00");
+    for (const budget::DescricaoDemonstrativo &d :
+         {budget::DescricaoDesCatEco(), budget::DescricaoDesCatEcoConsolidado()}) {
+        SCOPED_TRACE(d.classe.toStdString());
+        const PreparedReport p = budget::PreparaDemonstrativo(d, b.db(), U("Ent"));
+        int vistos = 0;
+        for (const auto &pagina : p.pages)
+            for (const auto &item : pagina.items) {
+                if (item.text != L("1500000000") && item.text != L("0201"))
+                    continue;
+                ++vistos;
+                // The width the text takes in its font, in mm (measured at 72 dpi: a point a pixel).
+                QFont fonte(item.font.family);
+                fonte.setPointSizeF(item.font.size);
+                fonte.setBold(item.font.bold);
+                QImage medida(1, 1, QImage::Format_RGB32);
+                medida.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+                medida.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+                const double largura = QFontMetricsF(fonte, &medida).horizontalAdvance(item.text) * 25.4 / 72;
+                EXPECT_LE(largura, item.rect.width()) << item.text.toStdString();
+            }
+        EXPECT_GE(vistos, 2);
+    }
+}
+
 namespace {
 
 struct CasoConsolidado {
@@ -1151,6 +1183,14 @@ TEST(ProgramaTrabalho, AnnexSevenBreaksEachFunctionDownToItsProgrammesWithoutAct
     EXPECT_FALSE(l.join('\n').contains(L("04.122.0001.2.001")));
     EXPECT_FALSE(l.join('\n').contains(L("Objetivo")));
     EXPECT_TRUE(l.contains(L("Total: 150,00 1.205,00 50,00 1.445,00")));
+    // Printed on two lines, the title "Operações Especiais" is one cell of the
+    // exports, in the row of the other titles.
+    TempRoot root;
+    const QString csv = root.path() + L("/anexo7.csv");
+    budget::PreparaDemonstrativo(budget::DescricaoDepAnexo7(), b.db(), U("Ent")).exportCsv(csv);
+    const QByteArray exportado = conteudo(csv);
+    EXPECT_TRUE(exportado.contains("Projetos;Atividades;\"Opera\xe7\xf5" "es\nEspeciais\";Total\r\n")) << exportado.toStdString();
+    EXPECT_FALSE(exportado.contains("\r\nEspeciais"));
     const QStringList social = b.linhas(budget::DescricaoDepAnexo7(), budget::Seguridade);
     EXPECT_TRUE(social.contains(L("Total: 0,00 880,00 0,00 920,00")));
     // Another run starts afresh.

@@ -56,15 +56,16 @@ TEST_F(SagresJanelaTeste, ReopeningShowsTheStoredCodeAndItsFolder)
         auto j = abre();
         EXPECT_EQ(j->windowTitle(), u"Sagres"_s);
         EXPECT_EQ(j->SpinEdit1->value(), 2017);
-        EXPECT_EQ(j->Edit2->text(), u"c:\\quarvo\\Sagres"_s);
+        // The folder the files go to, on this machine.
+        EXPECT_EQ(j->Edit2->text(), root.path() + u"/quarvo/sagres"_s);
         EXPECT_EQ(j->ComboBox1->currentIndex(), -1);
         j->Edit1->setText(u"123456"_s);
         j->Edit1Exit();
-        EXPECT_EQ(j->Edit2->text(), u"C:\\Sagres\\Sagres2017\\123456\\Importar"_s);
+        EXPECT_EQ(j->Edit2->text(), root.path() + u"/sagres/sagres2017/123456/importar"_s);
         // A code that is not 6 digits is stored all the same; the folder stays.
         j->Edit1->setText(u"12a456"_s);
         j->Edit1Exit();
-        EXPECT_EQ(j->Edit2->text(), u"C:\\Sagres\\Sagres2017\\123456\\Importar"_s);
+        EXPECT_EQ(j->Edit2->text(), root.path() + u"/sagres/sagres2017/123456/importar"_s);
         j->Edit1->setText(u"654321"_s);
         j->Edit1Exit();
     }
@@ -72,7 +73,7 @@ TEST_F(SagresJanelaTeste, ReopeningShowsTheStoredCodeAndItsFolder)
     auto j = abre();
     EXPECT_EQ(j->Edit1->text(), u"654321"_s);
     j->show();
-    EXPECT_EQ(j->Edit2->text(), u"C:\\Sagres\\Sagres2017\\654321\\Importar"_s);
+    EXPECT_EQ(j->Edit2->text(), root.path() + u"/sagres/sagres2017/654321/importar"_s);
     j->close();
 }
 
@@ -99,7 +100,8 @@ TEST_F(SagresJanelaTeste, AValidCodeMakesTheFolderAndTheRunEndsWithTheReport)
     EXPECT_TRUE(QDir(root.path() + u"/sagres/sagres2017/123456/importar"_s).exists());
     EXPECT_TRUE(QFile::exists(root.path() + u"/sagres/sagres2017/123456/importar/123456032017Empenhos.txt"_s));
     // The writers not built yet keep the run from its success message.
-    EXPECT_FALSE(prompt.texts().contains(u"Arquivo Sagres Gerados na Pasta C:\\Sagres\\Sagres2017\\123456\\Importar"_s));
+    EXPECT_FALSE(prompt.texts().contains(u"Arquivo Sagres Gerados na Pasta "_s + root.path() + u"/sagres/sagres2017/123456/importar"_s));
+    EXPECT_EQ(j->Edit2->text(), root.path() + u"/sagres/sagres2017/123456/importar"_s);
     EXPECT_GT(j->Edit4->text().toInt(), 0);
     EXPECT_EQ(relatorios, 1);
     EXPECT_EQ(j->contexto().MesAno, u"032017"_s);

@@ -3,6 +3,8 @@
 // the demo's steps (the SIM window of the prefeitura, the month, "Gerar SIM")
 // end the same way.
 #include "app/AmbienteDemo.h"
+#include "app/FPrincipal.h"
+#include "app/MenuPrincipal.h"
 #include "demo/ArquivosImportacaoDemo.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Database.h"
@@ -12,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Report.h"
+#include "sim/core/ModuloSim.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/core/SimEntrega.h"
 #include "sim/core/SimGeracao.h"
@@ -25,6 +28,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QDesktopServices>
@@ -970,6 +975,57 @@ TEST(GeradorMesSim, UnderAWindowManagerTheDemoRunKeepsTheSimWindowInFront)
         EXPECT_TRUE(texto.contains(QStringLiteral("%1 / %2").arg(paginaReceita + 1).arg(paginas))) << texto.toStdString();
     }
     db.close();
+}
+
+TEST(GeradorMesSim, UnderAWindowManagerTheSimWindowOfTheMenuStaysAboveTheMaximisedMainWindow)
+{
+    using namespace testing_support;
+    if (!gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    TempRoot raiz;
+    ScriptedPrompt prompt;
+    TempDatabase t(schema::Content::WithDemoData);
+    raiz.write(QStringLiteral("quarvo/contabilidade/varneo.ini"),
+               "[varneoCon]\r\nDatabase=" + t.path().toLocal8Bit() + "\r\nUser_Name=SYSDBA\r\n");
+    RegistraModuloSim();
+    // Opened from the menu, and as the program's module argument ("sim1"),
+    // before the main window is shown.
+    for (const bool antes : {false, true}) {
+        SCOPED_TRACE(antes ? "module argument" : "menu");
+        TPrincipal principal({antes ? QStringLiteral("sim1") : QStringLiteral("-dev")});
+        principal.showMaximized();
+        ASSERT_TRUE(aguarda([&] { return gerenciada(principal); }));
+        if (!antes) {
+            ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
+            ASSERT_TRUE(principal.executaComando(QStringLiteral("SIM1")));
+        }
+        QWidget *sim = MenuPrincipal::de(principal)->janela(ClasseSimPorGoverno);
+        ASSERT_NE(sim, nullptr);
+        ativaPeloGerenciador(*sim);
+        ASSERT_TRUE(aguarda([&] { return gerenciada(*sim) && QApplication::activeWindow() == sim; }));
+
+        // The menu bar and the empty area of the main window, each clicked: the
+        // main window takes the focus, the SIM window stays in front of it.
+        QMenuBar *barra = principal.menuBar();
+        QWidget *area = principal.mdiArea()->viewport();
+        QPoint livre(area->width() - 10, area->height() - 10);
+        if (sim->frameGeometry().contains(area->mapToGlobal(livre)))
+            livre = QPoint(10, area->height() - 10);
+        const std::vector<std::pair<QWidget *, QPoint>> cliques{
+            {barra, barra->actionGeometry(barra->actions().first()).center()}, {area, livre}};
+        for (const auto &[alvo, ponto] : cliques) {
+            SCOPED_TRACE(alvo->metaObject()->className());
+            clicaEm(*alvo, ponto);
+            ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
+            EXPECT_TRUE(aguarda([&] { return acimaDe(*sim, principal); }));
+            if (QWidget *aberto = QApplication::activePopupWidget())
+                aberto->close();
+            ativaPeloGerenciador(*sim);
+            ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == sim; }));
+        }
+        sim->close();
+        ASSERT_TRUE(aguarda([&] { return !gerenciada(*sim); }));
+    }
 }
 
 #include "GeradorMesSimTest.moc"

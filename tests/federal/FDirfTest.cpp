@@ -95,7 +95,7 @@ TEST(FDirf, TheWindowItsTitlesAndTheDefaultsOfTheEntity)
         EXPECT_EQ(j->MaskEdit1->text(), u"6000"_s);
         EXPECT_EQ(j->Edit1->text(), u"100000019"_s);
         EXPECT_EQ(j->acEdit1->text(), u"111204310100000-111204310101000-111204310200000-111204310201000"_s);
-        EXPECT_EQ(j->Edit2->text(), u"C:\\QUARVO\\CONTABILIDADE"_s);
+        EXPECT_EQ(j->Edit2->text(), a.root.path() + u"/quarvo/contabilidade"_s);
         EXPECT_TRUE(j->CheckBox3->isChecked() && j->CheckBox4->isChecked() && j->CheckBox1->isChecked());
         EXPECT_FALSE(j->CheckBox5->isEnabled());
         EXPECT_TRUE(j->PainelComplementar->isHidden());

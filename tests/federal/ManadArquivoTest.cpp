@@ -3,6 +3,7 @@
 #include "DirfFixtureTest.h"
 
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -406,6 +407,8 @@ TEST_F(FManad, TheWindowRefusesAndWrites)
     EXPECT_EQ(j.MaskEdit1->text(), u"01/2023"_s);
     EXPECT_EQ(j.MaskEdit2->text(), u"12/2023"_s);
     EXPECT_EQ(j.CodigoExercicio, 202300);
+    // The installation folder as it lies on this machine, where the file goes.
+    EXPECT_EQ(j.Edit2->text(), platform::varneoRoot() + u"/quarvo/contabilidade"_s);
     j.Edit2->setText(pasta.path());
     j.Button1->click();
     EXPECT_EQ(prompt.texts().last(), u"Código do município Inválido "_s);

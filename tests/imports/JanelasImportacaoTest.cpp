@@ -2,6 +2,7 @@
 #include "imports/FImpRestosaPagar.h"
 #include "imports/ImportaOrcBase.h"
 
+#include "LegendasTeste.h"
 #include "TestSupport.h"
 #include "platform/Database.h"
 
@@ -52,6 +53,15 @@ protected:
     TempDatabase fonte;
     TFIportaOrcBase janela{atual.db()};
 };
+
+TEST_F(JanelaCopia, EveryCaptionShowsWholeOnTheSmallScreen)
+{
+    janela.show();
+    EXPECT_EQ(testing_support::legendasQueNaoCabem(janela), QStringList());
+    // So does the list of units, over the options.
+    janela.Panel1->show();
+    EXPECT_EQ(testing_support::legendasQueNaoCabem(janela), QStringList());
+}
 
 TEST_F(JanelaCopia, AFailedConnectionLeavesImportDisabledAndAGoodOneShowsTheChosenEntity)
 {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QDate>
 #include <QDir>
 #include <QLocale>
@@ -49,6 +50,13 @@ TEST(Desktop, QtDialogsSpeakPortuguese)
     EXPECT_EQ(botoes.button(QDialogButtonBox::Save)->text(), QStringLiteral("Salvar"));
     // Loading twice keeps one translator.
     EXPECT_TRUE(platform::installQtTranslations(*qApp));
+    // The file dialog is Qt's own, which speaks them, not the desktop's.
+    platform::useQtDialogs();
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+    QFileDialog arquivo(nullptr, QStringLiteral("Abrir"));
+    const auto *caixa = arquivo.findChild<QDialogButtonBox *>();
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
 }
 
 TEST(Desktop, TheProgramSpeaksBrazilianPortugueseWhateverTheEnvironment)

@@ -336,6 +336,43 @@ TEST(ReportExports, TheSpreadsheetHoldsTypedCells)
     EXPECT_EQ(progresso, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 }
 
+TEST(ReportExports, TheSpreadsheetsHoldTheAmountsAsPrintedToTheCent)
+{
+    // Amounts whose nearest double has no 16-digit text of its own.
+    const QStringList impressos{QStringLiteral("921.027,56"), QStringLiteral("0,10"), QStringLiteral("-1.234,57"),
+                                QStringLiteral("12.345.678.901,23"), QStringLiteral("1.000,00")};
+    const QStringList exatos{QStringLiteral("921027.56"), QStringLiteral("0.1"), QStringLiteral("-1234.57"),
+                             QStringLiteral("12345678901.23"), QStringLiteral("1000")};
+    Report r;
+    r.name = QStringLiteral("Valores");
+    Rows rows({QStringLiteral("VALOR")});
+    for (const QString &v : impressos)
+        rows.append({v});
+    r.master.rows = rows;
+    r.master.band.height = 6;
+    r.master.band.add(Item::field({0, 0, 60, 5}, QStringLiteral("VALOR"), Align::Right));
+    const PreparedReport p = r.prepare();
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("valores.xlsx"));
+    const QString ods = dir.filePath(QStringLiteral("valores.ods"));
+    p.exportXlsx(xlsx);
+    p.exportOds(ods);
+    EXPECT_EQ(testaZip(xlsx), 0);
+    for (const auto &[arquivo, planilha] : {std::pair{xlsx, leXlsx(xlsx)}, std::pair{ods, leOds(ods)}}) {
+        QStringList lidos;
+        for (const auto &linha : planilha)
+            for (const Celula &c : linha)
+                if (c.tipo == 'n')
+                    lidos << QString::number(c.valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+        EXPECT_EQ(lidos, exatos) << arquivo.toStdString();
+    }
+    // The sheet's own text of each value is the amount, not a 16-digit neighbour.
+    const QByteArray folha = descompacta(xlsx, QStringLiteral("xl/worksheets/sheet1.xml"));
+    for (const QString &v : exatos)
+        EXPECT_TRUE(folha.contains("<v>" + v.toLatin1() + "</v>")) << v.toStdString() << "\n" << folha.toStdString();
+    EXPECT_FALSE(folha.contains("0000001"));
+}
+
 TEST(ReportExports, TheOpenDocumentSpreadsheetHoldsTypedCells)
 {
     Report r = razao();

@@ -265,6 +265,37 @@ TEST(Report, PreviewGoesThroughTheInstalledService)
     EXPECT_EQ(vistos, 1);
 }
 
+TEST(Report, ThePreviewShowsEachPageOnThePaperAndInTheOrientationOfThePdf)
+{
+    // A portrait page, then a landscape one (the conference report's revenue page).
+    Report retrato = relatorioDeLinhas(2);
+    Report paisagem = relatorioDeLinhas(2);
+    paisagem.pageSize = QPageSize(QPageSize::A4);
+    paisagem.landscape = true;
+    const PreparedReport p = prepareTogether({&retrato, &paisagem});
+    ASSERT_EQ(p.pages.size(), 2u);
+    QList<QSize> mostradas;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            for (int i = 1; i <= 2; ++i)
+                if (const auto *pagina = modal->findChild<QWidget *>(QStringLiteral("pagina%1").arg(i)))
+                    mostradas << pagina->size();
+            modal->close();
+        }
+    });
+    showPreview(p);
+    ASSERT_EQ(mostradas.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QSizeF folha = p.pageLayout(size_t(i)).fullRect(QPageLayout::Millimeter).size();
+        EXPECT_EQ(mostradas[i].width() > mostradas[i].height(), folha.width() > folha.height());
+        EXPECT_NEAR(double(mostradas[i].width()) / mostradas[i].height(), folha.width() / folha.height(), 0.01);
+    }
+    // Both at one zoom: the landscape page is as much wider as its paper is.
+    EXPECT_NEAR(double(mostradas[1].width()) / mostradas[0].width(),
+                p.pages[1].size.width() / p.pages[0].size.width(), 0.01);
+}
+
 TEST(Report, TheDefaultPreviewRendersThePagesAndCloses)
 {
     Report r = relatorioDeLinhas(14);

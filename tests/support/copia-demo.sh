@@ -5,3 +5,12 @@ copia_demo() {
     cp -a "$1/demo-modelo/." "$2/"
     VARNEO_ROOT="$2" QT_QPA_PLATFORM=offscreen "$1/src/VarneoDemo" > /dev/null
 }
+
+# segura_arquivo <pid> <file>: true while the process holds the file open.
+segura_arquivo() {
+    local f
+    for f in /proc/"$1"/fd/*; do
+        [ "$(readlink "$f" 2>/dev/null)" = "$2" ] && return 0
+    done
+    return 1
+}

@@ -12,21 +12,39 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+namespace {
+
+// One step of the preparation, shown at once (the output may be a pipe).
+void passo(const char *texto)
+{
+    std::printf("%s\n", texto);
+    std::fflush(stdout);
+}
+
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     try {
+        passo("Preparando o ambiente de demonstração...");
         std::printf("%s\n", qPrintable(PreparaAmbienteDemo([](platform::Database &db) {
+            passo("Banco de demonstração criado; gerando o mês de demonstração...");
             const GeradorMesSim mes;
             GeraMesSim(db, mes);
+            passo("Preparando o cheque de demonstração...");
             PreparaChequeDemo(db);
             // The month's payroll and patrimony files for the imports.
+            passo("Gravando os arquivos da folha e do patrimônio do mês...");
             const QString pasta = PastaArquivosImportacaoDemo(mes);
             EscreveArquivosImportacaoDemo(db, mes, pasta);
             std::printf("Arquivos da folha e do patrimônio do mês em %s\n", qPrintable(pasta));
         })));
+        std::fflush(stdout);
         // The former exercise the history program imports from.
+        passo("Preparando o banco do exercício anterior...");
         const QString anterior = PreparaBancoAnteriorDemo(QStringLiteral("VARNEO2022.FDB"), [](platform::Database &db) {
+            passo("Banco do exercício anterior criado; gerando o seu mês...");
             GeradorMesSim g;
             g.exercicio = 2022;
             GeraMesSim(db, g);

@@ -13,6 +13,7 @@
 #include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/core/SimGeracao.h"
+#include "sim/core/SimPreparacao.h"
 #include "sim/core/SimRotinas.h"
 #include "sim/history/LimpaCompetencia.h"
 #include "registries/CadastroBase.h"
@@ -38,6 +39,8 @@
 QPointer<TSIM> SIM;
 
 namespace {
+
+constexpr int LarguraSimAntigo = 679;
 
 QPushButton *botaoPainel(QWidget *pai, const QString &nome, const QString &texto, int y, bool habilitado = true)
 {
@@ -75,6 +78,7 @@ TSIM::~TSIM() = default;
 void TSIM::montaJanelaAntiga()
 {
     Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM  2022"));
+    Label14->resize(LarguraSimAntigo - Label14->x() - 8, Label14->height());
     Label15->setText(QStringLiteral("Versão 2023.01.25.1"));
     Label15->resize(Label15->fontMetrics().horizontalAdvance(Label15->text()) + 26, Label15->height());
 
@@ -84,26 +88,39 @@ void TSIM::montaJanelaAntiga()
     CheckBox20->hide();
     RadioButton4 = new QRadioButton(QStringLiteral("SIM - Contas de Governo"), GroupBox1);
     {
-        int x = 8;
+        // Four send types in the narrower window: the gaps between them shrink
+        // so that the last one ends inside the box.
+        GroupBox1->resize(LarguraSimAntigo - 2 * GroupBox1->x(), GroupBox1->height());
+        const auto tipos = {RadioButton2, RadioButton1, RadioButton4, RadioButton3};
+        int textos = 0;
+        for (QWidget *w : tipos)
+            textos += w->sizeHint().width();
+        const int margem = 4;
+        const int vao = std::clamp((GroupBox1->width() - 2 * margem - textos) / 3, 2, 12);
+        int x = margem;
         const int topo = RadioButton1->y();
-        for (QWidget *w : std::initializer_list<QWidget *>{RadioButton2, RadioButton1, RadioButton4, RadioButton3}) {
+        for (QWidget *w : tipos) {
             const QSize dica = w->sizeHint();
             w->setGeometry(x, topo, dica.width(), dica.height());
-            x += dica.width() + 12;
+            x += dica.width() + vao;
         }
-        GroupBox1->resize(std::min(663, std::max(GroupBox1->width() - 21, x)), GroupBox1->height());
     }
 
-    // The unit code of the update tools, beside the exercise.
+    // The unit code of the update tools, under the exercise (where the
+    // test-only box of the newer window is), left of the send types' panels.
     LabelUO = new QLabel(QStringLiteral("U.O."), this);
-    LabelUO->setGeometry(SpinEdit1->geometry().right() + 10, SpinEdit1->y() + 2,
-                         LabelUO->fontMetrics().horizontalAdvance(LabelUO->text()) + 6, SpinEdit1->height());
+    const int linhaUO = SpinEdit1->y() + SpinEdit1->height() + 4;
+    LabelUO->setGeometry(Label6->x(), linhaUO + 2,
+                         std::max(LabelUO->sizeHint().width(), LabelUO->fontMetrics().horizontalAdvance(LabelUO->text()) + 6),
+                         SpinEdit1->height());
     MaskEdit2 = new QLineEdit(this);
     MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
     MaskEdit2->setInputMask(QStringLiteral("99-00"));
-    MaskEdit2->setGeometry(LabelUO->geometry().right() + 4, SpinEdit1->y(), 60, SpinEdit1->height());
+    MaskEdit2->setGeometry(SpinEdit1->x(), linhaUO, SpinEdit1->width(), SpinEdit1->height());
     // Its digits, the dash and the blanks of the mask dropped.
     connect(MaskEdit2, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (execucaoTravada())
+            return;
         QString digitos;
         for (QChar c : t)
             if (c.isDigit())
@@ -128,6 +145,8 @@ void TSIM::montaJanelaAntiga()
     Button19 = botaoPainel(Orcamento, QStringLiteral("Button19"), QStringLiteral("Importar Orçamento"), 174);
     Button44->move(Button44->x(), 314);
 
+    // "Balancete" of the newer window leaves the top row to "Gerar o S.I.M.".
+    Button35->move(Button35->x(), 174);
     Button34 = botaoPainel(Auditoria, QStringLiteral("Button34"), QStringLiteral("Importar API"), 34);
     Button36 = botaoPainel(Auditoria, QStringLiteral("Button36"), QStringLiteral("Gerar Auditoria TCE"), 62);
     Button5 = botaoPainel(Auditoria, QStringLiteral("Button5"), QStringLiteral("Ajusta SIM"), 90);
@@ -247,13 +266,24 @@ bool TSIM::comandoLongo(const std::function<void()> &comando)
         return false;
     m_comandoLongo = true;
     const auto fim = qScopeGuard([this] { m_comandoLongo = false; });
-    comando();
+    executaTravado(comando);
     return true;
+}
+
+QList<QWidget *> TSIM::entradasDaExecucao() const
+{
+    return TFrmSimSIAFIC::entradasDaExecucao() << MaskEdit2;
+}
+
+QList<QWidget *> TSIM::botoesDaExecucao() const
+{
+    return TFrmSimSIAFIC::botoesDaExecucao()
+           << QList<QWidget *>{Button1, Button6, Button22, Button45, Button60, AC2009, Ac2010, Button47, Button48};
 }
 
 void TSIM::FormCreate()
 {
-    setFixedSize(679, 470);
+    setFixedSize(LarguraSimAntigo, 470);
     if (Principal && Principal->isVisible())
         move(Principal->geometry().center() - rect().center());
     else if (const QScreen *tela = screen())
@@ -489,8 +519,11 @@ void TSIM::Button48Click()
     comandoLongo([this] {
         m_ctx.ModoEnvioSim = 2;
         const auto fim = qScopeGuard([this] { m_ctx.ModoEnvioSim = 0; });
-        if (const EscritorSim *pcg = EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga))
+        if (const EscritorSim *pcg = EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga)) {
             (*pcg)(m_ctx, m_db);
+            // The run itself ends silently: the user learns where its files are.
+            SimInforma(QStringLiteral("Arquivos PCG gerados em ") + m_ctx.PastaSaida);
+        }
     });
 }
 

@@ -97,6 +97,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void atualizaBotoesDeJanela() override;
+    QList<QWidget *> entradasDaExecucao() const override;
+    QList<QWidget *> botoesDaExecucao() const override;
 
 private:
     void montaJanelaAntiga();

@@ -13,6 +13,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/TerminationSignal.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
 #include "sim/blocks/balancetes/BalanceteContabilSim.h"
@@ -156,7 +157,13 @@ TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, SemCriacao, QWidget *parent
     m_ctx.mostraTitulo = [this](const QString &texto) { setWindowTitle(texto); };
     m_ctx.mostraItens = [this](const QString &texto) { Edit5->setText(texto); };
     m_ctx.mostraDado = [this](const QString &texto) { Edit6->setText(texto); };
-    m_ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    // The end of the session stops a run where it is, as its errors do: its
+    // transaction rolled back, the competence's mark given back.
+    m_ctx.processaEventos = [] {
+        QCoreApplication::processEvents();
+        if (platform::terminationRequested())
+            platform::silentAbort();
+    };
     m_ctx.mostraRelatorioErros = [this](int tag) {
         setUpdatesEnabled(false);
         const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
@@ -400,11 +407,21 @@ void TFrmSimSIAFIC::montaJanela()
     connect(Label10, &RotuloSim::clicado, this, handler([this] { Label10Click(); }));
 
     // The context follows the controls (before the change handlers run).
-    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { m_ctx.CodigoMunicipio = t; });
-    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &t) { m_ctx.PastaSaida = t; });
-    connect(Edit3, &QLineEdit::textChanged, this, [this](const QString &t) { m_ctx.NomeMunicipio = t; });
-    connect(MaskEdit1, &QLineEdit::textChanged, this, [this](const QString &t) { m_ctx.Competencia = t; });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { m_ctx.Exercicio = v; });
+    // While a run goes the context keeps what the run read at its start.
+    const auto segue = [this](QLineEdit *campo, QString SimContexto::*membro) {
+        connect(campo, &QLineEdit::textChanged, this, [this, membro](const QString &t) {
+            if (!m_travado)
+                m_ctx.*membro = t;
+        });
+    };
+    segue(Edit1, &SimContexto::CodigoMunicipio);
+    segue(Edit2, &SimContexto::PastaSaida);
+    segue(Edit3, &SimContexto::NomeMunicipio);
+    segue(MaskEdit1, &SimContexto::Competencia);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!m_travado)
+            m_ctx.Exercicio = v;
+    });
     m_ctx.Competencia = MaskEdit1->text();
     connect(MaskEdit1, &QLineEdit::textChanged, this, handler([this] { MaskEdit1Change(); }));
     connect(SpinEdit1, &QSpinBox::valueChanged, this, handler([this] { SpinEdit1Change(); }));
@@ -844,17 +861,61 @@ SimJanelaGeracao &TFrmSimSIAFIC::ligacoesGeracao()
     return j;
 }
 
+QList<QWidget *> TFrmSimSIAFIC::entradasDaExecucao() const
+{
+    QList<QWidget *> r{GroupBox1, CBPrimeiraGeracao, CheckBox20, ComboBox1, SpinEdit1, MaskEdit1,
+                       Edit1,     Edit2,             btnLocFolder};
+    for (QCheckBox *c : m_caixasPrevia)
+        r << c;
+    return r;
+}
+
+QList<QWidget *> TFrmSimSIAFIC::botoesDaExecucao() const
+{
+    return {Gera2010, BtnSair, Button44, Button23};
+}
+
+void TFrmSimSIAFIC::executaTravado(const std::function<void()> &execucao)
+{
+    if (m_travado) {
+        execucao();
+        return;
+    }
+    QList<QPair<QPointer<QWidget>, bool>> estados;
+    for (QWidget *w : entradasDaExecucao() + botoesDaExecucao())
+        if (w)
+            estados.append({QPointer<QWidget>(w), w->isEnabled()});
+    for (QWidget *w : entradasDaExecucao())
+        if (w)
+            w->setEnabled(false);
+    m_travado = true;
+    const auto destrava = qScopeGuard([this, estados] {
+        m_travado = false;
+        for (const auto &[w, habilitado] : estados)
+            if (w)
+                w->setEnabled(habilitado);
+        m_ctx.CodigoMunicipio = Edit1->text();
+        m_ctx.PastaSaida = Edit2->text();
+        m_ctx.NomeMunicipio = Edit3->text();
+        m_ctx.Competencia = MaskEdit1->text();
+        m_ctx.Exercicio = SpinEdit1->value();
+    });
+    execucao();
+}
+
 void TFrmSimSIAFIC::Gera2010Click()
 {
     if (m_geracao.emGeracao)
         return;
-    SimJanelaGeracao &j = ligacoesGeracao();
-    SimOpcoesGeracao opcoes;
-    opcoes.primeiraGeracao = CBPrimeiraGeracao->isChecked();
-    opcoes.apenasTestes = CheckBox20->isChecked();
-    opcoes.envioOrcamento = RadioButton2->isChecked();
-    opcoes.nomeEntidade = Principal ? Principal->NomeEntidade : m_ctx.NomeEntidadeSim;
-    GeraSimSiafic(m_ctx, m_db, opcoes, j);
+    executaTravado([this] {
+        SimJanelaGeracao &j = ligacoesGeracao();
+        SimOpcoesGeracao opcoes;
+        opcoes.primeiraGeracao = CBPrimeiraGeracao->isChecked();
+        opcoes.apenasTestes = CheckBox20->isChecked();
+        opcoes.envioOrcamento = RadioButton2->isChecked();
+        opcoes.nomeEntidade = Principal ? Principal->NomeEntidade : m_ctx.NomeEntidadeSim;
+        GeraSimSiafic(m_ctx, m_db, opcoes, j);
+    });
 }
 
 void TFrmSimSIAFIC::Button24Click()
@@ -868,7 +929,7 @@ void TFrmSimSIAFIC::Button24Click()
     };
     l.abrePasta = [](const QString &pasta) { AbrePastaNoExplorer(pasta, false, false); };
     l.janela = janelaEscritores();
-    GeraBlocoLicitacaoSim(m_ctx, m_db, l);
+    executaTravado([&] { GeraBlocoLicitacaoSim(m_ctx, m_db, l); });
 }
 
 void TFrmSimSIAFIC::LimpaCompetencia()

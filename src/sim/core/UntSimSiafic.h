@@ -200,6 +200,18 @@ protected:
     QWidget *abreJanela(const QString &classe, const std::function<void(QWidget *)> &prepara = {});
     // The window's side of the monthly run.
     SimJanelaGeracao &ligacoesGeracao();
+    // Runs one of the window's runs with the inputs it reads disabled: while
+    // it goes no change of theirs reaches the context (the run read them at
+    // its start), and every ending (finish, stop, error) enables them again,
+    // brings the window's start and close buttons back as they were and puts
+    // the context in step with the controls.
+    void executaTravado(const std::function<void()> &execucao);
+    bool execucaoTravada() const { return m_travado; }
+    // The inputs a run reads (send type, period, municipality, folder, options).
+    virtual QList<QWidget *> entradasDaExecucao() const;
+    // The buttons that start a run or close the window, which a run switches
+    // off while it goes.
+    virtual QList<QWidget *> botoesDaExecucao() const;
     // The window whose writers and services the handlers call.
     JanelaEscritorSim janelaEscritores() const;
 
@@ -211,6 +223,7 @@ protected:
     SimContexto m_ctx;
     bool m_mudandoCompetencia = false;
     SimJanelaGeracao m_geracao;
+    bool m_travado = false;
 
 private:
     SeletorPasta m_seletorPasta;

@@ -8,6 +8,7 @@
 #include "registries/CadastroBase.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/legacy/AuditoriaSim.h"
+#include "LegendasTeste.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -446,4 +447,17 @@ TEST_F(JanelaTSIM, TheAuditResendIsOfferedByExerciseAndRightAndRunsFromTheChosen
     EXPECT_EQ(w.Edit2->text(), ultima);
     EXPECT_TRUE(w.AC2009->isEnabled());
     EXPECT_FALSE(w.comandoLongoEmCurso());
+}
+
+TEST_F(JanelaTSIM, EveryControlShowsItsWholeCaptionOnTheSmallScreen)
+{
+    entidade(t.db(), 1, 2021);
+    // Each send type shows its own panel.
+    TSIM w(t.db());
+    w.show();
+    for (QRadioButton *tipo : {w.RadioButton1, w.RadioButton2, w.RadioButton4, w.RadioButton3}) {
+        SCOPED_TRACE(tipo->text().toStdString());
+        tipo->click();
+        EXPECT_EQ(testing_support::legendasQueNaoCabem(w), QStringList());
+    }
 }

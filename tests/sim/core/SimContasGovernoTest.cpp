@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <memory>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testing_support::ExecutaTeste;
@@ -489,5 +492,110 @@ TEST(ContasGovernoJanela, GerarPcgRunsOnceAndTheWindowRegistersCompetencesAgainA
                     QStringLiteral("ORGAOS"), QStringLiteral("A"), QStringLiteral("1"), 0, std::nullopt, Currency());
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT MESANO FROM SIM_ARQUIVOS WHERE CODARQ = '103'")).toString(),
               QStringLiteral("012015"));
-    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'/').toStdString();
+    // The run ends by saying where its files are.
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos PCG gerados em ") + saida.filePath("pcg")});
+}
+
+namespace {
+
+struct JanelaPcg {
+    JanelaPcg()
+    {
+        raiz.write(QStringLiteral("quarvo/contabilidade/varneo.ini"), "[varneoCon]\r\nDatabase=/dados/VARNEO.FDB\r\n");
+        t.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTCIDADE, ENTCNPJ, ENTTIPO, ENTEXERCICIO, "
+                                   "ENTFONE) VALUES (1, 'PREFEITURA', 'Vila Sol', '22222222000122', 1, 2015, "
+                                   "'8835112233')"));
+        w = std::make_unique<TSIM>(t.db());
+        w->RadioButton4->click();
+        w->Edit1->setText(QStringLiteral("027"));
+        pasta = saida.filePath(QStringLiteral("pcg"));
+        w->Edit2->setText(pasta);
+    }
+    // What a run reads from the window: the send type, the period, the
+    // municipality, the unit and the folder.
+    QList<QWidget *> entradas() const
+    {
+        return {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton4, w->ComboBox1, w->SpinEdit1,
+                w->Edit1,        w->Edit2,        w->btnLocFolder,  w->MaskEdit2};
+    }
+
+    testing_support::TempRoot raiz;
+    testing_support::TempDatabase t;
+    testing_support::ScriptedPrompt prompt;
+    QTemporaryDir saida;
+    QString pasta;
+    std::unique_ptr<TSIM> w;
+};
+
+}
+
+TEST(ContasGovernoJanela, WhileGerarPcgRunsTheInputsAreDisabledAndAnotherSendTypeDoesNotMoveItsFolder)
+{
+    JanelaPcg j;
+    TSIM &w = *j.w;
+    for (QWidget *e : j.entradas())
+        ASSERT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+    int eventos = 0;
+    w.contexto().processaEventos = [&] {
+        if (eventos++ > 0)
+            return;
+        for (QWidget *e : j.entradas())
+            EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        // The click that moved the folder of a running generation: a disabled
+        // radio ignores it, and a folder the window shows meanwhile stays out
+        // of the run's context.
+        w.RadioButton1->click();
+        EXPECT_TRUE(w.RadioButton4->isChecked());
+        w.Edit2->setText(QStringLiteral("/nao/existe"));
+        w.MaskEdit2->setText(QStringLiteral("0201"));
+        EXPECT_NE(w.contexto().PastaSaida, QStringLiteral("/nao/existe"));
+        EXPECT_TRUE(w.contexto().OrgaoUnidadeSim.isEmpty());
+    };
+    w.Button48->click();
+    EXPECT_GT(eventos, 0);
+    EXPECT_TRUE(QFile::exists(j.saida.filePath(QStringLiteral("pcg/DR2015.PCG"))));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/nao/existe")));
+    EXPECT_EQ(j.prompt.texts(), QStringList{QStringLiteral("Arquivos PCG gerados em ") + j.pasta});
+    // Afterwards the window is whole again and its context follows what it shows.
+    for (QWidget *e : j.entradas())
+        EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+    EXPECT_EQ(w.contexto().PastaSaida, QStringLiteral("/nao/existe"));
+    w.Edit2->setText(j.pasta);
+    EXPECT_EQ(w.contexto().PastaSaida, j.pasta);
+}
+
+TEST(ContasGovernoJanela, EveryEndingOfARunGivesBackTheInputsAndTheStartAndCloseButtons)
+{
+    // The run switches its buttons off as it goes; then it fails, or stops quietly.
+    struct Caso {
+        const char *nome;
+        std::function<void()> fim;
+        bool caixaDeErro;
+    };
+    const std::vector<Caso> casos{
+        {"error", [] { throw VarneoError(QStringLiteral("Erro de E/S: a pasta não existe")); }, true},
+        {"silent stop", [] { platform::silentAbort(); }, false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        JanelaPcg j;
+        TSIM &w = *j.w;
+        const bool gerar = w.Gera2010->isEnabled();
+        w.contexto().processaEventos = [&] {
+            for (QPushButton *b : {w.Button48, w.Button60, w.BtnSair, w.Gera2010})
+                b->setEnabled(false);
+            caso.fim();
+        };
+        w.Button48->click();
+        EXPECT_FALSE(w.comandoLongoEmCurso());
+        EXPECT_EQ(j.prompt.texts().size(), caso.caixaDeErro ? 1 : 0) << j.prompt.texts().join(u'/').toStdString();
+        for (QWidget *e : j.entradas())
+            EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+        for (QPushButton *b : {w.Button48, w.Button60, w.BtnSair})
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_EQ(w.Gera2010->isEnabled(), gerar);
+        // Nothing was written, and the window closes again.
+        EXPECT_FALSE(QFile::exists(j.saida.filePath(QStringLiteral("pcg/DR2015.PCG"))));
+        EXPECT_TRUE(w.close());
+    }
 }
