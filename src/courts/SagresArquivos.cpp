@@ -279,49 +279,62 @@ void progresso(const ContextoSagres &ctx, int linha)
         ctx.mostraProgressoTabela(ctx.TotalRegistros > 0 ? int(qint64(linha) * 100 / ctx.TotalRegistros) : 100);
 }
 
+// A duplicate's amount added to the staged row of its key (the statement
+// prepared at the kind's first duplicate).
+void acumulaValor(platform::Database &db, const ContextoSagres &ctx, const TipoSagres &tipo,
+                  const LinhaSagres &linha, std::optional<platform::Query> &acumula)
+{
+    if (!acumula) {
+        QStringList condicoes;
+        for (const QString &c : tipo.chave)
+            condicoes << c + u" = :"_s + c;
+        acumula.emplace(db, u"UPDATE "_s + tipo.tabela + u" SET "_s + tipo.colunaValor + u" = "_s + tipo.colunaValor
+                                + u" + :VALOR WHERE "_s + condicoes.join(u" AND "_s) + u" AND MESANO = :MESANO"_s);
+    }
+    for (const QString &c : tipo.chave)
+        acumula->bind(c, linha.estagiado(c));
+    acumula->bind(u"VALOR"_s, linha.estagiado(tipo.colunaValor));
+    acumula->bind(u"MESANO"_s, ctx.MesAno);
+    acumula->exec();
+}
+
 // A refused insert, as the kind takes it.
 void recusa(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo, const LinhaSagres &linha,
             const DatabaseError &erro, std::optional<platform::Query> &acumula)
 {
     const QString texto = QString::fromUtf8(erro.what());
     const bool duplicado = texto.contains(u"PRIMARY"_s);
+    const auto registra = [&](const QString &classe, const QString &mensagem) {
+        const TextosRecusaSagres t = tipo.textosRecusa ? tipo.textosRecusa(linha) : TextosRecusaSagres{};
+        GravaErroSagres(ctx, db, classe, t.tabela, t.relacao, t.campo, mensagem, t.ocorrencia1, t.ocorrencia2,
+                        t.linha.value_or(ctx.ContadorLinhas));
+    };
     switch (tipo.recusa) {
     case RecusaSagres::Silencio:
         return;
     case RecusaSagres::Aviso:
-        if (duplicado) {
-            const TextosRecusaSagres t = tipo.textosRecusa ? tipo.textosRecusa(linha) : TextosRecusaSagres{};
-            GravaErroSagres(ctx, db, u"Aviso"_s, t.tabela, t.relacao, t.campo, u"Registro já Existe no Banco"_s,
-                            t.ocorrencia1, t.ocorrencia2, ctx.ContadorLinhas);
-        }
+        if (duplicado)
+            registra(u"Aviso"_s, u"Registro já Existe no Banco"_s);
         return;
     case RecusaSagres::Erro:
-    case RecusaSagres::AvisoOuErro:
-    case RecusaSagres::ErroSalvoDuplicado: {
-        if (duplicado && tipo.recusa == RecusaSagres::ErroSalvoDuplicado)
-            return;
-        const QString classe = duplicado && tipo.recusa == RecusaSagres::AvisoOuErro ? u"Aviso"_s : u"Erro"_s;
-        const TextosRecusaSagres t = tipo.textosRecusa ? tipo.textosRecusa(linha) : TextosRecusaSagres{};
-        GravaErroSagres(ctx, db, classe, t.tabela, t.relacao, t.campo, texto, t.ocorrencia1, t.ocorrencia2,
-                        ctx.ContadorLinhas);
+        registra(u"Erro"_s, texto);
         return;
-    }
-    case RecusaSagres::Acumula:
+    case RecusaSagres::AvisoOuErro:
+        registra(duplicado ? u"Aviso"_s : u"Erro"_s, texto);
+        return;
+    case RecusaSagres::ErroSalvoDuplicado:
         if (!duplicado)
-            return;
-        if (!acumula) {
-            QStringList condicoes;
-            for (const QString &c : tipo.chave)
-                condicoes << c + u" = :"_s + c;
-            acumula.emplace(db, u"UPDATE "_s + tipo.tabela + u" SET "_s + tipo.colunaValor + u" = "_s
-                                    + tipo.colunaValor + u" + :VALOR WHERE "_s + condicoes.join(u" AND "_s)
-                                    + u" AND MESANO = :MESANO"_s);
-        }
-        for (const QString &c : tipo.chave)
-            acumula->bind(c, linha.estagiado(c));
-        acumula->bind(u"VALOR"_s, linha.estagiado(tipo.colunaValor));
-        acumula->bind(u"MESANO"_s, ctx.MesAno);
-        acumula->exec();
+            registra(u"Erro"_s, texto);
+        return;
+    case RecusaSagres::Acumula:
+        if (duplicado)
+            acumulaValor(db, ctx, tipo, linha, acumula);
+        return;
+    case RecusaSagres::AcumulaOuErro:
+        if (duplicado)
+            acumulaValor(db, ctx, tipo, linha, acumula);
+        else
+            registra(u"Erro"_s, texto);
         return;
     }
 }
@@ -357,17 +370,15 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
             linha.defineEstagiado(i, v);
             insere.bind(nomes[i], v);
         }
-        if (tipo.aceita && !tipo.aceita(linha)) {
-            ctx.eventos();
-            continue;
-        }
         insere.bind(u"MESANO"_s, ctx.MesAno);
         if (tipo.verifica)
             tipo.verifica(ctx, db, linha);
-        try {
-            insere.exec();
-        } catch (const DatabaseError &erro) {
-            recusa(db, ctx, tipo, linha, erro, acumula);
+        if (!tipo.aceita || tipo.aceita(linha)) {
+            try {
+                insere.exec();
+            } catch (const DatabaseError &erro) {
+                recusa(db, ctx, tipo, linha, erro, acumula);
+            }
         }
         ctx.eventos();
     }
@@ -501,6 +512,17 @@ const std::vector<const TipoSagres *> &TiposSagres()
         &TipoTransferenciaConcedidaSagres(),
         &TipoPrevidenciaPatronalSagres(),
         &TipoPrevidenciaSeguradoSagres(),
+        &TipoReceitaOrcamentariaSagres(),
+        &TipoReceitaExtraSagres(),
+        &TipoDespesaExtraSagres(),
+        &TipoRestosInscritosSagres(),
+        &TipoEstornoRestosSagres(),
+        &TipoLiquidacaoRestosSagres(),
+        &TipoEstornoLiquidacaoRestosSagres(),
+        &TipoPagamentoRestosSagres(),
+        &TipoItemPagamentoRestosSagres(),
+        &TipoRetencaoRestosSagres(),
+        &TipoEstornoPagamentoRestosSagres(),
     };
     return tipos;
 }
@@ -560,7 +582,8 @@ const QStringList &TabelasLimpezaSagres()
             u"SGR_ATUALIZACAOORC"_s,  u"SGR_LIQUIDACAO"_s,    u"SGR_RETENCAO"_s,       u"SGR_ITEN_PAGAMENTO"_s,
             u"SGR_PAGAMENTO"_s,       u"SGR_EMPENHO_ESTORNO"_s, u"SGR_EMPENHO"_s,      u"SGR_NORMA_ATU"_s,
             u"SGR_PROGRAMAS"_s,       u"SGR_ACAO"_s,          u"SGR_ELENCO_CONTAS"_s,  u"SGR_CONTAS_BANCO"_s,
-            u"SGR_REL_RECEITA"_s,     u"SGR_PREV_RECEITA"_s,  u"SGR_PAG_ESTORNO"_s,    u"SGR_RP_LIQ"_s};
+            u"SGR_REL_RECEITA"_s,     u"SGR_PREV_RECEITA"_s,  u"SGR_PAG_ESTORNO"_s,    u"SGR_RP_LIQ"_s,
+            u"SGR_RP_PAG_ESTORNO"_s};
         QStringList usadas;
         for (const TipoSagres *tipo : TiposSagres()) {
             usadas << tipo->tabela;

@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -107,6 +108,7 @@ enum class RecusaSagres {
     Silencio,   // every refusal dropped
     AvisoOuErro,        // finding "Aviso" for a duplicate key, "Erro" for any other, the database's message
     ErroSalvoDuplicado, // a duplicate key dropped; any other: finding "Erro" with the database's message
+    AcumulaOuErro,      // a duplicate key: as Acumula; any other: finding "Erro" with the database's message
 };
 
 class LinhaSagres;
@@ -124,9 +126,11 @@ struct CampoSagres {
     std::function<QVariant(const QVariant &)> naLeitura = {};
 };
 
-// The texts of a refusal's finding (TABELA, RELACAO, CAMPO, OCORRENCIA1, OCORRENCIA2).
+// The texts of a refusal's finding (TABELA, RELACAO, CAMPO, OCORRENCIA1,
+// OCORRENCIA2) and its LINHA (none: the row counter).
 struct TextosRecusaSagres {
     QString tabela, relacao, campo, ocorrencia1, ocorrencia2;
+    std::optional<int> linha = std::nullopt;
 };
 
 struct TipoSagres {
@@ -166,7 +170,8 @@ struct TipoSagres {
     std::function<void(ContextoSagres &)> inicio = {};
     // The row counter before the first source row (the LINHA of its findings).
     int primeiraLinha = 0;
-    // Whether a row, its values computed, is staged; empty: every row.
+    // Whether a row, its values computed and checked (`verifica`), is staged;
+    // the row counter moves either way. Empty: every row.
     std::function<bool(const LinhaSagres &)> aceita = {};
     // Without `ordem`: read back in the order of the staging table's primary
     // key (every line column without one), so a rerun writes the same lines
@@ -354,5 +359,19 @@ const TipoSagres &TipoGestorSagres();
 const TipoSagres &TipoTecnicoResponsavelSagres();
 const TipoSagres &TipoPrevidenciaPatronalSagres();
 const TipoSagres &TipoPrevidenciaSeguradoSagres();
+// The budget revenue and the extra-budget revenue and expense (SagresReceitas.cpp).
+const TipoSagres &TipoReceitaOrcamentariaSagres();
+const TipoSagres &TipoReceitaExtraSagres();
+const TipoSagres &TipoDespesaExtraSagres();
+// The remains to pay: inscription, cancellations, liquidations, payments,
+// their items, withholdings and reversals (SagresRestos.cpp).
+const TipoSagres &TipoRestosInscritosSagres();
+const TipoSagres &TipoEstornoRestosSagres();
+const TipoSagres &TipoLiquidacaoRestosSagres();
+const TipoSagres &TipoEstornoLiquidacaoRestosSagres();
+const TipoSagres &TipoPagamentoRestosSagres();
+const TipoSagres &TipoItemPagamentoRestosSagres();
+const TipoSagres &TipoRetencaoRestosSagres();
+const TipoSagres &TipoEstornoPagamentoRestosSagres();
 
 }

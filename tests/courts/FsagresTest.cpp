@@ -93,13 +93,15 @@ TEST_F(SagresJanelaTeste, GerarNeedsACompetenceAndAValidCode)
 TEST_F(SagresJanelaTeste, AValidCodeMakesTheFolderAndTheRunEndsWithTheReport)
 {
     sagres_teste::LeisDoOrcamento(banco.db());
+    // A remains-to-pay commitment without creditor nor ordering officer.
+    banco.db().exec(u"INSERT INTO RPEMPENHO (RPECOD, RPENUMERO) VALUES (1, '1')"_s);
     auto j = abre();
     j->Edit1->setText(u"123456"_s);
     j->ComboBox1->setCurrentIndex(3);
     j->GerarClick();
     EXPECT_TRUE(QDir(root.path() + u"/sagres/sagres2017/123456/importar"_s).exists());
     EXPECT_TRUE(QFile::exists(root.path() + u"/sagres/sagres2017/123456/importar/123456032017Empenhos.txt"_s));
-    // The writers not built yet keep the run from its success message.
+    // Its findings of class "Erro" keep the run from its success message.
     EXPECT_FALSE(prompt.texts().contains(u"Arquivo Sagres Gerados na Pasta "_s + root.path() + u"/sagres/sagres2017/123456/importar"_s));
     EXPECT_EQ(j->Edit2->text(), root.path() + u"/sagres/sagres2017/123456/importar"_s);
     EXPECT_GT(j->Edit4->text().toInt(), 0);

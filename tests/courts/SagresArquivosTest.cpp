@@ -304,14 +304,13 @@ TEST(SagresGeracao, AMissingWriterIsAnErrorAndNoSuccess)
     Ambiente a;
     // The budget laws the run requires before it clears anything.
     sagres_teste::LeisDoOrcamento(a.db());
-    // The first writer of the order not built yet.
-    QString faltando;
-    for (const QString &botao : OrdemSagres(3))
-        if (faltando.isEmpty() && !EscritoresDoSagres().contains(botao))
-            faltando = botao;
-    ASSERT_FALSE(faltando.isEmpty());
+    // Every writer of the order but one.
+    const QString faltando = u"RpEst"_s;
+    ASSERT_TRUE(OrdemSagres(3).contains(faltando));
+    EscritoresSagres escritores = EscritoresDoSagres();
+    escritores.erase(faltando);
     int relatorios = 0;
-    EXPECT_EQ(GeraSagres(a.db(), a.ctx, [&] { ++relatorios; }), FimSagres::ComErros);
+    EXPECT_EQ(GeraSagres(a.db(), a.ctx, [&] { ++relatorios; }, escritores), FimSagres::ComErros);
     EXPECT_EQ(relatorios, 1);
     EXPECT_TRUE(
         a.achados().contains(u"Erro|Arquivos do SAGRES|Geradores|%1|Gerador %1 indisponível|%1|"_s.arg(faltando)));

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace sagres_teste {
 
 using namespace Qt::StringLiterals;
@@ -30,18 +32,31 @@ struct Ambiente {
     }
     platform::Database &db() { return t.db(); }
     void sql(const QString &texto) { testing_support::ExecutaTeste(db(), texto); }
+    void executa(std::initializer_list<const char *> comandos)
+    {
+        for (const char *texto : comandos)
+            sql(QString::fromUtf8(texto));
+    }
+    // Another competence of the exercise.
+    void competencia(int mes)
+    {
+        ctx.Competencia = mes;
+        ctx.MesAno = courts::MesAnoSagres(mes, ctx.Exercicio);
+    }
     QString pasta() const { return root.path() + u"/sagres/sagres2017/123456/importar"_s; }
     QByteArray arquivo(const QString &nome) const { return testing_support::readAll(pasta() + u'/' + nome); }
     int conta(const QString &texto) { return db().scalar(texto).toInt(); }
-    QStringList achados()
+    // The findings in the order logged, their columns joined by "|"; with
+    // `linha`, LINHA last.
+    QStringList achados(bool linha = false)
     {
         QStringList r;
-        platform::Query q = db().query(u"SELECT OCORRENCIA3, TABELA, RELACAO, CAMPO, ERRO, OCORRENCIA1, OCORRENCIA2 "
-                                       "FROM SIM_ERROS WHERE MODULO = 'SAGRES' ORDER BY RDB$DB_KEY"_s);
+        platform::Query q = db().query(u"SELECT OCORRENCIA3, TABELA, RELACAO, CAMPO, ERRO, OCORRENCIA1, OCORRENCIA2, "
+                                       "LINHA FROM SIM_ERROS WHERE MODULO = 'SAGRES' ORDER BY RDB$DB_KEY"_s);
         q.exec();
         while (q.next()) {
             QStringList c;
-            for (int i = 0; i < 7; ++i)
+            for (int i = 0; i < (linha ? 8 : 7); ++i)
                 c << q.value(i).toString();
             r << c.join(u'|');
         }

@@ -1,0 +1,223 @@
+-- SAGRES revenue, extra-budget and remains-to-pay files: the suite columns
+-- they read that no script has made yet (each made only where missing) and
+-- their staging tables. A staged value is in its file form already, amounts
+-- excepted; a row's key is what makes its line one of a kind, with the
+-- competence (MESANO). Key columns are never null: a missing text is staged
+-- empty. A field the files take as stored has a column wide enough for any
+-- value of its source, so no row is refused for its length.
+SET TERM ^ ;
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RECEITA_ORC' AND RDB$FIELD_NAME = 'REOFONTERECURSO')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE RECEITA_ORC ADD REOFONTERECURSO VARCHAR(10)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RPLIQUIDACAO' AND RDB$FIELD_NAME = 'RPLTIPONOTA')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE RPLIQUIDACAO ADD RPLTIPONOTA VARCHAR(1)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RPLIQUIDACAO' AND RDB$FIELD_NAME = 'RPLSUBTIPONOTA')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE RPLIQUIDACAO ADD RPLSUBTIPONOTA VARCHAR(1)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RPLIQUIDACAO' AND RDB$FIELD_NAME = 'RPLNFECHAVEACESSO')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE RPLIQUIDACAO ADD RPLNFECHAVEACESSO VARCHAR(60)';
+  -- The cancellations of remains-to-pay liquidations.
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'RPLIQUIDACAOANULACAO')) THEN
+    EXECUTE STATEMENT 'CREATE TABLE RPLIQUIDACAOANULACAO (
+        RPACOD           INTEGER NOT NULL,
+        RPARPLIQUIDACAO  INTEGER NOT NULL,
+        RPADATA          DATE,
+        RPAVALOR         NUMERIC(18,4),
+        RPAJUSTIFICATIVA VARCHAR(1000),
+        CONSTRAINT PK_RPLIQUIDACAOANULACAO PRIMARY KEY (RPACOD))';
+END^
+SET TERM ; ^
+
+-- Collection, annulment and deduction rows of the month's budget revenue.
+CREATE TABLE SGR_REC_ORC (
+    REO_TCE           VARCHAR(6),
+    REO_CODIGO        VARCHAR(11) NOT NULL,
+    REO_TP_REG        VARCHAR(1) NOT NULL,
+    REO_VALOR         NUMERIC(18,4),
+    REO_CD_TCE        VARCHAR(6) NOT NULL,
+    REO_FONTERECURSO  VARCHAR(10) NOT NULL,
+    REO_TCEII         VARCHAR(6),
+    MESANO            VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_REC_ORC PRIMARY KEY (REO_CODIGO, REO_TP_REG, REO_CD_TCE, REO_FONTERECURSO, MESANO)
+);
+
+-- Extra-budget entries and annulments: a row is its account, entry type,
+-- unit and court account; a second entry of the key adds its amount.
+CREATE TABLE SGR_REC_EXTRA (
+    REX_TCE        VARCHAR(6),
+    REC_CONTA      VARCHAR(20) NOT NULL,
+    REX_TP_LANC    VARCHAR(1) NOT NULL,
+    REX_VALOR      NUMERIC(18,4),
+    REX_CD_ORC     VARCHAR(6) NOT NULL,
+    REX_CONTA_TEC  VARCHAR(20) NOT NULL,
+    REX_TCEII      VARCHAR(6),
+    MESANO         VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_REC_EXTRA PRIMARY KEY (REC_CONTA, REX_TP_LANC, REX_CD_ORC, REX_CONTA_TEC, MESANO)
+);
+
+CREATE TABLE SGR_DESP_EXTRA (
+    DEX_TCE        VARCHAR(6),
+    DEX_CONTA      VARCHAR(20) NOT NULL,
+    DEX_TP_LANC    VARCHAR(1) NOT NULL,
+    DEX_VALOR      NUMERIC(18,4),
+    DEX_CD_ORC     VARCHAR(6) NOT NULL,
+    DEX_CONTA_TEC  VARCHAR(20) NOT NULL,
+    DEX_TCEII      VARCHAR(6),
+    MESANO         VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_DESP_EXTRA PRIMARY KEY (DEX_CONTA, DEX_TP_LANC, DEX_CD_ORC, DEX_CONTA_TEC, MESANO)
+);
+
+-- Every remains-to-pay commitment: its exercise, unit and number.
+CREATE TABLE SGR_RP_INSCRITO (
+    RPI_TCE             VARCHAR(6),
+    RPI_ANO_EMPENHO     VARCHAR(11) NOT NULL,
+    RPI_UORC            VARCHAR(10) NOT NULL,
+    RPI_CD_FUNCAO       VARCHAR(2),
+    RPI_CD_SUNFUNCAO    VARCHAR(3),
+    RPI_CD_PROG         VARCHAR(4),
+    RPI_CD_ACAO         VARCHAR(6),
+    RPI_ID_ACAO         VARCHAR(1),
+    RPI_TCEII           VARCHAR(6),
+    RPI_NATUREZA        VARCHAR(6),
+    RPI_SUBELEMNTO      VARCHAR(3),
+    RPI_MOD_LIC         VARCHAR(2),
+    RPI_EMPENHO         VARCHAR(10) NOT NULL,
+    RPI_TP_EMPENHO      VARCHAR(1),
+    RPI_DATA_EMP        VARCHAR(8),
+    RPI_VALOR_INSCRITO  NUMERIC(18,4),
+    RPI_HISTORICO       VARCHAR(510),
+    RPI_DOC_CREDOR      VARCHAR(14),
+    RPI_FONTERECURSO    VARCHAR(6),
+    RPI_VALOR_PROC      NUMERIC(18,4),
+    RPI_VALOR_NPROC     NUMERIC(18,4),
+    RPI_CPF_ORD         VARCHAR(11),
+    RPI_NUM_LIC         VARCHAR(9),
+    RPI_CD_ELEMENTO     VARCHAR(2),
+    RPI_TCEIII          VARCHAR(8),
+    RPI_TCEIV           VARCHAR(6),
+    MESANO              VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_RP_INSCRITO PRIMARY KEY (RPI_ANO_EMPENHO, RPI_UORC, RPI_EMPENHO, MESANO)
+);
+
+-- Cancellations of remains to pay: the whole line is the key, so two
+-- cancellations of one commitment in a month both stay unless every field
+-- of theirs is the same.
+CREATE TABLE SGR_RP_ESTORNO (
+    RPE_TCE         VARCHAR(6) NOT NULL,
+    RPE_ANO         VARCHAR(11) NOT NULL,
+    RPE_UORC        VARCHAR(10) NOT NULL,
+    RPE_CD_EMPENHO  VARCHAR(10) NOT NULL,
+    RPE_CD_ESTORNO  VARCHAR(11) NOT NULL,
+    RPE_DATA        VARCHAR(8) NOT NULL,
+    RPE_VALOR       NUMERIC(18,4) NOT NULL,
+    RPE_HISTORICO   VARCHAR(120) NOT NULL,
+    RPE_TCEII       VARCHAR(6) NOT NULL,
+    MESANO          VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_RP_ESTORNO PRIMARY KEY (RPE_TCE, RPE_ANO, RPE_UORC, RPE_CD_EMPENHO, RPE_CD_ESTORNO, RPE_DATA,
+                                              RPE_VALOR, RPE_HISTORICO, RPE_TCEII, MESANO)
+);
+
+-- Liquidations of remains to pay, by their code.
+CREATE TABLE SGR_RP_LIQ (
+    RPL_TCE        VARCHAR(6),
+    RPL_ANO        VARCHAR(11),
+    RPL_UORC       VARCHAR(10),
+    RPL_EMPENHO    VARCHAR(10),
+    RPL_CD_LIQ     VARCHAR(11) NOT NULL,
+    RPL_DT_LIQ     VARCHAR(8),
+    RPL_VALOR      NUMERIC(18,4),
+    RPL_TP_DOC     VARCHAR(1),
+    RPL_CHAVE      VARCHAR(60),
+    RPL_CD_FONTE   VARCHAR(10),
+    RPL_HISTORICO  VARCHAR(28),
+    RPL_TCEII      VARCHAR(6),
+    MESANO         VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_RP_LIQ PRIMARY KEY (RPL_CD_LIQ, MESANO)
+);
+
+-- Cancellations of remains-to-pay liquidations, by the cancellation's code
+-- (ELR_ID, not in the line): two of one liquidation both stay.
+CREATE TABLE SGR_RPLIQ_ESTORNO (
+    ELR_TCE         VARCHAR(6),
+    ELR_ANO         VARCHAR(11),
+    ELR_UORC        VARCHAR(10),
+    ELR_CD_EMPENHO  VARCHAR(10),
+    ELR_NUMERO      VARCHAR(11),
+    ELR_DATA        VARCHAR(8),
+    ELR_VALOR       NUMERIC(18,4),
+    ELR_HISTORICO   VARCHAR(1000),
+    ELR_TCEII       VARCHAR(6),
+    ELR_ID          INTEGER NOT NULL,
+    MESANO          VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_RPLIQ_ESTORNO PRIMARY KEY (ELR_ID, MESANO)
+);
+
+CREATE TABLE SGR_RP_PAGAMENTO (
+    RPP_TCE         VARCHAR(6),
+    RPP_ANO         VARCHAR(11) NOT NULL,
+    RPP_UORC        VARCHAR(10) NOT NULL,
+    RPP_NM_EMPENHO  VARCHAR(10) NOT NULL,
+    RPP_PAGAMENTO   VARCHAR(11) NOT NULL,
+    RPP_DATA        VARCHAR(8),
+    RPP_TCEII       VARCHAR(6),
+    MESANO          VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_RP_PAGAMENTO PRIMARY KEY (RPP_ANO, RPP_UORC, RPP_NM_EMPENHO, RPP_PAGAMENTO, MESANO)
+);
+
+-- One row per bank movement of a payment: its place in its commitment's
+-- sequence.
+CREATE TABLE SGR_ITEN_RPPAG (
+    IRG_TCE             VARCHAR(6),
+    IRG_ANO             VARCHAR(11) NOT NULL,
+    IRG_UORC            VARCHAR(10) NOT NULL,
+    IRG_EMPENHO         VARCHAR(10) NOT NULL,
+    IRG_PAGAMENTO       VARCHAR(11) NOT NULL,
+    IRG_VALOR           NUMERIC(18,4),
+    IRG_CONTA_DEBITO    VARCHAR(22),
+    IRG_CHEQUE          VARCHAR(20),
+    IRG_DOC_AUTOM       VARCHAR(20),
+    IRG_BANCO           VARCHAR(11),
+    IRG_AGENCIA         VARCHAR(12),
+    IRG_CANTA_CREDITO   VARCHAR(12),
+    IRG_FONTERECURSO    VARCHAR(6),
+    IRG_TP_CONTA        VARCHAR(11),
+    SRR_SEQ_PAGAMENTO   VARCHAR(11) NOT NULL,
+    IRG_TCEII           VARCHAR(6),
+    MESANO              VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_ITEN_RPPAG PRIMARY KEY (IRG_ANO, IRG_UORC, IRG_EMPENHO, IRG_PAGAMENTO, SRR_SEQ_PAGAMENTO,
+                                              MESANO)
+);
+
+-- One row per withholding, by the extra-budget movement's code (RPR_ID, not
+-- in the line): two equal withholdings of one payment both stay.
+CREATE TABLE SGR_RP_RETENCAO (
+    RPR_TCE            VARCHAR(6),
+    RPR_ANO            VARCHAR(11),
+    RPR_UORC           VARCHAR(10),
+    RPR_EMPENHO        VARCHAR(10),
+    RPR_PAGAMENTO      VARCHAR(11),
+    RPR_VALOR          NUMERIC(18,4),
+    RPR_TP_RETENCAO    VARCHAR(2),
+    RPR_TP_LANCAMENTO  VARCHAR(1),
+    RPR_TCEII          VARCHAR(6),
+    RPR_ID             INTEGER NOT NULL,
+    MESANO             VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_RP_RETENCAO PRIMARY KEY (RPR_ID, MESANO)
+);
+
+-- Reversals of remains-to-pay payments: the line's columns and MESANO, the
+-- whole line the key.
+CREATE TABLE SGR_RP_PAG_ESTORNO (
+    RPE_TCE        VARCHAR(6) NOT NULL,
+    RPE_ANO        VARCHAR(11) NOT NULL,
+    RPE_UIRC       VARCHAR(10) NOT NULL,
+    RPE_CE_EMP     VARCHAR(10) NOT NULL,
+    RPE_ESTORNO    VARCHAR(11) NOT NULL,
+    RPE_DATA       VARCHAR(8) NOT NULL,
+    RPE_VALOR      NUMERIC(18,4) NOT NULL,
+    RPE_HISTORICO  VARCHAR(150) NOT NULL,
+    RPE_TCEII      VARCHAR(6) NOT NULL,
+    MESANO         VARCHAR(6) NOT NULL,
+    CONSTRAINT PK_SGR_RP_PAG_ESTORNO PRIMARY KEY (RPE_TCE, RPE_ANO, RPE_UIRC, RPE_CE_EMP, RPE_ESTORNO, RPE_DATA,
+                                                  RPE_VALOR, RPE_HISTORICO, RPE_TCEII, MESANO)
+);
