@@ -433,8 +433,10 @@ void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSica
 {
     if (ctx.mostraProgresso && !tipo.progresso.isEmpty())
         ctx.mostraProgresso(tipo.progresso, PosicaoPadrao);
-    if (tipo.preparo == TipoSicap::Preparo::Tabela) {
-        platform::inTransaction(db, [&] {
+    // The staging and the read-back share one transaction (the run's, when
+    // the kind is part of a send).
+    platform::inTransaction(db, [&] {
+        if (tipo.preparo == TipoSicap::Preparo::Tabela) {
             platform::Query fonte(db, tipo.fonte);
             if (tipo.parametrosFonte)
                 fonte.bind(tipo.parametrosFonte(ctx));
@@ -443,9 +445,9 @@ void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSica
             fonte.exec();
             LinhaSicap linha(&fonte, ctx, &consultas);
             estagia(db, ctx, tipo, linha, fonte);
-        });
-    }
-    GravaXmlSicap(db, ctx, tipo);
+        }
+        GravaXmlSicap(db, ctx, tipo);
+    });
 }
 
 QString CaminhoArquivoSicap(const ContextoSicap &ctx, const QString &arquivo)
@@ -538,21 +540,25 @@ const EscritoresSicap &EscritoresDoSicap()
 
 void ExecutaEnvioSicap(platform::Database &db, ContextoSicap &ctx, bool orcamento, const EscritoresSicap &escritores)
 {
-    const QVariant tipo = db.scalar(QStringLiteral("SELECT FIRST 1 ENTTIPO FROM ENTIDADE"));
-    ctx.TipoEntidade = tipo.isNull() ? 0 : tipo.toInt();
-    if (ctx.mostraBarra)
-        ctx.mostraBarra(0);
     const QStringList &ordem = orcamento ? OrdemEnvioOrcamento() : OrdemEnvioBimestre();
     const int n = int(ordem.size());
-    for (int k = 1; k <= n; ++k) {
-        const QString &botao = ordem.at(k - 1);
-        const auto escritor = escritores.find(botao);
-        if (escritor == escritores.end() || !escritor->second)
-            throw VarneoError(QStringLiteral("Gerador %1 indisponível").arg(botao));
-        escritor->second(db, ctx);
+    // One transaction for the whole send: every kind's staging and read-back
+    // joins it, and a failed writer leaves nothing of the run staged.
+    platform::inTransaction(db, [&] {
+        const QVariant tipo = db.scalar(QStringLiteral("SELECT FIRST 1 ENTTIPO FROM ENTIDADE"));
+        ctx.TipoEntidade = tipo.isNull() ? 0 : tipo.toInt();
         if (ctx.mostraBarra)
-            ctx.mostraBarra(k * 100 / n);
-    }
+            ctx.mostraBarra(0);
+        for (int k = 1; k <= n; ++k) {
+            const QString &botao = ordem.at(k - 1);
+            const auto escritor = escritores.find(botao);
+            if (escritor == escritores.end() || !escritor->second)
+                throw VarneoError(QStringLiteral("Gerador %1 indisponível").arg(botao));
+            escritor->second(db, ctx);
+            if (ctx.mostraBarra)
+                ctx.mostraBarra(k * 100 / n);
+        }
+    });
     platform::prompt().message(QStringLiteral("Informação"), QStringLiteral("Arquivos gerados na pasta ") + ctx.PastaSaida,
                                platform::PromptIcon::Information);
 }

@@ -37,8 +37,10 @@ const TipoSicap &TipoPagamentoSicap()
     static const TipoSicap tipo = DescreveTipoSicap(
         QStringLiteral("Pagamento"), QStringLiteral("Pagamento"), QStringLiteral("SCP_PAGAMENTO"),
         QStringLiteral("Pagamento"),
-        // The commitment's first liquidation by its code.
-        pagamentos(QStringLiteral(", P.PAGHISTORICO, (SELECT MIN(L.LIQCOD) FROM LIQUIDACAO L"
+        // The commitment's first liquidation by its code: the least of its own
+        // rows ("+ 0" keeps the engine from walking the whole key index in
+        // order for each payment, which grows with the square of the rows).
+        pagamentos(QStringLiteral(", P.PAGHISTORICO, (SELECT MIN(L.LIQCOD + 0) FROM LIQUIDACAO L"
                                   " WHERE L.LIQEMPENHO = E.EMPCOD) AS LIQCOD"),
                    QStringLiteral(" WHERE 1 = 1"), QString()),
         ChavesSicap(Campo(QStringLiteral("UOGUNIDADEGESTORA")),

@@ -215,6 +215,24 @@ TEST_F(SicapFrameTeste, FaltaDeTabelaOuDePastaEncerraComAMensagem)
     EXPECT_FALSE(QDir(ctx.PastaSaida).exists());   // the folder is not created
 }
 
+// Every statement of a kind run alone (source, inserts, read-back) runs in one
+// transaction of its own.
+TEST_F(SicapFrameTeste, UmTipoSozinhoEstagiaELeNumaSoTransacao)
+{
+    int foraDeTransacao = 0;
+    int instrucoes = 0;
+    platform::ChainedObserver observador(banco.db(), [&](const QString &) {
+        ++instrucoes;
+        foraDeTransacao += banco.db().inTransaction() ? 0 : 1;
+    });
+    const qint64 antes = banco.db().transactionsBegun();
+    EscreveTipoSicap(banco.db(), ctx, tipo);
+    EXPECT_EQ(banco.db().transactionsBegun() - antes, 1);
+    EXPECT_GE(instrucoes, 6);   // the source, four inserts, the read-back
+    EXPECT_EQ(foraDeTransacao, 0);
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
+}
+
 TEST_F(SicapFrameTeste, PastaPadraoFicaNaRaizDoDisco)
 {
     testing_support::TempRoot raiz;
@@ -292,6 +310,52 @@ TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorMantemOsArquivosAnteriores)
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_FALSE(prompt.texts().front().startsWith(QStringLiteral("Arquivos gerados")));
     EXPECT_EQ(barras, (std::vector<int>{0, 12}));
+}
+
+// A failed writer undoes what the send staged before it; the files written stay,
+// and the next send stages the rows again and writes the same file.
+TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorNadaDeixaEstagiadoEANovaExecucaoRefazOArquivo)
+{
+    TipoSicap semTabela = tipo;
+    semTabela.arquivo = QStringLiteral("UnidadeOrcamentaria.xml");
+    semTabela.tabela = QStringLiteral("SCP_TABELA_QUE_FALTA");
+    EscritoresSicap e = registrando(OrdemEnvioOrcamento());
+    e[QStringLiteral("bOrg")] = [this](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, tipo); };
+    e[QStringLiteral("BUO")] = [&](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, semTabela); };
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, true, e); }));
+    }
+    EXPECT_FALSE(banco.db().inTransaction());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TESTE_SCP_ORGAO"), 0);
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
+
+    e[QStringLiteral("BUO")] = [](platform::Database &, ContextoSicap &) {};
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, true, e); }));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TESTE_SCP_ORGAO"), 2);
+    EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
+}
+
+// The whole bimester send with every kind of this system: one transaction,
+// begun once, and no statement outside it.
+TEST_F(SicapExecucaoTeste, OEnvioInteiroCorreNumaSoTransacao)
+{
+    int foraDeTransacao = 0;
+    int instrucoes = 0;
+    ScriptedPrompt prompt;
+    const qint64 antes = banco.db().transactionsBegun();
+    {
+        platform::ChainedObserver observador(banco.db(), [&](const QString &) {
+            ++instrucoes;
+            foraDeTransacao += banco.db().inTransaction() ? 0 : 1;
+        });
+        EXPECT_TRUE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
+    }
+    EXPECT_EQ(banco.db().transactionsBegun() - antes, 1);
+    EXPECT_GT(instrucoes, 21);
+    EXPECT_EQ(foraDeTransacao, 0);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 21);
 }
 
 TEST_F(SicapExecucaoTeste, CadaEscritorDosDoisEnviosExisteEOEnvioVaiAteOFim)
