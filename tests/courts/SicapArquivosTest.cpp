@@ -258,8 +258,23 @@ protected:
             e[b] = [this, b](platform::Database &, ContextoSicap &) { chamados << b; };
         return e;
     }
+    // The budget send's writers with bOrg the frame's kind and BUO that kind
+    // over a table that does not exist.
+    EscritoresSicap falhaNoSegundo()
+    {
+        semTabela = tipo;
+        semTabela.arquivo = QStringLiteral("UnidadeOrcamentaria.xml");
+        semTabela.tabela = QStringLiteral("SCP_TABELA_QUE_FALTA");
+        EscritoresSicap e = registrando(OrdemEnvioOrcamento());
+        e[QStringLiteral("bOrg")] = [this](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, tipo); };
+        e[QStringLiteral("BUO")] = [this](platform::Database &db, ContextoSicap &c) {
+            EscreveTipoSicap(db, c, semTabela);
+        };
+        return e;
+    }
     QStringList chamados;
     std::vector<int> barras;
+    TipoSicap semTabela;
 };
 
 TEST_F(SicapExecucaoTeste, OrcamentoChamaOitoEscritoresEBimestreVinteEUm)
@@ -297,12 +312,7 @@ TEST_F(SicapExecucaoTeste, EscritorQueFaltaEncerraOEnvioSemMensagemFinal)
 
 TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorMantemOsArquivosAnteriores)
 {
-    TipoSicap semTabela = tipo;
-    semTabela.arquivo = QStringLiteral("UnidadeOrcamentaria.xml");
-    semTabela.tabela = QStringLiteral("SCP_TABELA_QUE_FALTA");
-    EscritoresSicap e = registrando(OrdemEnvioOrcamento());
-    e[QStringLiteral("bOrg")] = [this](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, tipo); };
-    e[QStringLiteral("BUO")] = [&](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, semTabela); };
+    EscritoresSicap e = falhaNoSegundo();
     ScriptedPrompt prompt;
     EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, true, e); }));
     EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
@@ -316,12 +326,7 @@ TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorMantemOsArquivosAnteriores)
 // and the next send stages the rows again and writes the same file.
 TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorNadaDeixaEstagiadoEANovaExecucaoRefazOArquivo)
 {
-    TipoSicap semTabela = tipo;
-    semTabela.arquivo = QStringLiteral("UnidadeOrcamentaria.xml");
-    semTabela.tabela = QStringLiteral("SCP_TABELA_QUE_FALTA");
-    EscritoresSicap e = registrando(OrdemEnvioOrcamento());
-    e[QStringLiteral("bOrg")] = [this](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, tipo); };
-    e[QStringLiteral("BUO")] = [&](platform::Database &db, ContextoSicap &c) { EscreveTipoSicap(db, c, semTabela); };
+    EscritoresSicap e = falhaNoSegundo();
     {
         ScriptedPrompt prompt;
         EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, true, e); }));
