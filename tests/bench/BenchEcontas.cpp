@@ -128,7 +128,8 @@ struct CaixasContadas : platform::PromptService {
 };
 
 // The builders measured, with the rows each stages per document (its entry
-// rows and the lot).
+// rows and the lot); pg2015 reads more rows than it stages (its later passes
+// read every movement of the payments), so its floor writes one per row read.
 const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
 {
     static const std::vector<std::pair<QString, int>> construtores = {
@@ -136,7 +137,7 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("NBaPG"), 3},   {QStringLiteral("nboREC"), 3},    {QStringLiteral("nbac"), 5},
         {QStringLiteral("nbrp"), 3},    {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3},
         {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5},
-        {QStringLiteral("pg2015"), 3},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
+        {QStringLiteral("pg2015"), 1},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
         {QStringLiteral("NbaRP"), 4}};
     return construtores;
 }
