@@ -45,12 +45,28 @@ struct Filtro {
     void parametro(const QString &nome, const QVariant &valor) { params.emplace_back(nome, valor); }
 };
 
+// Whether a part occurs inside a bound text, as the database's UDF_POS(part,
+// text) > 0 tells (an empty or null part, or a null text, gives 0), written
+// into the statement: calling the function for every row costs more than
+// reading the row.
+QString ocorre(const QString &parte, const QString &parametro)
+{
+    return u"(%1 <> '' AND POSITION(%1 IN CAST(:%2 AS VARCHAR(8191))) > 0)"_s.arg(parte, parametro);
+}
+
+// UDF_POS(part, text) = 0, written into the statement.
+QString naoOcorre(const QString &parte, const QString &parametro)
+{
+    return u"(%1 IS NULL OR %1 = '' OR CAST(:%2 AS VARCHAR(8191)) IS NULL OR "
+           "POSITION(%1 IN CAST(:%2 AS VARCHAR(8191))) = 0)"_s.arg(parte, parametro);
+}
+
 // The organ condition of the run on a column, under a parameter of its own.
 void filtroOrgao(Filtro &f, const ContextoDirf &ctx, const QString &coluna, const QString &parametro)
 {
     if (ctx.ListaOrgaos.isEmpty())
         return;
-    f.acrescenta(u"AND UDF_POS(%1, :%2) %3"_s.arg(coluna, parametro, ctx.Exceto ? u"= 0"_s : u"> 0"_s));
+    f.acrescenta(u"AND "_s + (ctx.Exceto ? naoOcorre(coluna, parametro) : ocorre(coluna, parametro)));
     f.parametro(parametro, ctx.ListaOrgaos);
 }
 
@@ -61,16 +77,17 @@ void filtroNatureza(Filtro &f, Natureza natureza, const QString &coluna, const Q
     case Natureza::Qualquer:
         return;
     case Natureza::NaLista:
-        f.acrescenta(u"AND UDF_POS(%1, :%2) > 0"_s.arg(coluna, parametro));
+        f.acrescenta(u"AND "_s + ocorre(coluna, parametro));
         break;
     case Natureza::ForaDaLista:
-        f.acrescenta(u"AND UDF_POS(%1, :%2) = 0"_s.arg(coluna, parametro));
+        f.acrescenta(u"AND "_s + naoOcorre(coluna, parametro));
         break;
     case Natureza::Igual:
         f.acrescenta(u"AND %1 = :%2"_s.arg(coluna, parametro));
         break;
     case Natureza::ServicoTributavel:
-        f.acrescenta(u"AND UDF_POS(UDF_COPY(%1, 5, 2), :%2E) = 0 AND UDF_POS(%1, :%2S) = 0"_s.arg(coluna, parametro));
+        f.acrescenta(u"AND %1 AND %2"_s.arg(naoOcorre(u"SUBSTRING(%1 FROM 5 FOR 2)"_s.arg(coluna), parametro + u'E'),
+                                             naoOcorre(coluna, parametro + u'S')));
         f.parametro(parametro + u'E', ElementosExcluidos);
         f.parametro(parametro + u'S', NaturezasServicoExcluidas);
         return;
@@ -162,7 +179,8 @@ SomasPorPessoa somaRetencao(platform::Database &db, const ContextoDirf &ctx, con
     else if (vinculo == Vinculo::RestoPagamento)
         sql += u" JOIN RPPAGAMENTO G ON G.RPGCOD = M.MOERPPAGAMENTO"_s;
     Filtro f;
-    f.acrescenta(igual ? u"AND CAST(C.CEOCOD AS VARCHAR(20)) = :CONTAS"_s : u"AND UDF_POS(C.CEOCOD, :CONTAS) > 0"_s);
+    f.acrescenta(igual ? u"AND CAST(C.CEOCOD AS VARCHAR(20)) = :CONTAS"_s
+                       : u"AND "_s + ocorre(u"CAST(C.CEOCOD AS VARCHAR(20))"_s, u"CONTAS"_s));
     f.parametro(u"CONTAS"_s, contas);
     if (vinculo == Vinculo::Pagamento)
         f.acrescenta(u"AND P.PAGFOLHACOMP IS NULL"_s);
@@ -181,11 +199,11 @@ SomasPorPessoa somaCentroCusto(platform::Database &db, const ContextoDirf &ctx, 
     Filtro pag;
     Filtro rp;
     if (porClassificacao) {
-        pag.acrescenta(u"AND UDF_POS(C.PCCRECEITAORC, :LISTA1) > 0"_s);
-        rp.acrescenta(u"AND UDF_POS(C.RPCRECEITAORC, :LISTA2) > 0"_s);
+        pag.acrescenta(u"AND "_s + ocorre(u"C.PCCRECEITAORC"_s, u"LISTA1"_s));
+        rp.acrescenta(u"AND "_s + ocorre(u"C.RPCRECEITAORC"_s, u"LISTA2"_s));
     } else {
-        pag.acrescenta(u"AND UDF_POS(X.CEOCOD, :LISTA1) > 0"_s);
-        rp.acrescenta(u"AND UDF_POS(X.CEOCOD, :LISTA2) > 0"_s);
+        pag.acrescenta(u"AND "_s + ocorre(u"CAST(X.CEOCOD AS VARCHAR(20))"_s, u"LISTA1"_s));
+        rp.acrescenta(u"AND "_s + ocorre(u"CAST(X.CEOCOD AS VARCHAR(20))"_s, u"LISTA2"_s));
     }
     pag.parametro(u"LISTA1"_s, lista);
     rp.parametro(u"LISTA2"_s, lista);
@@ -365,7 +383,7 @@ void grupo0561(const ContextoDirf &ctx, platform::Database &db, ResultadoDirf &r
         db,
         u"SELECT DISTINCT PE.PESCOD, PE.PESCPF, PE.PESNOME FROM PESSOA PE "
         "JOIN EMPENHO E ON E.EMPPESSOA = PE.PESCOD JOIN PAGAMENTO P ON P.PAGEMPENHO = E.EMPCOD "
-        "WHERE PE.PESTIPO = 2 AND UDF_POS(E.EMPNATUREZA, :DIARIAS) > 0"_s +
+        "WHERE PE.PESTIPO = 2 AND "_s + ocorre(u"E.EMPNATUREZA"_s, u"DIARIAS"_s) +
             f.sql + u" ORDER BY PE.PESCPF, PE.PESCOD"_s,
         u"PESCPF"_s, f.params);
     OpcoesSoma diaria;

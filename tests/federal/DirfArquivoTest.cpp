@@ -203,6 +203,45 @@ TEST(Dirf, APerDiemPersonOfTheChosenOrgansCountsHisAmountsOfEveryOrgan)
     EXPECT_EQ(davi[1].section(u'|', 6, 6), u"0000000037500"_s);
 }
 
+TEST(Dirf, ACommitmentWithoutNatureOrOrganIsInNoListAndOutsideEveryExcludedOne)
+{
+    // Bruno's 5999.99 of organ 01 stay under the threshold; another payment of 6000.00 reaches it alone.
+    const struct {
+        QVariant natureza, orgao;
+        QString orgaos;
+        bool exceto;
+        bool diaria;    // Bruno declared among the per diems (0561)
+        bool servico;   // and among the services (0588)
+    } casos[] = {
+        {QVariant(), u"01"_s, {}, false, false, true},
+        {u""_s, u"01"_s, {}, false, false, true},
+        {u"  "_s, u"01"_s, {}, false, false, true},
+        {u"33903601"_s, u"01"_s, {}, false, false, false},   // an excluded service nature
+        {u"33901400"_s, u"01"_s, {}, false, true, false},    // a per diem, not a service
+        {QVariant(), QVariant(), u"01-02-03"_s, true, false, true},
+        {QVariant(), QVariant(), u"01-02-03"_s, false, false, false},
+        {QVariant(), u""_s, u"01-02-03"_s, false, false, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(qPrintable(c.natureza.toString() + u'/' + c.orgao.toString() + u'/' + c.orgaos + u'/' +
+                                QString::number(c.exceto)));
+        Exercicio e;
+        insere(e.db(), u"EMPENHO"_s,
+               {{u"EMPCOD"_s, 8}, {u"EMPNUMERO"_s, u"8"_s}, {u"EMPPESSOA"_s, 2}, {u"EMPNATUREZA"_s, c.natureza},
+                {u"EMPORGAO"_s, c.orgao}, {u"EMPUNIDADE"_s, u"01"_s}});
+        pagamento(e.db(), 10, 8, QDate(2023, 5, 2), "6000.00");
+        ContextoDirf ctx = e.ctx();
+        ctx.ListaOrgaos = c.orgaos;
+        ctx.Exceto = c.exceto;
+        GeraDirf(ctx, e.db());
+        const QStringList docs = documentosDeclarados(linhasDe(e.arquivo(u"DIRF.TXT"_s)));
+        const qsizetype servicos = docs.indexOf(u"0588"_s);
+        ASSERT_GE(servicos, 0);
+        EXPECT_EQ(docs.mid(0, servicos).contains(u"22222222222"_s), c.diaria);
+        EXPECT_EQ(docs.mid(servicos).contains(u"22222222222"_s), c.servico);
+    }
+}
+
 TEST(Dirf, APersonOfBothNaturalGroupsIsCountedTwice)
 {
     Exercicio e;

@@ -289,6 +289,28 @@ TEST_F(HistoricoSaldos, TheCommittedExpenseByNatureAndUnitType)
                            QStringLiteral("45 2023 31901100 07 3:70.00")}));
 }
 
+// Annulments of commitments the source lacks count nowhere; an annulment in a
+// month without commitments, and a commitment without date (outside the
+// months) still make the nature's row.
+TEST_F(HistoricoSaldos, TheCommitmentsAnnulmentsGoToTheirCommitmentsMonthByMonth)
+{
+    empenho(1, "31901100", "01", "0201", "900", d(1));
+    empenho(2, "33903000", "01", "0201", "40", QDate());
+    const struct {
+        int cod, empenho;
+        const char *valor;
+        QDate data;
+    } anulacoes[] = {{1, 1, "10", d(5)}, {2, 99, "50", d(1)}, {3, 1, "5", d(5)}};
+    for (const auto &a : anulacoes)
+        insere(fonte.db(), QStringLiteral("EMPENHOANULACAO"),
+               {{p("EMACOD"), a.cod}, {p("EMAEMPENHO"), a.empenho}, {p("EMAVALOR"), l(a.valor)}, {p("EMADATA"), a.data}});
+    ASSERT_TRUE(executa(importaempenho));
+    EXPECT_EQ(linhas(destino.db(), QStringLiteral("SELECT HISDESPCOD || ' ' || HISDESPCODDOT || ' ' || HISTIPO || %1 "
+                                                  "FROM HISTORICO_EMPENHO ORDER BY HISDESPCOD")
+                                       .arg(meses(QStringLiteral("HISDESPMES")))),
+              (QStringList{QStringLiteral("1 31901100 00 1:900.00 5:-15.00"), QStringLiteral("2 33903000 00")}));
+}
+
 // By exercise, month and classification: flags opposite in the two tables
 // (no type counts 2 in both); a deduction under its type-3 account row's
 // classification with the posting's as origin, none without such a row;
