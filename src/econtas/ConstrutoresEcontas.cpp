@@ -114,7 +114,9 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         EstornoPagamentoEcontas(),  OrcamentoReceitaEcontas(), CreditoAdicionalEcontas(),
         RestosPagarEcontas(),       Liquidacao2015Econtas(),   Empenho2015Econtas(),
         OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas(), Pagamento2015Econtas(),
-        PagamentoExtra2018Econtas(), ReceitaExtra2018Econtas(), EstornoRestosPagarEcontas(), SaldosIniciais2018Econtas()};
+        PagamentoExtra2018Econtas(), ReceitaExtra2018Econtas(), EstornoRestosPagarEcontas(), SaldosIniciais2018Econtas(),
+        AnulacaoReceitaEventosEcontas(), ReceitaExtraAntigaEcontas(), PagamentoExtraAntigoEcontas(),
+        SaldosIniciaisAntigosEcontas()};
     return construtores;
 }
 

@@ -364,6 +364,86 @@ DescricaoConstrutorEcontas ReceitaExtra2018Econtas()
     return d;
 }
 
+namespace {
+
+// The entry row's columns without the key.
+QStringList colunasSemChave()
+{
+    QStringList colunas = ColunasLinha100Econtas();
+    colunas.removeAll(QStringLiteral("REG090"));
+    return colunas;
+}
+
+// The receipts or payments pass of a layout before 2018: its rows alone,
+// no key nor type-090 row, the officer alone looked up.
+DescricaoConstrutorEcontas semChave(DescricaoConstrutorEcontas d, const char *botao)
+{
+    d.botao = QString::fromLatin1(botao);
+    d.passes.resize(1);
+    PasseConstrutorEcontas &p = d.passes.front();
+    p.lote = PosicaoLoteEcontas::Nenhum;
+    p.prefixo.clear();
+    p.preparo = nullptr;
+    p.tratamento100.reset();
+    p.tratamento090.reset();
+    p.colunasLote.clear();
+    p.loteAposAvanco = false;
+    d.procuraContador = false;
+    d.periodoQuadrimestre = true;
+    d.colunas100 = colunasSemChave();
+    return d;
+}
+
+}
+
+DescricaoConstrutorEcontas ReceitaExtraAntigaEcontas()
+{
+    DescricaoConstrutorEcontas d = semChave(ReceitaExtra2018Econtas(), "NBREX");
+    PasseConstrutorEcontas &p = d.passes.front();
+    p.campoDocumento = QStringLiteral("MOEPROCESSODESPESA");
+    p.tabelaOrdenador = QStringLiteral("Rec. Extra");
+    p.relacaoOrdenador = QStringLiteral("Ordenador");
+    // The bank-side row of a receipt without link.
+    p.linhasFixas.front().colunas.push_back({QStringLiteral("BRANCO2"), V::pela([](const FonteLinhaEcontas &f) -> QVariant {
+                                                 return origem(f) == OrigemBanco ? QStringLiteral("Receita Extra 1")
+                                                                                 : rotuloOrigem(f);
+                                             })});
+    return d;
+}
+
+DescricaoConstrutorEcontas PagamentoExtraAntigoEcontas()
+{
+    DescricaoConstrutorEcontas d = semChave(PagamentoExtra2018Econtas(), "NBpEX");
+    // One row pair per movement, on its first bank movement out of a bank
+    // account (none: empty bank values and a finding).
+    const QString processo = QStringLiteral("COALESCE(M.MOEPROCESSODESPESA, '') <> ''") + FiltroContas
+                             + QStringLiteral(" AND M.MOEDATA BETWEEN :DTI AND :DTF");
+    PasseConstrutorEcontas p = passePagamento(
+        QStringLiteral("MOVIMENTO_EXTRA M") + FontesMovimento + QStringLiteral(" LEFT JOIN MOV_BANCO B ON B.MBACOD = ")
+            + primeiroMovimento("MBACONTACREDITO", "MBACODRECDESEXT", "MOECOD") + juncoesBanco(QStringLiteral("MBACONTACREDITO")),
+        processo, QStringLiteral("M.MOEDATA"), false);
+    p.sqlContagem = d.passes.front().sqlContagem;
+    p.ordemDocumentos = QStringLiteral(" ORDER BY 1, M.MOECOD");
+    p.campoValor = QStringLiteral("MOEVALOR");
+    p.lote = PosicaoLoteEcontas::Nenhum;
+    const RegraColunaEcontas historico = historicoExtra(HistoricoDespesaExtra);
+    p.colunas.push_back({QStringLiteral("COD_HISTORICO_PADRAO"), V::pela([historico](const FonteLinhaEcontas &f) -> QVariant {
+                             const QString codigo = historico(f).toString();
+                             return codigo.isEmpty() ? QStringLiteral("29018") : codigo;
+                         })});
+    const auto campo = [](const char *nome) {
+        return [c = QString::fromLatin1(nome)](const FonteLinhaEcontas &f) -> QVariant { return f.documento.valor(c); };
+    };
+    p.achadosDocumento = {{[](const FonteLinhaEcontas &f) { return f.documento.nulo(QStringLiteral("MBACOD")); },
+                           QStringLiteral("Pagamento Extra"), QStringLiteral("Pagamento Extra"), QString(),
+                           QStringLiteral("Pagamento sem lançamento bancário"), campo("MOEPROCESSODESPESA"),
+                           campo("MOECOD"), false}};
+    d.passes = {p};
+    d.passoInicial = false;
+    d.achadoAssinatura = false;
+    return d;
+}
+
 ColunasEcontas ColunasBancoEcontas(const RegraBancoEcontas &regra)
 {
     enum class Coluna { Banco, Agencia, Conta };

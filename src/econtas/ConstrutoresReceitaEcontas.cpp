@@ -387,6 +387,71 @@ DescricaoConstrutorEcontas Receita2015Econtas()
     return d;
 }
 
+namespace {
+
+// The annulments of the period's receipts, on the receipt's budget line.
+PasseConstrutorEcontas passeAnulacao(const QString &campos)
+{
+    PasseConstrutorEcontas p = passeReceita(
+        QStringLiteral("RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC O ON O.REOCOD = A.ROARECEITAORC")
+            + juncoesReceita(LinhaOrcamento),
+        QStringLiteral("A.ROACOD, A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA") + campos,
+        QStringLiteral("A.ROADATA BETWEEN :DTI AND :DTF"), QStringLiteral("A.ROADATA, A.ROACOD"));
+    p.campoData = QStringLiteral("ROADATA");
+    p.campoValor = QStringLiteral("ROAVALOR");
+    p.campoHistorico = QStringLiteral("ROAJUSTIFICATIVA");
+    p.campoDocumento = QStringLiteral("REOTALAO");
+    p.colunas = colunasReceita(PasseReceita::Anulacao, "1205", "12008", "ROAVALOR");
+    return p;
+}
+
+// The bank columns of an annulment's bank row: the movement's bank, agency
+// and account numbers in nine digits with their check digits; then by the
+// row's account: cash "11111" gives "000" and nines, "11112" and "11113"
+// keep them, any other "000" and blanks.
+BancoEcontas bancoAnulacao(const RegistroEcontas &d, const QString &conta, bool linhaBanco)
+{
+    BancoEcontas b;
+    if (linhaBanco && !d.nulo(QStringLiteral("MOVIMENTO"))) {
+        const auto nove = [&d](const char *numero, const char *digito) {
+            return QStringLiteral("%1").arg(d.valor(QString::fromLatin1(numero)).toLongLong(), 9, 10, QLatin1Char('0'))
+                   + d.texto(QString::fromLatin1(digito)).trimmed();
+        };
+        b.banco = QStringLiteral("%1").arg(d.valor(QStringLiteral("AGEBANCO")).toLongLong(), 3, 10, QLatin1Char('0')).left(3);
+        b.agencia = nove("AGENUMERO", "AGEDV");
+        b.conta = nove("CONNUMERO", "CONDV");
+        b.tipo = QStringLiteral("2");
+        b.numero = NumeroTransacaoEcontas(d);
+    }
+    if (conta.startsWith(QLatin1String("11111"))) {
+        b.banco = QStringLiteral("000");
+        b.agencia = b.conta = QStringLiteral("9999999999");
+    } else if (!conta.startsWith(QLatin1String("11112")) && !conta.startsWith(QLatin1String("11113"))) {
+        b.banco = QStringLiteral("000");
+        b.agencia = b.conta = QStringLiteral(" ");
+    }
+    return b;
+}
+
+ColunasEcontas colunasBancoAnulacao(bool linhaBanco)
+{
+    const auto de = [linhaBanco](QString BancoEcontas::*campo) {
+        return V::pela([linhaBanco, campo](const FonteLinhaEcontas &f) {
+            return bancoAnulacao(f.documento, f.linha.texto(QStringLiteral("COD_CONTA")), linhaBanco).*campo;
+        });
+    };
+    ColunasEcontas c = {{QStringLiteral("BANCO"), de(&BancoEcontas::banco)},
+                        {QStringLiteral("AGENCIA"), de(&BancoEcontas::agencia)},
+                        {QStringLiteral("CONTA_CORRENTE"), de(&BancoEcontas::conta)}};
+    if (linhaBanco) {
+        c.push_back({QStringLiteral("TIPO_TRANSACAO"), de(&BancoEcontas::tipo)});
+        c.push_back({QStringLiteral("NUM_TRANSACAO"), de(&BancoEcontas::numero)});
+    }
+    return c;
+}
+
+}
+
 DescricaoConstrutorEcontas AnulacaoReceita2015Econtas()
 {
     DescricaoConstrutorEcontas d;
@@ -394,16 +459,7 @@ DescricaoConstrutorEcontas AnulacaoReceita2015Econtas()
     d.legenda = texto("100 Anulação Receita execução da arrecadação ");
     d.rotulo = texto("Anulação Receita Orçamentária ");
     d.relacaoAssinatura = texto("Anulação Rec Orçamentária");
-    PasseConstrutorEcontas p = passeReceita(
-        QStringLiteral("RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC O ON O.REOCOD = A.ROARECEITAORC")
-            + juncoesReceita(LinhaOrcamento),
-        QStringLiteral("A.ROACOD, A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA"),
-        QStringLiteral("A.ROADATA BETWEEN :DTI AND :DTF"), QStringLiteral("A.ROADATA, A.ROACOD"));
-    p.campoData = QStringLiteral("ROADATA");
-    p.campoValor = QStringLiteral("ROAVALOR");
-    p.campoHistorico = QStringLiteral("ROAJUSTIFICATIVA");
-    p.campoDocumento = QStringLiteral("REOTALAO");
-    p.colunas = colunasReceita(PasseReceita::Anulacao, "1205", "12008", "ROAVALOR");
+    PasseConstrutorEcontas p = passeAnulacao(QString());
     const ContaEntradaEcontas naturezaPcasp = [](const RegistroEcontas &r) {
         return r.texto(QStringLiteral("NATPCASP")).trimmed().left(11);
     };
@@ -420,5 +476,69 @@ DescricaoConstrutorEcontas AnulacaoReceita2015Econtas()
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.colunas100 = colunasComLancamento();
+    return d;
+}
+
+DescricaoConstrutorEcontas AnulacaoReceitaEventosEcontas()
+{
+    DescricaoConstrutorEcontas d = AnulacaoReceita2015Econtas();
+    d.botao = QStringLiteral("NBaREC");
+    d.rotulo = texto("Anulação Receita Orçamentária ARREC");
+    d.relacaoAssinatura = QStringLiteral("Ordenador");
+    d.passoInicial = false;
+    d.procuraContador = false;
+    d.assinaturaPorLinha = true;
+    d.periodoQuadrimestre = true;
+    d.tratamento100 = tratamento(PoliticaInsercaoEcontas::RegistradaExcetoChaves, "R-100", "Arrecadação");
+    d.tratamento100.ocorrencia1 = QStringLiteral("NUM_DOCUMENTO");
+    d.tratamento100.ocorrencia2 = QStringLiteral("REOCOD");
+    d.verificaConta.ativa = true;
+    d.verificaConta.tabela = texto("Receita Orçamentária");
+    d.verificaConta.cadaLinha = true;
+    // No key: the insert ends with the annulment's ordinal.
+    d.colunas100 = colunasComLancamento();
+    d.colunas100.removeAll(QStringLiteral("REG090"));
+    d.prefixo.clear();
+
+    // The source of the nature's first forecast and the registry's event of
+    // the nature's first nine characters.
+    PasseConstrutorEcontas p = passeAnulacao(QStringLiteral(
+        ", (SELECT FIRST 1 F.PREFONTERECURSO FROM PREVISAOFONTERECEITA F "
+        "WHERE F.PRENATUREZARECEITA = R.ORCNATUREZARECEITA ORDER BY F.PRECOD) AS FONTENATUREZA, "
+        "LEFT(R.ORCNATUREZARECEITA, 9) AS EVENTONATUREZA"));
+    p.campoEventoRegistro = QStringLiteral("EVENTONATUREZA");
+    p.lote = PosicaoLoteEcontas::Nenhum;
+    p.tabelaOrdenador = texto("Rec Dedução");
+    p.relacaoOrdenador = QStringLiteral("Ordenador");
+    const auto eventoTcmpa = [](const FonteLinhaEcontas &f) { return f.conta ? f.conta->eventoTcmpa : QString(); };
+    p.colunas.insert(p.colunas.end(), {
+        {QStringLiteral("COD_EVENTO"), V::pela([eventoTcmpa](const FonteLinhaEcontas &f) { return eventoTcmpa(f); })},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), V::pela([eventoTcmpa](const FonteLinhaEcontas &f) {
+             return eventoTcmpa(f) == QLatin1String("1205") ? QStringLiteral("12005") : QStringLiteral("12008");
+         })},
+        {QStringLiteral("OPERACAO_CONTABIL"), V::pela([](const FonteLinhaEcontas &f) {
+             return f.conta && f.conta->lancamento == 2 ? QStringLiteral("C") : QStringLiteral("D");
+         })},
+        // The annulled amount as stored, whatever the forecast's sign.
+        {QStringLiteral("VALOR"), V::pela([](const FonteLinhaEcontas &f) {
+             return ValorTextoEcontas(Currency::fromVariant(f.documento.valor(QStringLiteral("ROAVALOR"))));
+         })},
+        {QStringLiteral("COD_FONTE_RECURSO"), V::pela([](const FonteLinhaEcontas &f) {
+             return (f.documento.texto(QStringLiteral("FONTENATUREZA")) + QStringLiteral("0000000000")).left(10);
+         })},
+        {QStringLiteral("REOCOD"), V::doCampo(QStringLiteral("REOCOD"))},
+    });
+    const ColunasEcontas bancoEvento = colunasBancoAnulacao(false);
+    p.colunas.insert(p.colunas.end(), bancoEvento.begin(), bancoEvento.end());
+    // The bank row in front of the first and the third event rows.
+    LinhaFixaEcontas banco;
+    banco.colunas = {{QStringLiteral("COD_EVENTO"), V::fixo(QStringLiteral("1205"))},
+                     {QStringLiteral("COD_HISTORICO_PADRAO"), V::fixo(QStringLiteral("12008"))},
+                     {QStringLiteral("COD_CONTA"), V::pela([](const FonteLinhaEcontas &f) { return contaBanco(f.documento); })},
+                     {QStringLiteral("OPERACAO_CONTABIL"), V::fixo(QStringLiteral("D"))}};
+    const ColunasEcontas bancoMovimento = colunasBancoAnulacao(true);
+    banco.colunas.insert(banco.colunas.end(), bancoMovimento.begin(), bancoMovimento.end());
+    p.linhasPosicao = {{1, banco}, {4, banco}};
+    d.passes = {p};
     return d;
 }

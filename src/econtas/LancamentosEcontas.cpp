@@ -89,6 +89,21 @@ public:
             }
         }
 
+        if (std::any_of(d.passes.begin(), d.passes.end(),
+                        [](const PasseConstrutorEcontas &p) { return !p.campoEventoRegistro.isEmpty(); })) {
+            platform::Query c = db.query(QStringLiteral(
+                "SELECT C.EVENTO, C.CONTA, C.LANCAMENTO, E.EVENTOTCMPA FROM ECONTAS_EVENTOS E "
+                "JOIN ECONTAS_EVENTOS_CONTAS C ON C.EVENTO = E.EVENTO "
+                "ORDER BY E.EVENTO, E.EVENTOTCMPA, C.LANCAMENTO DESC, C.CONTA"));
+            c.exec();
+            while (c.next()) {
+                const ContaEventoEcontas conta{c.text(QStringLiteral("EVENTO")), c.text(QStringLiteral("CONTA")),
+                                               int(c.integer(QStringLiteral("LANCAMENTO"))),
+                                               c.text(QStringLiteral("EVENTOTCMPA")).trimmed()};
+                contasDoEvento[conta.evento.trimmed()].push_back(conta);
+            }
+        }
+
         platform::Query f = db.query(QStringLiteral(
             "SELECT DPFREDUZIDO, DPFCODFONTE FROM DOTACOESPORFONTE ORDER BY DPFREDUZIDO, DPFCOD"));
         f.exec();
@@ -135,6 +150,7 @@ public:
     QHash<QString, RegistroEcontas> historicos;
     QHash<QString, std::vector<ContaEventoEcontas>> contasEvento;
     QHash<QString, std::vector<ContaEventoEcontas>> contasRegistro;   // by the registry's EVENTO
+    QHash<QString, std::vector<ContaEventoEcontas>> contasDoEvento;   // with the event's EVENTOTCMPA
     QHash<int, QString> fontes;
     QHash<int, PessoaEcontas> pessoas;
     QHash<QString, QString> naturezas;
@@ -153,7 +169,7 @@ class CliqueConstrutor {
 public:
     CliqueConstrutor(const DescricaoConstrutorEcontas &d, ContextoEcontas &ctx, Database &db)
         : m_d(d), m_ctx(ctx), m_db(db), m_caches(db, d), m_exercicio(ctx.controles.exercicio),
-          m_periodo(ctx.codigoPeriodo()), m_colunas100(d.colunas100.isEmpty() ? ColunasLinha100Econtas() : d.colunas100),
+          m_periodo(d.periodoQuadrimestre ? ctx.codigoQuadrimestre() : ctx.codigoPeriodo()), m_colunas100(d.colunas100.isEmpty() ? ColunasLinha100Econtas() : d.colunas100),
           m_larguras100(larguras(m_colunas100))
     {
         m_insere100 = std::make_unique<platform::Query>(db.query(insercao(m_colunas100)));
@@ -323,6 +339,21 @@ private:
         if (!p.linhasFixas.empty()) {
             for (const LinhaFixaEcontas &fixa : p.linhasFixas)
                 gravadas += linha(p, documento, nullptr, nullptr, &fixa, chave) ? 1 : 0;
+        } else if (!p.campoEventoRegistro.isEmpty()) {
+            const auto achadas = m_caches.contasDoEvento.constFind(documento.texto(p.campoEventoRegistro).trimmed());
+            if (achadas == m_caches.contasDoEvento.constEnd()) {
+                semContas(p, documento);
+            } else {
+                const std::vector<ContaEventoEcontas> &contas = *achadas;
+                size_t proxima = 0;
+                for (int posicao = 1; proxima < contas.size(); ++posicao) {
+                    const auto fixa = p.linhasPosicao.find(posicao);
+                    if (fixa != p.linhasPosicao.end())
+                        gravadas += linha(p, documento, &contas[proxima], nullptr, &fixa->second, chave) ? 1 : 0;
+                    else
+                        gravadas += linha(p, documento, &contas[proxima++], nullptr, nullptr, chave) ? 1 : 0;
+                }
+            }
         } else {
             bool comContas = false;
             const auto historico = m_caches.historicos.constFind(documento.texto(p.campoHistoricoPadrao).trimmed());
@@ -575,11 +606,11 @@ private:
         const QString ug = QString::number(m_ctx.CodigoUG);
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
             r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
-        else
+        else if (m_d.achadoAssinatura)
             achado(ou(p.tabelaOrdenador, QStringLiteral("Ordenador")), ou(p.relacaoOrdenador, m_relacaoAssinatura),
                    QStringLiteral("Data de Gestão"), QStringLiteral("Não existe ordenador para data do lançamento"), data,
                    ug, 0, m_d.assinaturaPorLinha);
-        if (!m_d.procuraContador)
+        if (!p.procuraContador.value_or(m_d.procuraContador))
             return;
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
             r.define(QStringLiteral("CPF_CONTADOR"), *cpf);

@@ -192,6 +192,13 @@ struct PasseConstrutorEcontas {
     int limiteContas = 0;         // > 0: only the first rows of the look-up
     bool contasPorLancamento = false;   // the event's rows by ascending LANCAMENTO
     bool eventoDoRegistro = false;      // the stage's event is the registry's EVENTO, not EVENTOTCMPA
+    // Instead of a standard history: the document's field holding the
+    // registry's EVENTO; its account rows come by the event's own court event
+    // (their EVENTOTCMPA) and LANCAMENTO descending.
+    QString campoEventoRegistro;
+    // Rows written at these positions among a document's rows (from 1) from
+    // the next event account row without consuming it, while rows remain.
+    std::map<int, LinhaFixaEcontas> linhasPosicao;
     // Rows written right after the first event row, from the same event row.
     std::vector<LinhaFixaEcontas> linhasAposPrimeira;
     SemContasEcontas semContas;
@@ -243,6 +250,8 @@ struct PasseConstrutorEcontas {
     QString tabelaOrdenador;
     QString relacaoOrdenador;
     QString relacaoContador;
+    // Whether CPF_CONTADOR is looked up; empty: the builder's.
+    std::optional<bool> procuraContador;
     // Run before the pass reads anything (a pass that takes the run's period
     // from the window's date boxes); an exception ends the click.
     std::function<void(ContextoEcontas &)> preparo;
@@ -291,6 +300,8 @@ struct DescricaoConstrutorEcontas {
     VerificacaoCredorEcontas verificaCredor;
     bool procuraContador = true;         // CPF_CONTADOR looked up, else the default alone
     bool assinaturaPorLinha = false;     // a signatory finding per row, not once per click
+    bool achadoAssinatura = true;        // a missing signatory logged (else the default CPF alone)
+    bool periodoQuadrimestre = false;    // REG000 the four-month period's code, not the run's period
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;
@@ -361,6 +372,8 @@ DescricaoConstrutorEcontas OrcamentoDespesa2015Econtas();
 DescricaoConstrutorEcontas Pagamento2015Econtas();
 DescricaoConstrutorEcontas Receita2015Econtas();
 DescricaoConstrutorEcontas AnulacaoReceita2015Econtas();
+// The annulments' entries from the events registry ("NBaREC").
+DescricaoConstrutorEcontas AnulacaoReceitaEventosEcontas();
 
 // The builders of payment reversals, revenue forecast, additional credits and
 // remains to pay.
@@ -373,6 +386,10 @@ DescricaoConstrutorEcontas EstornoRestosPagarEcontas();
 // The builders of the extra-budget movements from 2018.
 DescricaoConstrutorEcontas PagamentoExtra2018Econtas();
 DescricaoConstrutorEcontas ReceitaExtra2018Econtas();
+// The extra-budget builders of the layouts before 2018 ("NBREX", "NBpEX"):
+// no key and no type-090 row, the four-month period's code.
+DescricaoConstrutorEcontas ReceitaExtraAntigaEcontas();
+DescricaoConstrutorEcontas PagamentoExtraAntigoEcontas();
 
 // The event and standard history of a remains-to-pay payment by its expense
 // element (characters 5 and 6 of the nature), and its liability account.
@@ -392,3 +409,6 @@ PasseConstrutorEcontas SaldosRestosPagarEcontas();
 // remains-to-pay pass alone (the January opening of 2020).
 DescricaoConstrutorEcontas SaldosIniciais2018Econtas();
 DescricaoConstrutorEcontas SaldosIniciaisRestosEcontas();
+// The opening-balance entries of the layouts before 2018 ("NBSaldo"): the
+// same three stages in the first four-month period only.
+DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas();

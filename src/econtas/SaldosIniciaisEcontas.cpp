@@ -237,3 +237,42 @@ DescricaoConstrutorEcontas SaldosIniciaisRestosEcontas()
 {
     return descricao({restos()});
 }
+
+DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas()
+{
+    const auto primeiroQuadrimestre = [](const ContextoEcontas &c) {
+        return c.codigoQuadrimestre() == QLatin1String("401");
+    };
+    PasseConstrutorEcontas plano = contasPlano();
+    plano.ativo = primeiroQuadrimestre;
+    plano.passo = 1;
+
+    // The officer alone looked up; a refused row dropped.
+    PasseConstrutorEcontas bancos = contasBancarias();
+    bancos.ativo = primeiroQuadrimestre;
+    bancos.passo = 1;
+    bancos.tratamento100 = plano.tratamento100;
+    bancos.procuraContador = false;
+    bancos.tabelaOrdenador = QStringLiteral("Saldos");
+    bancos.relacaoOrdenador = QStringLiteral("Ordenador");
+
+    // Each row numbered after its advance, with the commitment's first source.
+    PasseConstrutorEcontas rp = restos();
+    rp.ativo = primeiroQuadrimestre;
+    rp.numeracao = NumeracaoEcontas::AvancoPrimeiro;
+    rp.sqlDocumentos.insert(rp.sqlDocumentos.indexOf(QStringLiteral(" FROM ")),
+                            QStringLiteral(", (SELECT FIRST 1 F.RPFFONTE FROM RPEMPENHOFONTERECURSO F WHERE F.RPFEMPENHO = "
+                                           "IIF(TRIM(R.RPENUMERO) SIMILAR TO '[0-9]{1,9}', CAST(TRIM(R.RPENUMERO) AS INTEGER), "
+                                           "NULL) ORDER BY F.RPFFONTE) AS FONTERESTOS"));
+    rp.colunas.insert(rp.colunas.end(), {
+        {QStringLiteral("REG000"), pela([](const FonteLinhaEcontas &f) { return f.ctx.codigoQuadrimestre(); })},
+        {QStringLiteral("COD_FONTE_RECURSO"), pela([](const FonteLinhaEcontas &f) {
+             return AlinhaTexto(10, QStringLiteral("0"), texto(f, "FONTERESTOS").trimmed(), QStringLiteral("F"));
+         })},
+    });
+
+    DescricaoConstrutorEcontas d = descricao({plano, bancos, rp});
+    d.botao = QStringLiteral("NBSaldo");
+    d.periodoQuadrimestre = true;
+    return d;
+}

@@ -138,7 +138,9 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("nbrp"), 3},    {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3},
         {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5},
         {QStringLiteral("pg2015"), 1},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
-        {QStringLiteral("NbaRP"), 4}};
+        {QStringLiteral("NbaRP"), 4},   {QStringLiteral("NBREX"), 2},     {QStringLiteral("NBpEX"), 2},
+        // No generated revenue nature has an event of the registry: its annulments give no row.
+        {QStringLiteral("NBaREC"), 0}};
     return construtores;
 }
 
@@ -307,6 +309,8 @@ void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
     ctx.NomeEntidadeAtual = QStringLiteral("ENTIDADE");
     double piso = 0;
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!ConstrutoresBalancoEcontas().contains(botao))
+            continue;
         int linhas = 0;
         piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas, ctx);
     }

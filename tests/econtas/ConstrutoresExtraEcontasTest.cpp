@@ -478,3 +478,111 @@ TEST_F(ReceitaExtra, Before2021AReceiptGetsItsKeysWithoutALot)
 }
 
 }
+
+// --- The extra-budget builders before 2018 ---------------------------------------------------
+
+namespace {
+
+// The run of March of the exercise with the movement dated in it, its
+// officer's and accountant's terms of the year and the four-month period 401.
+void antigo(LancamentosEcontasTeste &t, int ano)
+{
+    t.db().exec(QStringLiteral("DELETE FROM REG100"));
+    t.db().exec(QStringLiteral("UPDATE MOVIMENTO_EXTRA SET MOEDATA = :D"), {{QStringLiteral("D"), QDate(ano, 3, 10)}});
+    const QString inicio = QStringLiteral("0101%1").arg(ano);
+    const QString fim = QStringLiteral("3112%1").arg(ano);
+    t.assinatura(QStringLiteral("1"), QStringLiteral("11111111111"), inicio, fim);
+    t.assinatura(QStringLiteral("2"), QStringLiteral("22222222222"), inicio, fim);
+    t.periodo(ano);
+    t.amb.ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    // The window's date boxes are not read.
+    t.amb.ctx.controles.dataFim = QStringLiteral("31/02/2016");
+}
+
+TEST_F(ReceitaExtra, BeforeTwentyEighteenAReceiptWithoutLinkHasNoKeyInAnyExercise)
+{
+    db().exec(QStringLiteral("UPDATE MOVIMENTO_EXTRA SET MOEPROCESSODESPESA = 'P-5'"));
+    for (const int ano : {2016, 2021}) {
+        antigo(*this, ano);
+        const QString data = QStringLiteral("1003%1|").arg(ano);
+        ASSERT_TRUE(executa(QStringLiteral("NBREX"))) << ano;
+        EXPECT_EQ(colunas(ColunasReceita, QStringLiteral("1 = 1")),
+                  (QStringList{QStringLiteral("0000000001|100|2850|11111060001|D|28518|000000000007500|") + data
+                                   + QStringLiteral("001|12345|987650|Receita Extra 1|"),
+                               QStringLiteral("0000000002|100|2850|21881010100|C|28518|000000000007500|") + data
+                                   + QStringLiteral("000|||Receita Extra 2|")}))
+            << ano;
+        EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO, REG000, CPF_ORDENADOR, CPF_CONTADOR")),
+                  QStringList{QStringLiteral("P-5|401|11111111111|88888888888")})
+            << ano;
+        amb.ctx.ContadorSequencial = 0;
+        amb.ctx.UltimoSequencialLancamento = 0;
+    }
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ReceitaExtra, BeforeTwentyEighteenAMissingOfficerIsLoggedForEveryRowAndTheAccountantNever)
+{
+    db().exec(QStringLiteral("DELETE FROM REG010"));
+    antigo(*this, 2016);
+    db().exec(QStringLiteral("DELETE FROM REG010"));
+    ASSERT_TRUE(executa(QStringLiteral("NBREX")));
+    const QString falta =
+        QStringLiteral("Rec. Extra|Ordenador|Data de Gestão|Não existe ordenador para data do lançamento|10032016|1");
+    EXPECT_EQ(achados(), (QStringList{falta, falta}));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT CPF_ORDENADOR, CPF_CONTADOR")), QStringList{QStringLiteral("99999999999|88888888888")});
+}
+
+TEST_F(PagamentoExtra, BeforeTwentyEighteenAPaymentIsOnePairOfItsWholeAmountOnItsFirstBankMovement)
+{
+    db().runScript(QStringLiteral(
+        "UPDATE MOVIMENTO_EXTRA SET MOEVALOR = 70;"
+        "UPDATE MOV_BANCO SET MBAVALOR = 40;"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACONTACREDITO, MBACODRECDESEXT, MBATIPDOCUMENTO, "
+        "MBANUMDOCUMENTO, MBADIGITO) VALUES (2, 30, 1, 1, '5', '000124', '1');"));
+    antigo(*this, 2016);
+    ASSERT_TRUE(executa(QStringLiteral("NBpEX")));
+    EXPECT_EQ(colunas(ColunasEntrada, QStringLiteral("1 = 1")),
+              (QStringList{QStringLiteral("0000000001|2900|21881010100|D|29018|000000000007000|10032016|000|||2|0001234|"
+                                          "Pagamento Extra|"),
+                           QStringLiteral("0000000002|2900|11111060001|C|29018|000000000007000|10032016|001|12345|987650|2|"
+                                          "0001234|Pagamento Extra|")}));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO, REG000, CPF_CONTADOR, CAST(VELOTESTE * 100 AS INTEGER)")),
+              QStringList{QStringLiteral("P-77|401|88888888888|7000")});
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PagamentoExtra, BeforeTwentyEighteenAPaymentWithoutBankMovementIsLoggedAndCreditsAnAccountOfZeros)
+{
+    db().runScript(QStringLiteral("DELETE FROM MOV_BANCO;"));
+    antigo(*this, 2016);
+    // A missing officer is no finding: the default CPF stays.
+    db().exec(QStringLiteral("DELETE FROM REG010"));
+    ASSERT_TRUE(executa(QStringLiteral("NBpEX")));
+    EXPECT_EQ(colunas(QStringLiteral("COD_CONTA, OPERACAO_CONTABIL, BANCO, AGENCIA, CONTA_CORRENTE, TIPO_TRANSACAO, "
+                                     "NUM_TRANSACAO, CPF_ORDENADOR")),
+              (QStringList{QStringLiteral("21881010100|D|000|||0||99999999999"),
+                           QStringLiteral("00000000000|C|000|||0||99999999999")}));
+    EXPECT_EQ(achados(),
+              (QStringList{QStringLiteral("Conta Extra|Plano de Contas||Conta Inexistente|00000000000|00000000000"),
+                           QStringLiteral("Pagamento Extra|Pagamento Extra||Pagamento sem lançamento bancário|P-77|1")}));
+}
+
+TEST_F(PagamentoExtra, BeforeTwentyEighteenThePaymentsFirstRowFollowsThePreviousBuildersLastNumber)
+{
+    struct Caso {
+        int contador;    // ContadorSequencial as the previous builder left it
+        int ultimo;      // the run's last number
+        const char *primeiro;
+    };
+    const Caso casos[] = {{41, 40, "0000000041"}, {40, 40, "0000000041"}};
+    for (const Caso &c : casos) {
+        antigo(*this, 2016);
+        amb.ctx.ContadorSequencial = c.contador;
+        amb.ctx.UltimoSequencialLancamento = c.ultimo;
+        ASSERT_TRUE(executa(QStringLiteral("NBpEX")));
+        EXPECT_EQ(coluna(QStringLiteral("SEQUENCIAL")), QString::fromLatin1(c.primeiro)) << c.contador;
+    }
+}
+
+}

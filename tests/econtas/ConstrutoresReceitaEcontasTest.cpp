@@ -242,4 +242,165 @@ TEST_F(Receita, AnAnnulmentOfANatureWithoutItsAccountIsLoggedOncePerNature)
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
+
+// --- Annulments from the events registry ---------------------------------------------------
+
+// The registry's event of the nature 11125001 (its first nine characters)
+// under the court event 1205, with its account rows (account, LANCAMENTO).
+struct AnulacaoEventos : Receita {
+    void evento(const std::vector<std::pair<const char *, int>> &contas, const QString &tcmpa = QStringLiteral("1205"))
+    {
+        db().exec(QStringLiteral("INSERT INTO ECONTAS_EVENTOS (EVENTO, EVENTOTCMPA, DESCRICAO) "
+                                 "VALUES ('11125001', :T, 'Anulação de IPTU')"),
+                  {{QStringLiteral("T"), tcmpa}});
+        for (const auto &[conta, lancamento] : contas)
+            // The account row's own court event is not the one the entry takes.
+            db().exec(QStringLiteral("INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
+                                     "VALUES ('11125001', :C, :L, '9999')"),
+                      {{QStringLiteral("C"), QString::fromLatin1(conta)}, {QStringLiteral("L"), lancamento}});
+        for (const auto &[conta, lancamento] : contas)
+            db().exec(QStringLiteral("UPDATE OR INSERT INTO NBCASP_PCASP (CODIGO) VALUES (:C) MATCHING (CODIGO)"),
+                      {{QStringLiteral("C"), QString::fromLatin1(conta)}});
+    }
+};
+
+TEST_F(AnulacaoEventos, AnAnnulmentDebitsTheBankInFrontOfItsEventsAccounts)
+{
+    // The amount is never inverted under a negative forecast.
+    db().runScript(QStringLiteral("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = -5000;"
+                                  "UPDATE PREVISAOFONTERECEITA SET PRENATUREZARECEITA = '11125001';"));
+    amb.ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    evento({{"41121010000", 1}, {"62139000000", 2}});
+    anulacao(1, 60.00);
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    const QString resto = QStringLiteral("|000000000006000|");
+    const QString rotulo = QStringLiteral("|Anulação Receita Orçamentária ARREC|1|");
+    EXPECT_EQ(colunas(ColunasEntrada),
+              (QStringList{QStringLiteral("0000000001|1205|11111020001|D|12008") + resto
+                               + QStringLiteral("000|9999999999|9999999999|2|0001234") + rotulo,
+                           QStringLiteral("0000000002|1205|62139000000|C|12005") + resto + QStringLiteral("000|||0|")
+                               + rotulo,
+                           QStringLiteral("0000000003|1205|41121010000|D|12005") + resto + QStringLiteral("000|||0|")
+                               + rotulo}));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO, TIPO_DOC_PROCESSADO, COD_FONTE_RECURSO, CLASS_REC_DESP, "
+                                     "CPF_ORDENADOR, CPF_CONTADOR, REG000, CAST(VELOTESTE * 100 AS INTEGER)")),
+              (QStringList{QStringLiteral("T1|01|1001000000|111250010|11111111111|88888888888|401|6000")}));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE TIPOREGISTRO <> '100'")), 0);
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 4);
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AnulacaoEventos, TheBankRowsStandInFrontOfTheFirstAndTheThirdEventRows)
+{
+    evento({{"41121010000", 1}, {"62110000000", 2}, {"62120000000", 2}});
+    anulacao(1, 60.00);
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, COD_CONTA, OPERACAO_CONTABIL")),
+              (QStringList{QStringLiteral("0000000001|11111020001|D"), QStringLiteral("0000000002|62110000000|C"),
+                           QStringLiteral("0000000003|62120000000|C"), QStringLiteral("0000000004|11111020001|D"),
+                           QStringLiteral("0000000005|41121010000|D")}));
+}
+
+TEST_F(AnulacaoEventos, AnEventOutsideTheCourtsAnnulmentTakesTheCollectionsHistory)
+{
+    evento({{"41121010000", 1}}, QStringLiteral("1201"));
+    anulacao(1, 60.00);
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    EXPECT_EQ(colunas(QStringLiteral("COD_EVENTO, COD_HISTORICO_PADRAO")),
+              (QStringList{QStringLiteral("1205|12008"), QStringLiteral("1201|12008")}));
+}
+
+TEST_F(AnulacaoEventos, ANatureWithoutEventOrWithoutAccountRowsGivesNoRow)
+{
+    anulacao(1, 60.00);
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    evento({});
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    // The fixed entries of the same annulment are another builder's.
+    ASSERT_TRUE(executa(QStringLiteral("arec2015")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 4);
+}
+
+// The bank columns by the plan code of the receipt's bank account.
+struct CasoBancoAnulacao {
+    const char *plano;
+    const char *agencia;     // AGENUMERO
+    const char *digito;      // AGEDV
+    const char *linha;       // BANCO|AGENCIA|CONTA_CORRENTE of the bank row
+    const char *evento;      // and of an event row on the same account
+};
+
+struct BancoAnulacao : AnulacaoEventos, ::testing::WithParamInterface<CasoBancoAnulacao> {};
+
+TEST_P(BancoAnulacao, TheBankAccountsPlanCodeDecidesTheBankColumns)
+{
+    const CasoBancoAnulacao caso = GetParam();
+    db().exec(QStringLiteral("UPDATE CONTA SET CONPCASP = :P"), {{QStringLiteral("P"), QString::fromLatin1(caso.plano)}});
+    db().exec(QStringLiteral("UPDATE AGENCIA SET AGENUMERO = :N, AGEDV = :D"),
+              {{QStringLiteral("N"), QString::fromLatin1(caso.agencia)}, {QStringLiteral("D"), QString::fromLatin1(caso.digito)}});
+    // An event row on the bank account's own plan code.
+    const QByteArray conta = QByteArray(caso.plano).left(11);
+    evento({{conta.constData(), 1}});
+    anulacao(1, 60.00);
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    EXPECT_EQ(colunas(QStringLiteral("BANCO, AGENCIA, CONTA_CORRENTE")),
+              (QStringList{QString::fromUtf8(caso.linha), QString::fromUtf8(caso.evento)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contas, BancoAnulacao,
+    ::testing::Values(CasoBancoAnulacao{"111110200010001", "1234", "5", "000|9999999999|9999999999",
+                                        "000|9999999999|9999999999"},
+                      CasoBancoAnulacao{"111130100010001", "987", "6", "001|0000009876|0000987650", "000||"},
+                      CasoBancoAnulacao{"111120100010001", "987", "6", "001|0000009876|0000987650", "000||"},
+                      CasoBancoAnulacao{"621100000000001", "987", "6", "000||", "000||"}));
+
+TEST_F(AnulacaoEventos, AMissingOfficerAndAnAccountOutsideThePlanAreLoggedForEveryRow)
+{
+    evento({{"41121010000", 1}});
+    db().runScript(QStringLiteral("DELETE FROM REG010; DELETE FROM NBCASP_PCASP;"));
+    anulacao(1, 60.00);
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    EXPECT_EQ(achados(),
+              (QStringList{QStringLiteral("Rec Dedução|Ordenador|Data de Gestão|Não existe ordenador para data do "
+                                          "lançamento|15032020|1"),
+                           QStringLiteral("Rec Dedução|Ordenador|Data de Gestão|Não existe ordenador para data do "
+                                          "lançamento|15032020|1"),
+                           QStringLiteral("Receita Orçamentária|Plano de Contas||Conta Inexistente|11111020001|11111020001"),
+                           QStringLiteral("Receita Orçamentária|Plano de Contas||Conta Inexistente|41121010000|41121010000")}));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT CPF_ORDENADOR, CPF_CONTADOR")),
+              QStringList{QStringLiteral("99999999999|88888888888")});
+}
+
+TEST_F(AnulacaoEventos, ARefusalOtherThanAKeyIsLoggedWithTheReceiptAndTheRunGoesOn)
+{
+    ASSERT_TRUE(db().execSchema(QStringLiteral(
+        "ALTER TABLE REG100 ADD CONSTRAINT CK_REG100_TESTE CHECK (COD_CONTA IS NULL OR COD_CONTA <> '41121010000')")));
+    evento({{"41121010000", 1}, {"62139000000", 2}});
+    anulacao(1, 60.00);
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, COD_CONTA")),
+              (QStringList{QStringLiteral("0000000001|11111020001"), QStringLiteral("0000000002|62139000000")}));
+    const QStringList a = achados();
+    ASSERT_EQ(a.size(), 1) << a.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(a.first().startsWith(QStringLiteral("R-100|Arrecadação||"))) << a.first().toStdString();
+    EXPECT_TRUE(a.first().contains(QStringLiteral("CK_REG100_TESTE"))) << a.first().toStdString();
+    EXPECT_TRUE(a.first().endsWith(QStringLiteral("|T1|1"))) << a.first().toStdString();
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 4);
+}
+
+TEST_F(AnulacaoEventos, TheFirstRowNeverTakesThePreviousBuildersLastNumber)
+{
+    evento({{"41121010000", 1}});
+    anulacao(1, 60.00);
+    ASSERT_TRUE(executa(QStringLiteral("rec2015")));
+    const QString ultimo = db().scalar(QStringLiteral("SELECT MAX(SEQUENCIAL) FROM REG100")).toString();
+    ASSERT_TRUE(executa(QStringLiteral("NBaREC")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL"), QStringLiteral("BRANCO2 = 'Anulação Receita Orçamentária ARREC'")),
+              (QStringList{QStringLiteral("%1").arg(ultimo.toInt() + 1, 10, 10, QLatin1Char('0')),
+                           QStringLiteral("%1").arg(ultimo.toInt() + 2, 10, 10, QLatin1Char('0'))}));
+}
+
 }

@@ -829,6 +829,97 @@ TEST_F(Aberturas, ConsolidatedEveryUnitAndTheRowsCarryThePeriodOfTheRun)
                                      QStringLiteral("402 1 0000000004 01052021 4002 12100000000 D 41001 000000000000800 Saldo")}));
 }
 
+// --- Opening entries before 2018 ----------------------------------------------------------
+
+// The plan, bank and remains-to-pay balances of 2016: two organs of unit 1
+// (court codes 3 and 9), a remains-to-pay of the year before and an older one.
+void AberturaAntiga(Aberturas &t)
+{
+    t.db().runScript(QStringLiteral(
+        "UPDATE UNIDADEORCAMENTARIA SET UNDHP = 12, UNDCODORGAOTCMPA = '9' WHERE UNDCODORGAO = '02' AND UNDCODIGO = '02';"
+        "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+        "INSERT INTO CONTA (CONCOD, CONSALDOINICIAL, CONTIPOSALDOINICIAL, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, "
+        "CONNUMERO, CONDV, CONPCASP) VALUES (1, 500, 2, 1, '02', '01', '9876', '0', '111110200');"
+        "INSERT INTO RPEMPENHOFONTERECURSO (RPFEMPENHO, RPFFONTE) VALUES (7, '0101');"
+        "INSERT INTO RPEMPENHOFONTERECURSO (RPFEMPENHO, RPFFONTE) VALUES (7, '0201');"));
+    struct Caso {
+        const char *conta;
+        int lancamento;
+        double valor;
+        const char *unidade;
+    };
+    for (const Caso &c : {Caso{"23100000000", 1, 200, "01"}, Caso{"23100000000", 2, 900, "01"},
+                          Caso{"11311000000", 1, 200, "01"}, Caso{"11311000000", 2, 900, "01"},
+                          Caso{"35100000000", 1, 25, "02"}, Caso{"12100000000", 1, 10, "01"},
+                          Caso{"12100000000", 1, 5, "02"}, Caso{"11113000000", 1, 90, "01"},
+                          Caso{"71000000000", 1, 15, "01"}}) {
+        if (!t.amb.conta(QStringLiteral("SELECT COUNT(*) FROM NBCASP_PCASP WHERE CODIGO = :C"),
+                         {{QStringLiteral("C"), QString::fromLatin1(c.conta)}}))
+            t.plano(QString::fromLatin1(c.conta), QStringLiteral("D"));
+        t.abertura(QString::fromLatin1(c.conta), QStringLiteral("02"), QString::fromLatin1(c.unidade), c.lancamento, c.valor);
+    }
+    t.restos(1, 2015, 1, 30);
+    t.restos(2, 2013, 1, 0);
+    t.db().runScript(QStringLiteral("UPDATE RPEMPENHO SET RPENUMERO = '7', RPESUBFUNCAO = '422' WHERE RPECOD = 2;"));
+}
+
+TEST_F(Aberturas, BeforeTwentyEighteenTheFirstFourMonthsOpenThePlanTheBanksAndTheRemains)
+{
+    AberturaAntiga(*this);
+    quadrimestre(2016, 0);
+    ASSERT_TRUE(clica(QStringLiteral("NBSaldo")));
+    EXPECT_EQ(linhas(),
+              (QStringList{
+                  QStringLiteral("401 1 0000000003 01012016 4001 11311000000 D 41000 000000000070000 Saldo"),
+                  QStringLiteral("401 1 0000000003 01012016 4002 12100000000 D 41001 000000000001500 Saldo"),
+                  QStringLiteral("401 1 0000000009 01012016 4002 12100000000 D 41001 000000000001500 Saldo"),
+                  QStringLiteral("401 1 0000000003 01012016 4005 23100000000 C 41004 000000000070000 Saldo"),
+                  QStringLiteral("401 1 0000000009 01012016 2950 35100000000 D 29512 000000000002500 Saldo"),
+                  QStringLiteral("401 1 0000000003 01012016 4001 11111020000 C 41000 000000000050000 Saldo Inicial Bancário"),
+                  QStringLiteral("401 1 0000000003 01012016 4205 63210000000 C 41025 000000000003000 "
+                                 "Saldos Abertura de Restos a Pagar Processado"),
+                  QStringLiteral("401 1 0000000003 01012016 4205 53210000000 D 41025 000000000003000 "
+                                 "Saldos Abertura de Restos a Pagar Processado"),
+                  QStringLiteral("401 1 0000000003 01012016 4204 63210000000 C 41024 000000000000000 "
+                                 "Saldos Abertura de Restos a Pagar Processado"),
+                  QStringLiteral("401 1 0000000003 01012016 4204 53220000000 D 41024 000000000000000 "
+                                 "Saldos Abertura de Restos a Pagar Processado")}));
+    // Plan rows from 1 after a step of one, the bank's after another, the
+    // remains each after its own advance past a step of two.
+    QStringList numeros;
+    platform::Query q = db().query(QStringLiteral("SELECT SEQUENCIAL FROM REG100 ORDER BY SEQUENCIAL"));
+    q.exec();
+    while (q.next())
+        numeros << q.text(QStringLiteral("SEQUENCIAL")).trimmed();
+    EXPECT_EQ(numeros, (QStringList{"0000000001", "0000000002", "0000000003", "0000000004", "0000000005", "0000000007",
+                                    "0000000011", "0000000012", "0000000013", "0000000014"}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 14);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 IS NOT NULL")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE NUM_DOCUMENTO = '7' AND ESFERA_ORCAMENTARIA = '30' "
+                                       "AND TIPO_ADMINISTRACAO = '9' AND COD_FONTE_RECURSO = '0101000000'")),
+              2);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE NUM_DOCUMENTO = 'RP1' AND "
+                                       "COD_FONTE_RECURSO = '0000000000'")),
+              2);
+    // The bank rows look up the officer alone, under their own texts.
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Contador|Saldos|Data de Gestão|Não existe Contador para data do "
+                                                     "lançamento|01012016|1"),
+                                      QStringLiteral("Ordenador|Saldos|Data de Gestão|Não existe ordenador para data do "
+                                                     "lançamento|01012016|1"),
+                                      QStringLiteral("Saldos|Ordenador|Data de Gestão|Não existe ordenador para data do "
+                                                     "lançamento|01012016|1")}));
+}
+
+TEST_F(Aberturas, BeforeTwentyEighteenAnotherFourMonthPeriodOpensNothing)
+{
+    AberturaAntiga(*this);
+    quadrimestre(2016, 1);
+    amb.ctx.ContadorSequencial = 5;
+    ASSERT_TRUE(clica(QStringLiteral("NBSaldo")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 5);
+}
+
 // --- Balance rows of 2020 -------------------------------------------------------------------
 
 TEST_F(Aberturas, JanuaryOpensFromThePlanAndTheRemainsLaterMonthsFromTheClosings)
