@@ -81,6 +81,31 @@ struct Gera2018 : ::testing::Test {
             amb.registra(b, b == botao ? acao : std::function<void(ContextoEcontas &)>());
     }
 
+    // January 2021: two bank accounts of budget unit 02.01, the first with an
+    // opening balance of 1000.00; nbtb and the balance routines are the real ones.
+    void janeiroComContas()
+    {
+        registraRotinas();
+        RegistraSaldosEcontas();
+        RegistraRotinaEcontas(QStringLiteral("nbtb"), [](ContextoEcontas &c, platform::Database &d) {
+            ExecutaConstrutorEcontas(ConstrutorEcontas(QStringLiteral("nbtb")), c, d);
+        });
+        db().runScript(QStringLiteral(
+            "INSERT INTO NBCASP_PCASP (CODIGO, CODIGOTCMPA, ESCRITURACAO, NATUREZASALDO) VALUES ('111110101', '111110101', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, CODIGOTCMPA, ESCRITURACAO, NATUREZASALDO) VALUES ('111110201', '111110201', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP_SALDOS (CONTA, ORGAO, UNIDADE, LANCAMENTO, VALOR) VALUES ('111110101', '02', '01', 1, 1000);"
+            "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+            "VALUES (10, 2, 1, '02', '01', '55501', '7', '111110101000000');"
+            "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
+            "VALUES (11, 2, 1, '02', '01', '66601', '8', '111110201000000');"));
+        ContextoEcontas &c = amb.ctx;
+        c.controles.periodoMensal = QStringLiteral("101 - Janeiro");
+        c.controles.indiceMensal = 0;
+        c.controles.dataInicio = QStringLiteral("01/01/2021");
+        c.controles.dataFim = QStringLiteral("31/01/2021");
+    }
+
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
 
     QStringList achados() { return amb.achadosLancamento(); }
@@ -421,27 +446,9 @@ TEST(CorrecoesGera2018, TheFixedCorrectionsOfTheEntries)
 
 TEST_F(Gera2018, AMonthOf2021CarriesItsBalanceLinesAndTheTransferLotsValue)
 {
-    registraRotinas();
-    RegistraSaldosEcontas();
-    RegistraRotinaEcontas(QStringLiteral("nbtb"), [](ContextoEcontas &c, platform::Database &d) {
-        ExecutaConstrutorEcontas(ConstrutorEcontas(QStringLiteral("nbtb")), c, d);
-    });
-    db().runScript(QStringLiteral(
-        "INSERT INTO NBCASP_PCASP (CODIGO, CODIGOTCMPA, ESCRITURACAO, NATUREZASALDO) VALUES ('111110101', '111110101', 'S', 'D');"
-        "INSERT INTO NBCASP_PCASP (CODIGO, CODIGOTCMPA, ESCRITURACAO, NATUREZASALDO) VALUES ('111110201', '111110201', 'S', 'D');"
-        "INSERT INTO NBCASP_PCASP_SALDOS (CONTA, ORGAO, UNIDADE, LANCAMENTO, VALOR) VALUES ('111110101', '02', '01', 1, 1000);"
-        "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
-        "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
-        "VALUES (10, 2, 1, '02', '01', '55501', '7', '111110101000000');"
-        "INSERT INTO CONTA (CONCOD, CONTIPO, CONAGENCIA, CONORGAO, CONUNIDADEORCAMENTARIA, CONNUMERO, CONDV, CONPCASP) "
-        "VALUES (11, 2, 1, '02', '01', '66601', '8', '111110201000000');"
-        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACONTACREDITO, MBATRANSFERENCIA, "
-        "MBANUMDOCUMENTO, MBADIGITO, MBAHISTORICO) VALUES (1, 250, '2021-01-20', 10, 11, '1', 'D1', '0', 'Aplicação');"));
-    ContextoEcontas &c = amb.ctx;
-    c.controles.periodoMensal = QStringLiteral("101 - Janeiro");
-    c.controles.indiceMensal = 0;
-    c.controles.dataInicio = QStringLiteral("01/01/2021");
-    c.controles.dataFim = QStringLiteral("31/01/2021");
+    janeiroComContas();
+    db().exec(QStringLiteral("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACONTACREDITO, MBATRANSFERENCIA, "
+                             "MBANUMDOCUMENTO, MBADIGITO, MBAHISTORICO) VALUES (1, 250, '2021-01-20', 10, 11, '1', 'D1', '0', 'Aplicação');"));
     ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
 
     QFile f(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT"));
@@ -467,6 +474,17 @@ TEST_F(Gera2018, AMonthOf2021CarriesItsBalanceLinesAndTheTransferLotsValue)
                                     QStringLiteral("080 0000000003 4911 111110101 000000000125000"),
                                     QStringLiteral("080 0000000003 4912 111110201 000000000025000"),
                                     QStringLiteral("090 0000000003 20012021 1701 000000000025000 1")}));
+}
+
+// A month without documents: the header, the opening and closing balance
+// lines of the account with a balance (none for the one without), the trailer.
+TEST_F(Gera2018, AMonthOf2021WithoutDocumentsGivesItsHeaderBalancesAndTrailer)
+{
+    janeiroComContas();
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(amb.prompt.texts().isEmpty()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testing_support::readAll(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT")),
+              testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101_saldos.TXT"))));
 }
 
 }
