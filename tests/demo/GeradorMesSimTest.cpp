@@ -1067,14 +1067,21 @@ SimFimGeracao geraMesAntigo(platform::Database &db, int ano, QStringList &textos
 
 }
 
-class MesAntigo : public testing::TestWithParam<int> {};
+// The month of the parameter's year on its own database.
+class MesGeradoAntigo : public testing::TestWithParam<int> {
+protected:
+    SimFimGeracao gera() { return geraMesAntigo(t.db(), GetParam(), textos); }
+
+    TempRoot raiz;
+    TempDatabase t{schema::Content::WithDemoData};
+    QStringList textos;
+};
+
+class MesAntigo : public MesGeradoAntigo {};
 
 TEST_P(MesAntigo, RunsWithoutErrorsToTheLock)
 {
-    TempRoot raiz;
-    TempDatabase t(schema::Content::WithDemoData);
-    QStringList textos;
-    const SimFimGeracao fim = geraMesAntigo(t.db(), GetParam(), textos);
+    const SimFimGeracao fim = gera();
     EXPECT_EQ(erros(t.db()), 0) << achados(t.db()).toStdString();
     EXPECT_EQ(fim, SimFimGeracao::Bloqueada) << textos.join(u'\n').toStdString();
 }
@@ -1085,15 +1092,12 @@ INSTANTIATE_TEST_SUITE_P(Eras, MesAntigo, testing::Values(2015, 2016, 2017, 2019
 // From 2010 to 2014 the returns carry no source and every commitment its
 // resource origins: the generated month's commitments, their origins and
 // annulments and the receipts find their budget lines and add up.
-class MesSemFonte : public testing::TestWithParam<int> {};
+class MesSemFonte : public MesGeradoAntigo {};
 
 TEST_P(MesSemFonte, CommitmentsOriginsAndReceiptsPassTheChecks)
 {
-    TempRoot raiz;
-    TempDatabase t(schema::Content::WithDemoData);
-    QStringList textos;
     // Checked to the end (a finding of another kind removes the history afterwards).
-    const SimFimGeracao fim = geraMesAntigo(t.db(), GetParam(), textos);
+    const SimFimGeracao fim = gera();
     EXPECT_TRUE(fim == SimFimGeracao::Bloqueada || fim == SimFimGeracao::ComErros)
         << textos.join(u'\n').toStdString();
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA STARTING WITH '601' "
