@@ -229,12 +229,18 @@ void Gerador::orcamento()
     Insercao fonte(db, QStringLiteral("FONTERECURSO"),
                     QStringLiteral("FONCOD, FONCODORIGINAL, FONNOME, FONVINCULACAO, FONESPECIFICACAO"));
     // Before 2018 the registry's specification is two digits of its own (the
-    // window before 2023 sends it); later the code's nine.
+    // window before 2023 sends it); later the code's nine. From 2010 to 2014
+    // the returns carry no source: its group and specification are empty, as
+    // the commitments and receipts of those years send them.
+    const bool semFonteSim = g.exercicio >= 2010 && g.exercicio < 2015;
     int especificacao = 0;
     for (const Fonte &f : Fontes) {
         const QString c = QString::fromLatin1(f.codigo);
-        fonte.linha({c, c, QString::fromUtf8(f.nome), c.left(1),
-                     g.exercicio < 2018 ? zeros(especificacao++, 2) : c.mid(1, 9)});
+        if (semFonteSim)
+            fonte.linha({c, c, QString::fromUtf8(f.nome), QStringLiteral(""), QStringLiteral("")});
+        else
+            fonte.linha({c, c, QString::fromUtf8(f.nome), c.left(1),
+                         g.exercicio < 2018 ? zeros(especificacao++, 2) : c.mid(1, 9)});
     }
 
     Insercao natureza(db, QStringLiteral("NATUREZADESPESA"),
@@ -599,6 +605,19 @@ void Gerador::folha(const FolhaDoMes &f)
                            "VALUES (:F, :C, :T, :M, :E)"),
             {{QStringLiteral("F"), f.liquidacaoFolha}, {QStringLiteral("C"), codigo}, {QStringLiteral("T"), tipoFolha}, {QStringLiteral("M"), inicio},
              {QStringLiteral("E"), emissao}});
+}
+
+// From 2010 to 2014 the expense checks hold every commitment to the origins
+// of its resources: the month's commitments, each funded by its own resources
+// in one origin of its whole value. The 2009 month keeps none.
+void Gerador::origensDeRecurso()
+{
+    if (g.exercicio < 2010 || g.exercicio >= 2015)
+        return;
+    db.exec(QStringLiteral("INSERT INTO EMPENHORECURSO (EMECOD, EMEEMPENHO, EMERECURSO, EMESEQUENCIAL, EMEVALOR) "
+                           "SELECT E.EMPCOD, E.EMPCOD, 'P', 1, E.EMPVALOR FROM EMPENHO E "
+                           "WHERE E.EMPDATA BETWEEN :I AND :F"),
+            {{QStringLiteral("I"), inicioMes()}, {QStringLiteral("F"), UltimoDiaDoMes(inicioMes())}});
 }
 
 // The month's trial balance of each managing unit as the bookkeeping prepares

@@ -309,6 +309,7 @@ public:
             creditos();
             creditosEspeciais();
             transferenciasDeFonte();
+            origensDeRecurso();
             balancete();
             cadastrosEcontas();
         });
@@ -528,6 +529,7 @@ private:
     void folha();
     void folha(const FolhaDoMes &f);
     void balancete();
+    void origensDeRecurso();
     void licitacoes();   // GeradorLicitacoes.cpp
     void estornos();     // GeradorEstornos.cpp
     void obras();        // GeradorObras.cpp

@@ -1030,25 +1030,24 @@ TEST(GeradorMesSim, UnderAWindowManagerTheSimWindowOfTheMenuStaysAboveTheMaximis
 
 #include "GeradorMesSimTest.moc"
 
-// The older window's run over generated months of its eras from 2015, one
+// The older window's run over generated months of its eras from 2010, one
 // entity per database whose câmara's units send their own SIM (its
 // commitments are in the database but not in the prefeitura's files): the
 // prefeitura's month runs without errors to a lock.
-class MesAntigo : public testing::TestWithParam<int> {};
+namespace {
 
-TEST_P(MesAntigo, RunsWithoutErrorsToTheLock)
+// A generated month of the year run by the older window to its end; the
+// window's messages in textos.
+SimFimGeracao geraMesAntigo(platform::Database &db, int ano, QStringList &textos)
 {
-    const int ano = GetParam();
-    TempRoot raiz;
-    TempDatabase t(schema::Content::WithDemoData);
     GeradorMesSim g;
     g.documentos = 30;
     g.exercicio = ano;
     g.entidadeUnica = true;
-    GeraMesSim(t.db(), g);
+    GeraMesSim(db, g);
     QTemporaryDir saida;
     SimContexto ctx;
-    CarregaContextoAntigo(ctx, t.db());
+    CarregaContextoAntigo(ctx, db);
     ctx.Exercicio = ano;
     ctx.Competencia = CompetenciaSim(g.mes, ano);
     ctx.PastaSaida = saida.filePath(ctx.Competencia);
@@ -1061,10 +1060,53 @@ TEST_P(MesAntigo, RunsWithoutErrorsToTheLock)
     janela.conferencia = [](const platform::report::PreparedReport &) {};
     SimOpcoesGeracao opcoes;
     opcoes.data = QDate(ano, 4, 10);
-    const SimFimGeracao fim = GeraSimAntigo(ctx, t.db(), opcoes, janela);
+    const SimFimGeracao fim = GeraSimAntigo(ctx, db, opcoes, janela);
+    textos = respostas.textos;
+    return fim;
+}
+
+}
+
+// The month of the parameter's year on its own database.
+class MesGeradoAntigo : public testing::TestWithParam<int> {
+protected:
+    SimFimGeracao gera() { return geraMesAntigo(t.db(), GetParam(), textos); }
+
+    TempRoot raiz;
+    TempDatabase t{schema::Content::WithDemoData};
+    QStringList textos;
+};
+
+class MesAntigo : public MesGeradoAntigo {};
+
+TEST_P(MesAntigo, RunsWithoutErrorsToTheLock)
+{
+    const SimFimGeracao fim = gera();
     EXPECT_EQ(erros(t.db()), 0) << achados(t.db()).toStdString();
-    EXPECT_EQ(fim, SimFimGeracao::Bloqueada) << respostas.textos.join(u'\n').toStdString();
+    EXPECT_EQ(fim, SimFimGeracao::Bloqueada) << textos.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, MesAntigo, testing::Values(2015, 2016, 2017, 2019),
+                         [](const testing::TestParamInfo<int> &i) { return std::to_string(i.param); });
+
+// From 2010 to 2014 the returns carry no source and every commitment its
+// resource origins: the generated month's commitments, their origins and
+// annulments and the receipts find their budget lines and add up.
+class MesSemFonte : public MesGeradoAntigo {};
+
+TEST_P(MesSemFonte, CommitmentsOriginsAndReceiptsPassTheChecks)
+{
+    // Checked to the end (a finding of another kind removes the history afterwards).
+    const SimFimGeracao fim = gera();
+    EXPECT_TRUE(fim == SimFimGeracao::Bloqueada || fim == SimFimGeracao::ComErros)
+        << textos.join(u'\n').toStdString();
+    EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE TABELA STARTING WITH '601' "
+                                           "OR TABELA STARTING WITH '606' OR TABELA STARTING WITH '608' "
+                                           "OR TABELA STARTING WITH '401'"))
+                  .toInt(),
+              0)
+        << achados(t.db()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, MesSemFonte, testing::Values(2010, 2014),
                          [](const testing::TestParamInfo<int> &i) { return std::to_string(i.param); });
