@@ -1,5 +1,6 @@
 #include "app/AtualizacaoOnline.h"
 
+#include "app/Inicializacao.h"
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
@@ -85,7 +86,7 @@ void VerificaAtualizacao(const ConfiguracaoAtualizacao &configuracao, const QStr
     if (versao.isEmpty() || pacote.isEmpty())
         throw VarneoError(QStringLiteral("O arquivo de informações de atualização de %1 não traz versão e arquivo.")
                               .arg(site.toString()));
-    if (ComparaVersoes(versao, VersaoAtualizacao) <= 0) {
+    if (ComparaVersoes(versao, VersaoPrograma) <= 0) {
         if (eventos.semAtualizacao)
             eventos.semAtualizacao();
         return;

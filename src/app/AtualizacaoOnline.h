@@ -9,9 +9,6 @@
 
 class TINIXML;
 
-// The program's update version.
-inline const QString VersaoAtualizacao = QStringLiteral("1.0.21");
-
 // The settings of config.xml the check uses.
 struct ConfiguracaoAtualizacao {
     QString site;            // DOWNLOAD_SITE

@@ -1,5 +1,6 @@
 #include "app/frmAtualizacao.h"
 
+#include "app/Inicializacao.h"
 #include "app/Janelas.h"
 #include "app/uINIXML.h"
 #include "platform/Handler.h"
@@ -176,7 +177,7 @@ TfrmUpdater::TfrmUpdater(QWidget *parent) : QWidget(parent)
     habilitaProxy(false);
     CarregaConfiguracao(true);
     paginas->setCurrentWidget(paginaPrincipal);
-    lblVersao->setText(VersaoAtualizacao);
+    lblVersao->setText(VersaoPrograma);
 }
 
 TfrmUpdater::~TfrmUpdater() = default;

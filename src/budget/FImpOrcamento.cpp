@@ -4,6 +4,7 @@
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "app/MenuPrincipal.h"
 #include "platform/Handler.h"
 
 #include <QCheckBox>
@@ -99,6 +100,7 @@ TImpOrcamento::TImpOrcamento(TPrincipal &principal, QWidget *parent) : QWidget(p
     setObjectName(QStringLiteral("TImpOrcamento"));
     setWindowTitle(QString::fromUtf8("Impressão do Orçamento"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setProperty(PropriedadeCentrada, true);
     auto *l = new QVBoxLayout(this);
     auto *grupo = new QGroupBox(QString::fromUtf8(" Impressão Orçamento "), this);
     auto *lg = new QVBoxLayout(grupo);

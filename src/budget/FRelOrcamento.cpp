@@ -13,6 +13,7 @@
 #include "app/Janelas.h"
 #include "app/uMascaras.h"
 #include "platform/Database.h"
+#include "platform/Desktop.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 #include "registries/TCadastroBase.h"
@@ -240,19 +241,23 @@ void MostraJanelaListagem(TPrincipal &principal, const QString &classe)
 {
     static std::map<QString, QPointer<QWidget>> referencias;
     QPointer<QWidget> &janela = referencias[classe];
+    QMdiSubWindow *nova = nullptr;
     if (!janela) {
         const FabricaJanela fabrica = FabricaDeJanela(classe);
         if (!fabrica)
             return;
         janela = fabrica(principal);
         if (QMdiArea *mdi = principal.mdiArea()) {
-            QMdiSubWindow *moldura = mdi->addSubWindow(janela);
-            moldura->setAttribute(Qt::WA_DeleteOnClose);
+            nova = mdi->addSubWindow(janela);
+            nova->setAttribute(Qt::WA_DeleteOnClose);
             // Esc or "Sair" closes the listing window itself: its frame goes with it.
-            QObject::connect(janela, &QObject::destroyed, moldura, &QObject::deleteLater);
+            QObject::connect(janela, &QObject::destroyed, nova, &QObject::deleteLater);
         }
     }
     janela->show();
+    // A new listing window appears in the middle of the main window's area.
+    if (nova)
+        platform::centerOnOwner(*nova, principal.mdiArea()->viewport());
     janela->raise();
 }
 

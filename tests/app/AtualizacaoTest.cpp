@@ -1,4 +1,5 @@
 #include "app/AtualizacaoOnline.h"
+#include "app/Inicializacao.h"
 #include "app/frmAtualizacao.h"
 #include "app/uINIXML.h"
 
@@ -171,7 +172,9 @@ TEST_F(JanelaAtualizacao, AMissingFileIsCreatedWithTheEmptySectionAndNoOption)
     EXPECT_TRUE(bytes.contains("<PARÂMETROS/>"));
     EXPECT_FALSE(janela.rbPadrao->isChecked() || janela.rbDireta->isChecked() || janela.rbProxy->isChecked());
     EXPECT_EQ(janela.paginas->currentWidget(), janela.paginaPrincipal);
-    EXPECT_EQ(janela.lblVersao->text(), QStringLiteral("1.0.21"));
+    // The one version of the program, the one of the main window's status bar.
+    EXPECT_EQ(janela.lblVersao->text(), QStringLiteral("1.0.0.7"));
+    EXPECT_EQ(janela.lblVersao->text(), VersaoPrograma);
 }
 
 TEST_F(JanelaAtualizacao, SavingTwiceWithoutChangeKeepsTheFileAndMakesNoCopy)
@@ -305,7 +308,7 @@ TEST(VerificaAtualizacao, HandsOverOnlyAVerifiedNewerPackage)
     DefineEntregaPacote([&](const QString &f) { entregues << f; });
 
     Registro r;
-    site.versao = "1.0.21";
+    site.versao = "1.0.0.7";
     VerificaAtualizacao(c, pasta.path(), r.comoEventos());
     EXPECT_EQ(r.eventos, QStringList{QStringLiteral("sem")});
 
@@ -350,7 +353,7 @@ TEST(VerificaAtualizacao, ThroughTheProxyOnlyTheProxyGetsTheCredentials)
         if (!p.cabecalhos.contains("proxy-authorization"))
             return ServidorHttpTeste::resposta(407, "Proxy Authentication Required", {},
                                                "Proxy-Authenticate: Basic realm=\"proxy\"\r\n");
-        return ServidorHttpTeste::resposta(200, "OK", "[Atualizacao]\r\nVersao=1.0.20\r\nArquivo=x.bin\r\n");
+        return ServidorHttpTeste::resposta(200, "OK", "[Atualizacao]\r\nVersao=1.0.0.6\r\nArquivo=x.bin\r\n");
     });
     ConfiguracaoAtualizacao c;
     c.site = QStringLiteral("http://site.exemplo/info.ini");
@@ -385,7 +388,7 @@ TEST_F(JanelaAtualizacao, ADownloadedTextFileIsKeptAsAtuAndTheChecksMessagesShow
         EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("/NOTAS.txt.uTMP")));
         EXPECT_EQ(janela.ArquivoTextoBaixado, pasta + QStringLiteral("/NOTAS.txt"));
 
-        site.versao = "1.0.21";
+        site.versao = "1.0.0.7";
         janela.VerificaAtualizacaoClick();
         EXPECT_EQ(avisos.texts().back(), QStringLiteral("Você já está utilizando a versão mais atual do sistema."));
     }
@@ -425,7 +428,7 @@ public:
                     recebido->append(s->readAll());
                     if (!recebido->contains("\r\n\r\n"))
                         return;
-                    s->write(ServidorHttpTeste::resposta(200, "OK", "[Atualizacao]\r\nVersao=1.0.21\r\nArquivo=x.bin\r\n"));
+                    s->write(ServidorHttpTeste::resposta(200, "OK", "[Atualizacao]\r\nVersao=1.0.0.7\r\nArquivo=x.bin\r\n"));
                     s->disconnectFromHost();
                 });
             }

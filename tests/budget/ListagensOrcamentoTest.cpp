@@ -4,6 +4,7 @@
 #include "budget/TotaisOrcamento.h"
 
 #include "app/FPrincipal.h"
+#include "app/MenuPrincipal.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "TestSupport.h"
@@ -15,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -314,5 +317,41 @@ TEST(RelDotacao, EscOrSairClosesAListingWindowWithItsFrame)
     });
     fecha(QStringLiteral("TRelReceitaPrevisao"),
           [](QWidget &j) { static_cast<budget::TRelReceitaPrevisao &>(j).btnSair->click(); });
+    principal.SQLConnection1.close();
+}
+
+TEST(RelDotacao, TheListingAndPrintingWindowsOpenInTheMiddleOfTheMainWindowsArea)
+{
+    TempRoot root;
+    Orcamento o;
+    ScriptedPrompt prompt;
+    RegistraModuloOrcamento();
+    TPrincipal principal(QStringList{QStringLiteral("-dev")});
+    principal.SQLConnection1.configure(o.db().settings());
+    // Inside the offscreen screen (800 x 600), which a centred window never leaves.
+    principal.setGeometry(0, 0, 790, 590);
+    principal.show();
+    QMdiArea &mdi = *principal.mdiArea();
+    const auto centrada = [&](const QString &classe) {
+        ASSERT_EQ(mdi.subWindowList().size(), 1) << qPrintable(classe);
+        const QMdiSubWindow *moldura = mdi.subWindowList().first();
+        EXPECT_EQ(moldura->widget()->objectName(), classe);
+        // In the middle; one taller than the area starts at its top.
+        const QRect area = mdi.viewport()->rect();
+        EXPECT_GT(moldura->x(), 0) << qPrintable(classe);
+        EXPECT_LE(std::abs(moldura->geometry().center().x() - area.center().x()), 2) << qPrintable(classe);
+        EXPECT_LE(std::abs(moldura->y() - std::max(0, (area.height() - moldura->height()) / 2)), 2)
+            << qPrintable(classe);
+        qDeleteAll(mdi.subWindowList());
+    };
+    for (const QString &classe : {QStringLiteral("TRelDotacao"), QStringLiteral("TRelReceitaPrevisao")}) {
+        budget::MostraJanelaListagem(principal, classe);
+        centrada(classe);
+    }
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    ASSERT_TRUE(menu);
+    menu->setTamanhoTela([] { return QSize(1280, 1024); });
+    menu->executa(QStringLiteral("Impresso1"));
+    centrada(QStringLiteral("TImpOrcamento"));
     principal.SQLConnection1.close();
 }

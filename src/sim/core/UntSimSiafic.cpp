@@ -8,6 +8,7 @@
 #include "app/Janelas.h"
 #include "app/uMascarasBanco.h"
 #include "platform/Database.h"
+#include "platform/Desktop.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/IniFile.h"
@@ -637,6 +638,7 @@ void TFrmSimSIAFIC::atualizaBotoesDeJanela()
 QWidget *TFrmSimSIAFIC::abreJanela(const QString &classe, const std::function<void(QWidget *)> &prepara)
 {
     QPointer<QWidget> &janela = janelasAbertas()[classe];
+    bool centra = false;
     if (!janela) {
         const FabricaJanela fabrica = FabricaDeJanela(classe);
         if (!fabrica || !Principal)
@@ -648,10 +650,15 @@ QWidget *TFrmSimSIAFIC::abreJanela(const QString &classe, const std::function<vo
             return nullptr;
         if (const QScreen *tela = janela->screen(); tela && tela->size() == QSize(800, 600))
             janela->move(50, 10);
+        else
+            centra = janela->isWindow();
     }
     if (prepara)
         prepara(janela);
     janela->show();
+    // A tool window of its own first appears over the middle of this window.
+    if (centra)
+        platform::centerOnOwner(*janela, this);
     janela->raise();
     return janela;
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+#include <memory>
 
 using testing_support::ScriptedPrompt;
 using testing_support::TempDatabase;
@@ -270,9 +271,11 @@ TEST_F(JanelaSim, PayrollImportNeedsAThreeDigitCode)
     municipio(t.db());
     TPrincipal principal({QStringLiteral("siai")});
     int abertas = 0;
+    std::unique_ptr<QWidget> aberta;   // gone at the end, so a later test opens its own
     RegistraFabricaJanela(QStringLiteral("TImpCpf"), [&](TPrincipal &) -> QWidget * {
         ++abertas;
-        return new QWidget;
+        aberta = std::make_unique<QWidget>();
+        return aberta.get();
     });
     {
         TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
@@ -287,6 +290,31 @@ TEST_F(JanelaSim, PayrollImportNeedsAThreeDigitCode)
         EXPECT_TRUE(platform::runHandler([&] { w.Button7Click(); }));
         EXPECT_TRUE(platform::runHandler([&] { w.Button7Click(); }));
         EXPECT_EQ(abertas, 1);   // one reference: created once
+    }
+    RegistraFabricaJanela(QStringLiteral("TImpCpf"), nullptr);
+}
+
+TEST_F(JanelaSim, ThePayrollImportWindowOpensCentredOnTheSimWindow)
+{
+    municipio(t.db());
+    TPrincipal principal({QStringLiteral("siai")});
+    QPointer<QWidget> importacao;
+    RegistraFabricaJanela(QStringLiteral("TImpCpf"), [&](TPrincipal &) -> QWidget * {
+        importacao = new QWidget;
+        importacao->resize(300, 200);
+        return importacao;
+    });
+    {
+        TFrmSimSIAFIC w(t.db(), QStringLiteral("1"));
+        // Inside the offscreen screen (800 x 600), away from its middle.
+        w.setGeometry(300, 250, 480, 330);
+        w.show();
+        escolheMes(w, 4);
+        w.Edit1->setText(QStringLiteral("027"));
+        ASSERT_TRUE(platform::runHandler([&] { w.Button7Click(); }));
+        ASSERT_TRUE(importacao);
+        EXPECT_LE((importacao->frameGeometry().center() - w.frameGeometry().center()).manhattanLength(), 4);
+        delete importacao;
     }
     RegistraFabricaJanela(QStringLiteral("TImpCpf"), nullptr);
 }
