@@ -4,6 +4,7 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "econtas/BalancoEcontas.h"
+#include "econtas/LoaEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
@@ -398,6 +399,7 @@ void RegistraModuloEcontas()
     RegistraGera2018Econtas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
+    RegistraLeiOrcamentariaEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);
