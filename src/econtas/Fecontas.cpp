@@ -5,6 +5,7 @@
 #include "app/Janelas.h"
 #include "econtas/BalancoEcontas.h"
 #include "econtas/LoaEcontas.h"
+#include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
@@ -400,6 +401,7 @@ void RegistraModuloEcontas()
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
     RegistraLeiOrcamentariaEcontas();
+    RegistraRegravacaoEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);
