@@ -156,6 +156,19 @@ TEST_F(Loa, Before2021TheRowsStartAt2WithoutLotHeaders)
                            QStringLiteral("100 0000000005 52112010100 C 000000000007500 ORE00000 1101")}));
 }
 
+TEST_F(Loa, The2019FileByteForByte)
+{
+    exercicio(2019);
+    amb.ctx.controles.dataGeracao = QStringLiteral("05/01/2019");
+    db().runScript(QStringLiteral("DELETE FROM ORCAMENTORECEITA WHERE ORCCOD = 2;"
+                                  "UPDATE ORCAMENTORECEITA SET ORCPREVISAO = 1500;"
+                                  "UPDATE DOTACOES SET DOTVALOR = 800, DOTCODFUNCAO = '04';"
+                                  "DELETE FROM NBCASP_PCASP;"));
+    ASSERT_FALSE(executa());
+    EXPECT_EQ(testing_support::readAll(arquivo()),
+              testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/loa_2019_901.TXT"))));
+}
+
 TEST_F(Loa, ALineWithoutAmountKeepsItsHeaderAndSkipsTwoNumbers)
 {
     db().exec(QStringLiteral("UPDATE ORCAMENTORECEITA SET ORCPREVISAO = 0 WHERE ORCCOD = 1"));
