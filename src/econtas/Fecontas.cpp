@@ -4,6 +4,8 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "econtas/BalancoEcontas.h"
+#include "econtas/LoaEcontas.h"
+#include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
@@ -398,6 +400,8 @@ void RegistraModuloEcontas()
     RegistraGera2018Econtas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
+    RegistraLeiOrcamentariaEcontas();
+    RegistraRegravacaoEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);

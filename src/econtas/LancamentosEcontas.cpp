@@ -146,6 +146,16 @@ public:
         return std::nullopt;
     }
 
+    // The CPF of the first row of the cargo type (of the organ when one is given).
+    QString primeiraAssinatura(const QString &orgao, const QString &cargo) const
+    {
+        const QString chave = semBrancosFinais(orgao);
+        for (const AssinaturaEcontas &a : assinaturas)
+            if ((orgao.isNull() || a.orgao == chave) && a.cargo == cargo)
+                return a.cpf;
+        return QString();
+    }
+
     std::vector<AssinaturaEcontas> assinaturas;
     QHash<QString, RegistroEcontas> historicos;
     QHash<QString, std::vector<ContaEventoEcontas>> contasEvento;
@@ -604,6 +614,11 @@ private:
         const QString orgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
         const QString data = r.texto(QStringLiteral("DATA_LANCAMENTO"));
         const QString ug = QString::number(m_ctx.CodigoUG);
+        if (m_d.assinaturaSemData) {
+            r.define(QStringLiteral("CPF_ORDENADOR"), m_caches.primeiraAssinatura(orgao, QStringLiteral("1")));
+            r.define(QStringLiteral("CPF_CONTADOR"), m_caches.primeiraAssinatura(QString(), QStringLiteral("2")));
+            return;
+        }
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
             r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
         else if (m_d.achadoAssinatura)
@@ -663,8 +678,11 @@ private:
     {
         if (fixa && fixa->quando) {
             const RegistroEcontas vazia;
-            if (!fixa->quando({doc, conta, vazia, m_ctx, historico, m_anterior}))
+            if (!fixa->quando({doc, conta, vazia, m_ctx, historico, m_anterior})) {
+                if (fixa->numeraOmitida)
+                    numera(p);
                 return false;
+            }
         }
         RegistroEcontas r = linhaPadrao(p, doc, conta, historico, chave);
         aplica(p.colunas, doc, conta, historico, r);
@@ -693,7 +711,12 @@ private:
         ajustaLarguras(r, doc.texto(p.campoDocumento));
         TratamentoInsercaoEcontas silenciosa;
         silenciosa.politica = PoliticaInsercaoEcontas::Silenciosa;
-        if (!insere(*m_insere100, m_colunas100, r, fixa && fixa->recusaSilenciosa ? silenciosa : m_tratamento100))
+        TratamentoInsercaoEcontas semGuarda;
+        semGuarda.politica = PoliticaInsercaoEcontas::SemGuarda;
+        const TratamentoInsercaoEcontas &tratamento = fixa && fixa->recusaSilenciosa ? silenciosa
+                                                      : fixa && fixa->semGuarda      ? semGuarda
+                                                                                     : m_tratamento100;
+        if (!insere(*m_insere100, m_colunas100, r, tratamento))
             return false;
         ++m_atual.linhas;
         m_atual.maiorValor = std::max(m_atual.maiorValor, Currency::fromVariant(r.valor(QStringLiteral("VELOTESTE"))));
@@ -769,9 +792,13 @@ private:
             if (estrangeira) {
                 if (!t.erroChaveEstrangeira.isEmpty())
                     registra(t.erroChaveEstrangeira);
+                else if (t.chavesComMensagem)
+                    registra(mensagem);
             } else if (primaria) {
                 if (!t.erroChavePrimaria.isEmpty())
                     registra(t.erroChavePrimaria);
+                else if (t.chavesComMensagem)
+                    registra(mensagem);
             } else if (t.registraOutras) {
                 registra(mensagem);
             }

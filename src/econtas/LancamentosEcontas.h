@@ -40,6 +40,7 @@ struct TratamentoInsercaoEcontas {
     QString ocorrencia2;             // and OCORRENCIA2
     QString mensagem;                // Mensagem: the box's text; empty: the database's message
     bool registraOutras = true;      // Registrada: a refusal of any other message logged
+    bool chavesComMensagem = false;  // Registrada: a key refusal without its text logged with the database's message
 };
 
 // What a rule of a column sees: the document, the event account row (none
@@ -93,6 +94,8 @@ struct LinhaFixaEcontas {
     CondicaoLinhaEcontas quando;   // empty: always written
     bool recusaSilenciosa = false; // a refused insert dropped whatever the builder's policy
     bool verificaConta = true;     // its account checked against the plan when the pass checks
+    bool numeraOmitida = false;    // left out by its condition, it still takes its number
+    bool semGuarda = false;        // a refused insert ends the click whatever the builder's policy
 };
 
 // A finding of a row or document: written when its condition holds (once per
@@ -302,6 +305,9 @@ struct DescricaoConstrutorEcontas {
     bool assinaturaPorLinha = false;     // a signatory finding per row, not once per click
     bool achadoAssinatura = true;        // a missing signatory logged (else the default CPF alone)
     bool periodoQuadrimestre = false;    // REG000 the four-month period's code, not the run's period
+    // The signatories without a date: the first officer of the row's organ
+    // and the first accountant of any organ, empty and no finding for none.
+    bool assinaturaSemData = false;
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;

@@ -30,7 +30,10 @@ class Responsaveis {
 public:
     Responsaveis(ContextoEcontas &ctx, Database &db, VarianteResponsaveisEcontas variante)
         : m_ctx(ctx), m_db(db), m_anual(variante == VarianteResponsaveisEcontas::Anual),
-          m_periodo(variante == VarianteResponsaveisEcontas::Anual ? QStringLiteral("999") : ctx.codigoPeriodo()),
+          m_exercicioInteiro(variante != VarianteResponsaveisEcontas::Periodo),
+          m_periodo(variante == VarianteResponsaveisEcontas::Anual           ? QStringLiteral("999")
+                    : variante == VarianteResponsaveisEcontas::LeiOrcamentaria ? ctx.codigoQuadrimestre()
+                                                                               : ctx.codigoPeriodo()),
           m_insere(db.query(QStringLiteral(
               "INSERT INTO REG010 (TIPOREGISTRO,SEQUENCIAL,BRANCO1,ESFERA_PODER,ORGAO_UNIDADE_GESTORA,CPF,DATA_INICIAL,"
               "DATA_FINAL,IND_TIPO_CARGO,NOME,CARGO,IDENTIDADE,ORGAO_EMISSOR,DATA_EMISSAO,ENDERECO,BAIRRO,CIDADE,CEP,UF,"
@@ -88,6 +91,8 @@ private:
     }
 
     bool porUnidade() const { return !m_anual && !m_ctx.controles.consolidada; }
+    // The officers of every unit over the exercise (the annual and budget-law runs).
+    bool ordenadoresPorUnidade() const { return !m_exercicioInteiro && porUnidade(); }
 
     // The person's columns of a row (a missing person gives empty texts).
     void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r)
@@ -175,12 +180,12 @@ private:
             "JOIN CARGO C ON C.CARCODIGO = O.UOOCARGO "
             "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO "
             "LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
-        if (m_anual)
+        if (m_exercicioInteiro)
             sql += QStringLiteral("((O.UOOINICIO BETWEEN :DTI AND :DTF) OR (O.UOOINICIO <= :DTF AND O.UOOFINAL IS NULL) "
                                   "OR (O.UOOFINAL BETWEEN :DTI AND :DTF))");
         else
             sql += QStringLiteral("O.UOOINICIO <= :DTF");
-        if (porUnidade())
+        if (ordenadoresPorUnidade())
             sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
         sql += QStringLiteral(" ORDER BY O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO, O.UOOPESSOA");
         platform::Query q = m_db.query(sql);
@@ -194,11 +199,11 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("1"));
-            pessoa(q, m_anual, r);
+            pessoa(q, m_exercicioInteiro, r);
             const QDate inicio = q.value(QStringLiteral("UOOINICIO")).toDate();
             const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"),
-                     dataTexto(m_anual && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
+                     dataTexto(m_exercicioInteiro && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
             r.define(QStringLiteral("DATA_FINAL"), dataTexto(fim.isValid() && fim <= m_ctx.DataFinal ? fim : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), q.text(QStringLiteral("CARDESCRICAO")));
             r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")).left(100));
@@ -233,7 +238,7 @@ private:
             "JOIN UND_ORC_UND_GES G ON G.UOGUNIDADEGESTORA = A.UGAUNIDADEGESTORA "
             "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
             "LEFT JOIN PESSOA P ON P.PESCOD = A.UGAPESSOA WHERE A.UGATIPO = 1");
-        if (!m_anual)
+        if (!m_exercicioInteiro)
             sql += QStringLiteral(" AND A.UGAINICIO <= :DTF");
         if (porUnidade())
             sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
@@ -298,6 +303,7 @@ private:
     ContextoEcontas &m_ctx;
     Database &m_db;
     const bool m_anual;
+    const bool m_exercicioInteiro;
     const QString m_periodo;
     platform::Query m_insere;
     QSet<QString> m_gravadas;

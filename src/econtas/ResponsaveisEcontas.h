@@ -11,7 +11,8 @@ class Database;
 enum class VarianteResponsaveisEcontas {
     Periodo,           // inline in "Gera 2018": the unit's people of the period
     Anual,             // "OrdCont" of the annual balance: the exercise's people of every unit
-    LeiOrcamentaria,   // the budget-law branch (as the period variant until its own rules land)
+    LeiOrcamentaria,   // the budget-law branch: the exercise's officers of every unit, the accountants of the
+                       // run's unit (every unit when consolidated), under ComboBox1's code
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or

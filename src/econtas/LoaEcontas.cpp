@@ -1,0 +1,461 @@
+#include "LoaEcontas.h"
+
+#include "econtas/EcontasGerar.h"
+#include "econtas/GeradorEcontas.h"
+#include "econtas/ModeloEcontas.h"
+#include "econtas/ResponsaveisEcontas.h"
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "platform/Handler.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using platform::Database;
+using namespace campos_econtas;
+
+const QString Periodo = QStringLiteral("901");
+
+ValorColunaEcontas fixo(const char *texto) { return ValorColunaEcontas::fixo(QString::fromUtf8(texto)); }
+ValorColunaEcontas campo(const char *nome) { return ValorColunaEcontas::doCampo(QString::fromLatin1(nome)); }
+ValorColunaEcontas pela(RegraColunaEcontas regra) { return ValorColunaEcontas::pela(std::move(regra)); }
+
+QString texto(const FonteLinhaEcontas &f, const char *nome) { return f.documento.texto(QString::fromLatin1(nome)).trimmed(); }
+
+Currency quantia(const FonteLinhaEcontas &f, const char *nome)
+{
+    const Currency v = Currency::fromVariant(f.documento.valor(QString::fromLatin1(nome)));
+    return v < Currency() ? -v : v;
+}
+
+bool deducao(const FonteLinhaEcontas &f)
+{
+    return Currency::fromVariant(f.documento.valor(QStringLiteral("ORCPREVISAO"))) < Currency();
+}
+
+QString zeros10(int numero) { return CompletaComZeros(QStringLiteral("0000000000"), QString::number(numero)); }
+
+// The accounting of a budget line: event, debit and credit accounts, history.
+struct ContabilLeiOrcamentaria {
+    const char *evento;
+    const char *debito;
+    const char *credito;
+    const char *historico;
+};
+
+constexpr ContabilLeiOrcamentaria Previsao{"1100", "52111000000", "62110000000", "11000"};
+constexpr ContabilLeiOrcamentaria Deducao{"1101", "62110000000", "52112010100", "11001"};
+constexpr ContabilLeiOrcamentaria Fixacao{"2000", "52211010000", "62211000000", "20000"};
+
+ValorColunaEcontas daReceita(const char *ContabilLeiOrcamentaria::*membro)
+{
+    return pela([membro](const FonteLinhaEcontas &f) {
+        return QString::fromLatin1(deducao(f) ? Deducao.*membro : Previsao.*membro);
+    });
+}
+
+// The debit row then the credit row of a line. A line without amount keeps
+// its two numbers; a refused debit leaves its credit out (the case's single
+// step) with its finding; a refused credit ends the run.
+std::vector<LinhaFixaEcontas> linhasDoPar(ValorColunaEcontas debito, ValorColunaEcontas credito,
+                                          CondicaoLinhaEcontas quando)
+{
+    LinhaFixaEcontas d;
+    d.colunas = {{QStringLiteral("COD_CONTA"), std::move(debito)}, {QStringLiteral("OPERACAO_CONTABIL"), fixo("D")}};
+    d.quando = quando;
+    d.numeraOmitida = true;
+    LinhaFixaEcontas c;
+    c.colunas = {{QStringLiteral("COD_CONTA"), std::move(credito)}, {QStringLiteral("OPERACAO_CONTABIL"), fixo("C")}};
+    c.quando = quando;
+    c.numeraOmitida = true;
+    c.semGuarda = true;
+    return {d, c};
+}
+
+// The columns every budget-law row sets over the standard content.
+ColunasEcontas colunasComuns(const char *complemento, const char *rotulo)
+{
+    return {{QStringLiteral("DATA_LANCAMENTO"),
+             pela([](const FonteLinhaEcontas &f) { return QStringLiteral("0101%1").arg(f.ctx.controles.exercicio); })},
+            {QStringLiteral("COMPLEMENTO_HIS_PADRAO"), fixo(complemento)},
+            {QStringLiteral("BRANCO2"), fixo(rotulo)},
+            {QStringLiteral("NUM_DOCUMENTO"), fixo(" ")},
+            {QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00")},
+            {QStringLiteral("DOC_CREDOR"), fixo("00000000000000")},
+            {QStringLiteral("NOME_CREDOR"), fixo(" ")},
+            {QStringLiteral("MODALIDADE_EMPENHO"), fixo("0")},
+            {QStringLiteral("REG000"), ValorColunaEcontas::fixo(Periodo)}};
+}
+
+void valorEm(ColunasEcontas &colunas, const char *campoValor)
+{
+    colunas.emplace_back(QStringLiteral("VALOR"), pela([campoValor](const FonteLinhaEcontas &f) {
+                             return ValorTextoEcontas(quantia(f, campoValor));
+                         }));
+    colunas.emplace_back(QStringLiteral("VELOTESTE"), pela([campoValor](const FonteLinhaEcontas &f) {
+                             return quantia(f, campoValor).toDecimalString();
+                         }));
+}
+
+// The lot header of a line from 2021: no amount, event "0000".
+ColunasEcontas colunasLote()
+{
+    return {{QStringLiteral("DATA_LANCAMENTO"),
+             pela([](const FonteLinhaEcontas &f) { return QStringLiteral("0101%1").arg(f.ctx.controles.exercicio); })},
+            {QStringLiteral("VALOR"), ValorColunaEcontas::fixo(QString(QLatin1String("")))},
+            {QStringLiteral("VELOTESTE"), ValorColunaEcontas::fixo(0)},
+            {QStringLiteral("REG000"), ValorColunaEcontas::fixo(Periodo)}};
+}
+
+PasseConstrutorEcontas passeLeiOrcamentaria(const QString &legenda, const QString &prefixo)
+{
+    PasseConstrutorEcontas p;
+    p.legenda = legenda;
+    p.prefixo = prefixo;
+    p.digitos = 5;
+    p.lote = PosicaoLoteEcontas::Primeiro;
+    p.eventoLote = QStringLiteral("0000");
+    p.colunasLote = colunasLote();
+    return p;
+}
+
+PasseConstrutorEcontas receitas()
+{
+    PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orçamento Receita PCASP "),
+                                                    QStringLiteral("ORE"));
+    const QString tabelas = QStringLiteral(
+        "ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = O.ORCORGAOUNIDADE "
+        "JOIN NATUREZARECEITA N ON N.NATCOD = O.ORCNATUREZARECEITA");
+    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON "
+                                   "U.UNDUNIFICADO = O.ORCORGAOUNIDADE WHERE 1 = 1");
+    // The first source of each line by its key.
+    p.sqlDocumentos = QStringLiteral("SELECT O.ORCCOD, O.ORCPREVISAO, O.ORCNATUREZARECEITA, O.ORCTIPORECEITA, O.ORCORGAO, "
+                                     "O.ORCUNIDADE, U.UNDTIPOADM, U.UNDCODORGAOTCMPA, N.NATCOD_TCMPA, F.PREFONTERECURSO FROM ")
+                      + tabelas
+                      + QStringLiteral(" LEFT JOIN (SELECT PREORCAMENTORECEITA, MIN(PRECOD) AS PRIMEIRA FROM "
+                                       "PREVISAOFONTERECEITA GROUP BY PREORCAMENTORECEITA) PF ON PF.PREORCAMENTORECEITA = "
+                                       "O.ORCCOD LEFT JOIN PREVISAOFONTERECEITA F ON F.PRECOD = PF.PRIMEIRA WHERE 1 = 1");
+    p.ordemDocumentos = QStringLiteral(" ORDER BY O.ORCNATUREZARECEITA, O.ORCCOD");
+    p.campoValor = QStringLiteral("ORCPREVISAO");
+    p.campoExibido = QStringLiteral("ORCNATUREZARECEITA");
+
+    const CondicaoLinhaEcontas comValor = [](const FonteLinhaEcontas &f) {
+        return !Currency::fromVariant(f.documento.valor(QStringLiteral("ORCPREVISAO"))).isZero();
+    };
+    DocumentoCasoEcontas par;
+    par.linhas = linhasDoPar(daReceita(&ContabilLeiOrcamentaria::debito), daReceita(&ContabilLeiOrcamentaria::credito),
+                             comValor);
+    DocumentoCasoEcontas semValor = par;
+    par.passoUnico = true;
+    p.casos = {{[](const RegistroEcontas &doc, const ContextoEcontas &) {
+                    return !Currency::fromVariant(doc.valor(QStringLiteral("ORCPREVISAO"))).isZero();
+                },
+                {par}},
+               {{}, {semValor}}};
+
+    p.colunas = colunasComuns("Pelo registro da receita orçada aprovada pela Lei Orçamentária Anual",
+                              "orcamento Receita - PCASP");
+    const ColunasEcontas proprias = {
+        {QStringLiteral("COD_EVENTO"), daReceita(&ContabilLeiOrcamentaria::evento)},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), daReceita(&ContabilLeiOrcamentaria::historico)},
+        {QStringLiteral("ESFERA_ORCAMENTARIA"), pela([](const FonteLinhaEcontas &f) {
+             return f.documento.valor(QStringLiteral("ORCTIPORECEITA")).toInt() > 1 ? QStringLiteral("20")
+                                                                                     : QStringLiteral("10");
+         })},
+        {QStringLiteral("TIPO_ADMINISTRACAO"), campo("UNDTIPOADM")},
+        {QStringLiteral("COD_FUNCAO"), fixo("00")},
+        {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
+        {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
+        {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
+        {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
+        {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
+        {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
+        {QStringLiteral("COD_FONTE_RECURSO"),
+         pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })},
+        {QStringLiteral("CLASS_REC_DESP"), pela([](const FonteLinhaEcontas &f) {
+             return ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
+                                                 f.ctx.controles.exercicio);
+         })},
+        {QStringLiteral("PODER_ORGAO"), pela([](const FonteLinhaEcontas &f) {
+             return QLatin1Char('0') + texto(f, "ORCORGAO") + texto(f, "ORCUNIDADE");
+         })}};
+    p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
+    valorEm(p.colunas, "ORCPREVISAO");
+    return p;
+}
+
+PasseConstrutorEcontas dotacoes()
+{
+    PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orcamento despesa PCASP "),
+                                                    QStringLiteral("ODE"));
+    const QString tabelas = QStringLiteral(
+        "DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "
+        "JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA "
+        "JOIN PROJETOSATIVIDADES J ON J.PRJNUMERO = D.DOTNUMEROPROJETO "
+        "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE D.DOTVALOR > 0");
+    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas;
+    p.sqlDocumentos = QStringLiteral("SELECT D.DOTREDUZIDO, D.DOTELEMENTO, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, "
+                                     "D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTVALOR, "
+                                     "G.PRONOME, J.PRJNOME, U.UNDTIPOADM, U.UNDCODORGAOTCMPA FROM ")
+                      + tabelas;
+    p.ordemDocumentos = QStringLiteral(" ORDER BY D.DOTREDUZIDO");
+    p.campoValor = QStringLiteral("DOTVALOR");
+    p.campoExibido = QStringLiteral("DOTREDUZIDO");
+
+    DocumentoCasoEcontas par;
+    par.linhas = linhasDoPar(ValorColunaEcontas::fixo(QString::fromLatin1(Fixacao.debito)),
+                             ValorColunaEcontas::fixo(QString::fromLatin1(Fixacao.credito)), {});
+    par.passoUnico = true;
+    p.casos = {{{}, {par}}};
+
+    p.colunas = colunasComuns("Pelo registro da despesa fixada aprovada pela Lei Orçamentária Anual",
+                              "orcamento despesa - PCASP");
+    const ColunasEcontas proprias = {
+        {QStringLiteral("COD_EVENTO"), fixo(Fixacao.evento)},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), fixo(Fixacao.historico)},
+        {QStringLiteral("CLASS_REC_DESP"), pela([](const FonteLinhaEcontas &f) { return texto(f, "DOTELEMENTO"); })},
+        {QStringLiteral("PODER_ORGAO"), pela([](const FonteLinhaEcontas &f) {
+             return QLatin1Char('0') + texto(f, "DOTCODORGAO") + texto(f, "DOTCODUNIDADE");
+         })}};
+    p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
+    valorEm(p.colunas, "DOTVALOR");
+    return p;
+}
+
+}
+
+DescricaoConstrutorEcontas LeiOrcamentariaEcontas()
+{
+    DescricaoConstrutorEcontas d;
+    d.botao = QStringLiteral("GeraArquivoLoa");
+    d.legenda = QStringLiteral("Registro Tipo 100 orçamento Receita PCASP ");
+    d.rotulo = QStringLiteral("Orçamento");
+    d.passes = {receitas(), dotacoes()};
+    d.loteAntes2021 = false;
+    d.passoInicial = false;
+    d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
+    d.tratamento100.politica = PoliticaInsercaoEcontas::Registrada;
+    d.tratamento100.tabela = QStringLiteral("Orçamento");
+    d.tratamento100.relacao = QStringLiteral("Orçamento");
+    d.tratamento100.chavesComMensagem = true;
+    d.tratamento100.ocorrencia1 = QStringLiteral("COD_CONTA");
+    d.tratamento100.ocorrencia2 = QStringLiteral("REG090");
+    d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
+    d.assinaturaSemData = true;
+    d.colunas100 = ColunasLinha100Econtas();
+    d.colunas100 << QStringLiteral("PODER_ORGAO");
+    return d;
+}
+
+QString ClasseReceitaLeiOrcamentaria(const QString &natureza, const QString &naturezaTcmpa, int exercicio)
+{
+    QString classe = naturezaTcmpa;
+    if (naturezaTcmpa.size() < 8 || exercicio > 2021)
+        classe = natureza.left(10);
+    if (classe.startsWith(QLatin1Char('9')))
+        classe = exercicio <= 2021 ? natureza.mid(1, 10) : naturezaTcmpa.mid(1, 9) + QLatin1Char('0');
+    return classe;
+}
+
+QString ClassificacaoLeiOrcamentaria(const QString &classificacao)
+{
+    const QString c = classificacao.trimmed();
+    if (c.isEmpty())
+        return QStringLiteral("00");
+    if (QStringLiteral("34").contains(c))
+        return c;
+    return (c + QString(8, QLatin1Char(' '))).left(8) + QStringLiteral("00");
+}
+
+QString FonteLeiOrcamentaria(const QString &fonte, int exercicio)
+{
+    const QString f = (fonte + QString(10, QLatin1Char(' '))).left(10);
+    if (exercicio == 2018)
+        return f.left(4) + QString::number(exercicio) + QStringLiteral("  ");
+    return f.left(8) + QStringLiteral("  ");
+}
+
+const PerfilLinha &PerfilLinhaLeiOrcamentaria()
+{
+    static const PerfilLinha p = [] {
+        const PerfilLinha &base = PerfilLinha100(VarianteLinha100::Mensal);
+        PerfilLinha l{base.registro, base.tabela, {}};
+        for (std::size_t i = 0; i < base.campos.size(); ++i) {
+            const CampoLinha &c = base.campos[i];
+            const QString anterior = i > 0 ? base.campos[i - 1].coluna : QString();
+            if (i == 5) {   // the entry's number: the stored one
+                l.campos.push_back(num(QStringLiteral("SEQ_CONTABIL")));
+            } else if (anterior == QLatin1String("DESC_PROJETO_ATIVIDADE")) {
+                l.campos.push_back(calc(10, [](const RegistroEcontas &r, const ParametrosLinha &p) {
+                    return FonteLeiOrcamentaria(r.texto(QStringLiteral("COD_FONTE_RECURSO")), p.exercicio);
+                }));
+            } else if (anterior == QLatin1String("CPF_CONTADOR")) {
+                l.campos.push_back(calc(10, [](const RegistroEcontas &r, const ParametrosLinha &) {
+                    return ClassificacaoLeiOrcamentaria(r.texto(QStringLiteral("CLASS_REC_DESP")));
+                }));
+            } else if (c.coluna == QLatin1String("COD_LICITACAO")) {
+                // The closing 132 characters replace the licitation code, its blanks and the label.
+                l.campos.push_back(calc(132, [](const RegistroEcontas &r, const ParametrosLinha &p) {
+                    const QString rotulo = r.texto(QStringLiteral("BRANCO2"));
+                    if (p.exercicio < 2022)
+                        return rotulo.left(132);
+                    const QString orgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
+                    return AlinhaTexto(73, QStringLiteral(" "), orgao.mid(5, 5), QStringLiteral("I"))
+                           + (rotulo.left(59) + QString(59, QLatin1Char(' '))).left(59);
+                }));
+                i += 2;
+            } else {
+                l.campos.push_back(c);
+            }
+        }
+        return l;
+    }();
+    return p;
+}
+
+QString ArquivoLeiOrcamentariaEcontas(const ContextoEcontas &ctx)
+{
+    QString municipio = ctx.controles.nomeMunicipio;
+    municipio.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    const QString nome = municipio + QLatin1Char('_') + Periodo + QStringLiteral("_LOA_")
+                         + QString::number(ctx.controles.exercicio) + QStringLiteral("_ECONTAS.TXT");
+    const QString pasta = ctx.PastaArquivo.isEmpty() ? PastaSaidaEcontas(ctx.controles.pasta) : ctx.PastaArquivo;
+    return QDir(pasta).filePath(nome);
+}
+
+namespace {
+
+class LeiOrcamentaria {
+public:
+    LeiOrcamentaria(ContextoEcontas &ctx, Database &db) : m_ctx(ctx), m_db(db), m_exercicio(ctx.controles.exercicio) {}
+
+    void executa()
+    {
+        // 1. Every period's staged rows go; BRANCO2 keeps its declared width.
+        for (const char *sql : {"DELETE FROM reg999", "DELETE FROM reg100", "DELETE FROM reg020", "DELETE FROM reg010",
+                                "DELETE FROM reg080", "DELETE FROM REG000"})
+            m_db.exec(QString::fromLatin1(sql));
+        // 3. The findings of the checks made before the branch.
+        LimpaErrosEcontas(m_db);
+        // 4.
+        m_ctx.DataInicial = QDate(m_exercicio, 1, 1);
+        m_ctx.DataFinal = QDate(m_exercicio, 12, 31);
+        m_ctx.TotalRegistros = 1;
+        m_ctx.RegistroAtual = 1;
+        m_ctx.PastaArquivo = PastaSaidaEcontas(m_ctx.controles.pasta);
+        // 5. Header.
+        m_ctx.ContadorSequencial = 1;
+        etapa(QStringLiteral("Registro Tipo 000:"));
+        m_ctx.controles.unidades = QStringLiteral("1 de 5:");
+        InsereCabecalhoEcontas(m_ctx, m_db, m_ctx.controles.retificadora ? QStringLiteral("998") : Periodo,
+                               QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"));
+        // 6.-8. The responsible persons, the error gate and their checks.
+        ResponsaveisEcontas(m_ctx, m_db, VarianteResponsaveisEcontas::LeiOrcamentaria);
+        // 9.-11. The lines of the budget.
+        m_ctx.ContadorSequencial = m_exercicio > 2020 ? 8 : 2;
+        m_ctx.UltimoSequencialLancamento = 0;
+        m_ctx.ContadorLote = 0;
+        m_ctx.controles.unidades = QStringLiteral("4 de 5:");
+        ExecutaConstrutorEcontas(LeiOrcamentariaEcontas(), m_ctx, m_db);
+        // 12.-14.
+        linhas();
+        trailer();
+        grava();
+        m_ctx.controles.cronometroAtivo = false;
+        m_ctx.atualizaTela();
+        platform::prompt().message(QStringLiteral("Informação"),
+                                   QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ")
+                                       + m_ctx.controles.pasta,
+                                   platform::PromptIcon::Information);
+        platform::silentAbort();
+    }
+
+private:
+    void etapa(const QString &texto)
+    {
+        m_ctx.controles.etapa = texto;
+        m_ctx.atualizaTela();
+    }
+
+    void acrescenta(const QString &linha)
+    {
+        m_ctx.LinhaAtual = linha;
+        m_ctx.LinhasArquivo << linha;
+    }
+
+    void linhas()
+    {
+        m_ctx.LinhasArquivo.clear();
+        {
+            platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000"));
+            q.exec();
+            while (q.next())
+                acrescenta(MontaLinha000(RegistroEcontas::daConsulta(q)));
+        }
+        ExecutaRotinaEcontas(QStringLiteral("SalOrc"), m_ctx, m_db);
+        {
+            platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG080 WHERE REG000 = :PERIODO ORDER BY SEQUENCIAL"));
+            q.bind(QStringLiteral("PERIODO"), Periodo).exec();
+            while (q.next()) {
+                const RegistroEcontas r = RegistroEcontas::daConsulta(q);
+                acrescenta(MontaLinha080(r, r.texto(QStringLiteral("SEQUENCIAL")).toInt()));
+            }
+        }
+        ExecutaRotinaEcontas(QStringLiteral("AtzRef090"), m_ctx, m_db);
+        m_db.exec(QStringLiteral("UPDATE REG100 SET BRANCO2 = ' ' WHERE BRANCO2 IS NULL"));
+        platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO ORDER BY SEQ_CONTABIL"));
+        q.bind(QStringLiteral("PERIODO"), Periodo).exec();
+        const QStringList nomes = RegistroEcontas::nomesDaConsulta(q);
+        while (q.next()) {
+            const RegistroEcontas r = RegistroEcontas::daConsulta(q, nomes);
+            const int numero = r.texto(QStringLiteral("SEQUENCIAL")).toInt();
+            if (r.texto(QStringLiteral("TIPOREGISTRO")) == QLatin1String("090"))
+                acrescenta(MontaLinha090(r, numero));
+            else
+                acrescenta(ComporLinha(PerfilLinhaLeiOrcamentaria(), r, {numero, 0, m_exercicio}));
+        }
+    }
+
+    void trailer()
+    {
+        etapa(QStringLiteral("Registro Tipo 999:"));
+        ++m_ctx.ContadorSequencial;
+        m_db.exec(QStringLiteral("INSERT INTO REG999 (TIPOREGISTRO, SEQUENCIAL, BRANCO, BRANCO2, FINAL, REG000) "
+                                 "VALUES ('999', :SEQUENCIAL, ' ', ' ', '*', :PERIODO)"),
+                  {{QStringLiteral("SEQUENCIAL"), zeros10(m_ctx.ContadorSequencial)}, {QStringLiteral("PERIODO"), Periodo}});
+        platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG999 WHERE REG000 = :PERIODO"));
+        q.bind(QStringLiteral("PERIODO"), Periodo).exec();
+        while (q.next())
+            acrescenta(MontaLinha999(RegistroEcontas::daConsulta(q)));
+    }
+
+    void grava()
+    {
+        VerificaCancelamentoEcontas(m_ctx);
+        const QString arquivo = ArquivoLeiOrcamentariaEcontas(m_ctx);
+        const QString pasta = QFileInfo(arquivo).absolutePath();
+        if (QDir::cleanPath(pasta) == QDir::cleanPath(PastaSaidaEcontas(PastaPadraoEcontas)))
+            QDir().mkpath(pasta);
+        platform::writeAnsiFile(arquivo, m_ctx.LinhasArquivo);
+    }
+
+    ContextoEcontas &m_ctx;
+    Database &m_db;
+    const int m_exercicio;
+};
+
+}
+
+void GeraArquivoLoa(ContextoEcontas &ctx, Database &db)
+{
+    LeiOrcamentaria(ctx, db).executa();
+}
+
+void RegistraLeiOrcamentariaEcontas()
+{
+    RegistraRotinaEcontas(QStringLiteral("GeraArquivoLoa"), GeraArquivoLoa);
+}

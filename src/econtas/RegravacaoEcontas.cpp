@@ -1,0 +1,225 @@
+#include "RegravacaoEcontas.h"
+
+#include "econtas/BalancoEcontas.h"
+#include "econtas/EcontasGerar.h"
+#include "econtas/GeradorEcontas.h"
+#include "econtas/ModeloEcontas.h"
+#include "econtas/SaldosEcontas.h"
+#include "platform/AnsiText.h"
+#include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Handler.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "sim/core/SimRotinas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+using platform::Database;
+
+const QString Balanco = QStringLiteral("999");
+constexpr int ItemBalanco = 19;   // "999 - Balanço Geral", the twentieth item
+
+QString zeros10(int numero) { return CompletaComZeros(QStringLiteral("0000000000"), QString::number(numero)); }
+
+void informa(const QString &texto, const QString &titulo = QStringLiteral("Informação"))
+{
+    platform::prompt().message(titulo, texto, platform::PromptIcon::Information);
+}
+
+class Regravacao {
+public:
+    Regravacao(ContextoEcontas &ctx, Database &db) : m_ctx(ctx), m_db(db), m_exercicio(ctx.controles.exercicio) {}
+
+    void executa()
+    {
+        // 1. The header of the annual declaration.
+        if (m_ctx.controles.indiceMensal == ItemBalanco) {
+            m_db.exec(QStringLiteral("DELETE FROM REG000"));
+            m_ctx.ContadorSequencial = 1;
+            InsereCabecalhoEcontas(m_ctx, m_db, Balanco, QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"));
+        }
+        // 2.-3.
+        m_ctx.LinhasArquivo.clear();
+        m_ctx.ContadorSequencial = 1;
+        {
+            platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO = :D"));
+            q.bind(QStringLiteral("D"), Balanco).exec();
+            while (q.next())
+                acrescenta(MontaLinha000(RegistroEcontas::daConsulta(q)));
+        }
+        // 4.
+        m_db.exec(QStringLiteral("UPDATE REG100 SET COD_LICITACAO = '' WHERE COD_LICITACAO IS NULL"));
+        m_db.exec(QStringLiteral("UPDATE REG100 SET BANCO = '000', AGENCIA = '0000000000', CONTA_CORRENTE = '0000000000' "
+                                 "WHERE CONTA_CORRENTE = '9999999999'"));
+        m_ctx.ContadorSequencial = 1;
+        // 5. The initial balances, then the final ones.
+        etapa(QStringLiteral("Registro Tipo 080:"));
+        for (const char *evento : {"490", "491"}) {
+            platform::Query q = m_db.query(QStringLiteral(
+                "SELECT * FROM REG080 WHERE REG000 = :P AND COD_EVENTO CONTAINING '%1' ORDER BY UG, SEQUENCIAL")
+                                               .arg(QLatin1String(evento)));
+            q.bind(QStringLiteral("P"), Balanco).exec();
+            while (q.next())
+                acrescenta(MontaLinha080(RegistroEcontas::daConsulta(q), ++m_ctx.ContadorSequencial));
+        }
+        // 6.
+        m_db.exec(QStringLiteral("UPDATE REG100 SET BRANCO2 = ' ' WHERE BRANCO2 IS NULL"));
+        m_db.exec(QStringLiteral("DELETE FROM REG100 WHERE VELOTESTE = 0"));
+        if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100")).toInt() == 0) {
+            informa(QStringLiteral("Não gerado econtas neste banco."));
+            platform::silentAbort();
+        }
+        // 7.
+        etapa(QStringLiteral("Registro Tipo 100:"));
+        platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG100 ORDER BY UG, REG000, REG090, TIPOREGISTRO, SEQUENCIAL"));
+        q.exec();
+        const QStringList nomes = RegistroEcontas::nomesDaConsulta(q);
+        while (q.next()) {
+            const RegistroEcontas r = RegistroEcontas::daConsulta(q, nomes);
+            m_ctx.controles.situacao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")) + QLatin1Char('-')
+                                       + r.texto(QStringLiteral("COD_CONTA"));
+            const int n = ++m_ctx.ContadorSequencial;
+            if (r.texto(QStringLiteral("TIPOREGISTRO")) == QLatin1String("090"))
+                acrescenta(MontaLinha090(r, n));
+            else
+                acrescenta(MontaLinha100(r, n, n, VarianteLinha100::Regravacao, m_exercicio));
+        }
+        // 8.
+        ++m_ctx.ContadorSequencial;
+        etapa(QStringLiteral("Registro Tipo 999:"));
+        m_db.exec(QStringLiteral("DELETE FROM REG999 WHERE REG000 = :P"), {{QStringLiteral("P"), Balanco}});
+        m_db.exec(QStringLiteral("INSERT INTO REG999 (TIPOREGISTRO, SEQUENCIAL, BRANCO, FINAL, REG000, BRANCO2) "
+                                 "VALUES ('999', :S, ' ', '*', :P, ' ')"),
+                  {{QStringLiteral("S"), zeros10(m_ctx.ContadorSequencial)}, {QStringLiteral("P"), Balanco}});
+        {
+            platform::Query t = m_db.query(QStringLiteral("SELECT * FROM REG999 WHERE REG000 = :P"));
+            t.bind(QStringLiteral("P"), Balanco).exec();
+            while (t.next())
+                acrescenta(MontaLinha999(RegistroEcontas::daConsulta(t)));
+        }
+        // 9.-10.
+        const QString arquivo = ArquivoBalancoEcontas(m_ctx);
+        const QString pasta = QFileInfo(arquivo).absolutePath();
+        if (QDir::cleanPath(pasta) == QDir::cleanPath(PastaSaidaEcontas(PastaPadraoEcontas)))
+            QDir().mkpath(pasta);
+        platform::writeAnsiFile(arquivo, m_ctx.LinhasArquivo);
+        informa(QStringLiteral("Arquivo TXT Salvo."), QStringLiteral("Salvar TXT"));
+    }
+
+private:
+    void etapa(const QString &texto)
+    {
+        m_ctx.controles.etapa = texto;
+        m_ctx.atualizaTela();
+    }
+
+    void acrescenta(const QString &linha)
+    {
+        m_ctx.LinhaAtual = linha;
+        m_ctx.LinhasArquivo << linha;
+        if (m_ctx.LinhasArquivo.size() % 256 == 0 && m_ctx.processaEventos)
+            m_ctx.processaEventos();
+    }
+
+    ContextoEcontas &m_ctx;
+    Database &m_db;
+    const int m_exercicio;
+};
+
+bool soDigitos(const QString &texto)
+{
+    return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+}
+
+void SalvaTxtEcontas(ContextoEcontas &ctx, Database &db)
+{
+    ReservaEcontas reserva(db);
+    EmTransacaoEcontas(ctx, db, [&] { Regravacao(ctx, db).executa(); });
+}
+
+QString ArquivoImportacaoSaldosEcontas()
+{
+    return platform::mapFixedFilePath(QStringLiteral("C:\\quarvo\\econtas\\REG080.TXT"));
+}
+
+void ImportaSaldosEcontas(ContextoEcontas &ctx, Database &db, const QString &arquivo)
+{
+    const QString unidade = ctx.controles.codigoUnidade.trimmed();
+    if (unidade.isEmpty()) {
+        informa(QStringLiteral("Informe a Unidade gestora"));
+        platform::silentAbort();
+    }
+    bool numero = false;
+    const int ug = unidade.toInt(&numero);
+    if (!numero)
+        throw ConversionError(QStringLiteral("'%1' não é um código de unidade gestora válido").arg(unidade));
+    ReservaEcontas reserva(db);
+    if (!QFileInfo::exists(arquivo))
+        throw FileError(QStringLiteral("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)));
+    const QStringList linhas = platform::readAnsiLines(arquivo);
+    // Every line checked before anything is inserted.
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString &l = linhas.at(i);
+        if (l.size() < 52 || !soDigitos(l.mid(37, 15)))
+            throw FileError(QStringLiteral("%1, linha %2: saldo inválido nas posições 38-52")
+                                  .arg(QDir::toNativeSeparators(arquivo))
+                                  .arg(i + 1));
+    }
+    const QString periodo = ctx.controles.periodoMensal.left(3);
+    const auto chave = [](const QString &orgao, const QString &evento, const QString &conta, const QString &saldo) {
+        return QStringList{orgao.trimmed(), evento.trimmed(), conta.trimmed(), saldo.trimmed()}.join(QChar(0x1f));
+    };
+    EmTransacaoEcontas(ctx, db, [&] {
+        QSet<QString> gravadas;
+        platform::Query g = db.query(QStringLiteral(
+            "SELECT ORGAO_UNIDADE_GESTORA, COD_EVENTO, COD_CONTA, SALDO FROM REG080 WHERE REG000 = :P AND UG = :UG"));
+        g.bind(QStringLiteral("P"), periodo).bind(QStringLiteral("UG"), ug).exec();
+        while (g.next())
+            gravadas.insert(chave(g.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")), g.text(QStringLiteral("COD_EVENTO")),
+                                  g.text(QStringLiteral("COD_CONTA")), g.text(QStringLiteral("SALDO"))));
+        platform::Query insere = db.query(QStringLiteral(
+            "INSERT INTO REG080 (TIPOREGISTRO, SEQUENCIAL, BRANCO1, ORGAO_UNIDADE_GESTORA, COD_EVENTO, COD_CONTA, SALDO, "
+            "BRANCO2, BRANCO3, BRANCO4, BRANCO5, BRANCO6, FINAL, REG000, VELOTESTE, UG) VALUES (:TIPO, :SEQ, :B1, :ORGAO, "
+            ":EVENTO, :CONTA, :SALDO, :B200, :B200, :B200, :B200, :B147, '*', :P, :V, :UG)"));
+        for (const QString &l : linhas) {
+            const QString saldo = l.mid(37, 15);
+            const QString k = chave(l.mid(14, 10), l.mid(24, 4), l.mid(28, 9), saldo);
+            if (gravadas.contains(k))
+                continue;
+            gravadas.insert(k);
+            insere.bind(QStringLiteral("TIPO"), l.left(3))
+                .bind(QStringLiteral("SEQ"), l.mid(3, 10))
+                .bind(QStringLiteral("B1"), l.mid(13, 1))
+                .bind(QStringLiteral("ORGAO"), l.mid(14, 10))
+                .bind(QStringLiteral("EVENTO"), l.mid(24, 4))
+                .bind(QStringLiteral("CONTA"), l.mid(28, 9))
+                .bind(QStringLiteral("SALDO"), saldo)
+                .bind(QStringLiteral("B200"), QString(200, QLatin1Char(' ')))
+                .bind(QStringLiteral("B147"), QString(147, QLatin1Char(' ')))
+                .bind(QStringLiteral("P"), periodo)
+                .bind(QStringLiteral("V"), Currency::fromUnits(saldo.toLongLong() * 100).toDecimalString())
+                .bind(QStringLiteral("UG"), ug)
+                .exec();
+            if (ctx.processaEventos)
+                ctx.processaEventos();
+        }
+    });
+    informa(QStringLiteral("ConCluída Importação dos Saldos da Competência."));
+}
+
+void RegistraRegravacaoEcontas()
+{
+    RegistraRotinaEcontas(QStringLiteral("Salvar TXT"), SalvaTxtEcontas);
+    RegistraRotinaEcontas(QStringLiteral("Importar"), [](ContextoEcontas &ctx, Database &db) {
+        ImportaSaldosEcontas(ctx, db, ArquivoImportacaoSaldosEcontas());
+    });
+}
