@@ -36,8 +36,6 @@ QString semBrancosFinais(QString texto)
     return texto;
 }
 
-QString zeros10(int numero) { return CompletaComZeros(QStringLiteral("0000000000"), QString::number(numero)); }
-
 // The record-100 fields of the re-save form, with its classification and its
 // closing text (the 20 blanks and the text after COD_LICITACAO) replaced.
 PerfilLinha perfil100(const CampoLinha &classificacao, const std::vector<CampoLinha> &fechamento)
@@ -472,24 +470,14 @@ private:
     void trailer()
     {
         etapa(QStringLiteral("Registro Tipo 999:"));
-        m_db.exec(QStringLiteral("INSERT INTO REG999 (TIPOREGISTRO, SEQUENCIAL, BRANCO, BRANCO2, FINAL, REG000) "
-                                 "VALUES ('999', :SEQUENCIAL, ' ', ' ', '*', '999')"),
-                  {{QStringLiteral("SEQUENCIAL"), zeros10(proximaLinha())}});
-        platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG999 WHERE REG000 = '999'"));
-        q.exec();
-        while (q.next())
-            acrescenta(MontaLinha999(RegistroEcontas::daConsulta(q)));
+        for (const QString &linha : TrailerEcontas(m_db, Balanco, proximaLinha()))
+            acrescenta(linha);
     }
 
     void grava()
     {
         VerificaCancelamentoEcontas(m_ctx);
-        const QString arquivo = ArquivoBalancoEcontas(m_ctx);
-        // The module's fixed folder is made on first use; a picked one exists.
-        const QString pasta = QFileInfo(arquivo).absolutePath();
-        if (QDir::cleanPath(pasta) == QDir::cleanPath(PastaSaidaEcontas(PastaPadraoEcontas)))
-            QDir().mkpath(pasta);
-        platform::writeAnsiFile(arquivo, m_ctx.LinhasArquivo);
+        GravaArquivoEcontas(m_ctx, ArquivoBalancoEcontas(m_ctx));
     }
 
     ContextoEcontas &m_ctx;

@@ -358,19 +358,29 @@ void GravaArquivoEcontas(const GravacaoEcontas &gravacao, ContextoEcontas &ctx, 
     ++ctx.ContadorSequencial;
     ctx.controles.etapa = QStringLiteral("Registro Tipo 999:");
     ctx.atualizaTela();
-    const QString chave999 = ctx.codigoQuadrimestre();
-    db.exec(QStringLiteral("DELETE FROM REG999 WHERE REG000 = :REG000"), {{QStringLiteral("REG000"), chave999}});
-    db.exec(QStringLiteral("INSERT INTO REG999 (TIPOREGISTRO, SEQUENCIAL, BRANCO, FINAL, REG000, BRANCO2) "
-                           "VALUES ('999', :SEQUENCIAL, ' ', '*', :REG000, ' ')"),
-            {{QStringLiteral("SEQUENCIAL"), zeros10(ctx.ContadorSequencial)}, {QStringLiteral("REG000"), chave999}});
-    platform::Query trailer = db.query(QStringLiteral("SELECT * FROM REG999 WHERE REG000 = :REG000"));
-    trailer.bind(QStringLiteral("REG000"), chave999).exec();
-    while (trailer.next())
-        acrescenta(MontaLinha999(RegistroEcontas::daConsulta(trailer)));
+    for (const QString &linha : TrailerEcontas(db, ctx.codigoQuadrimestre(), ctx.ContadorSequencial))
+        acrescenta(linha);
 
     VerificaCancelamentoEcontas(ctx);
-    const QString arquivo = ArquivoPeriodoEcontas(ctx);
-    // The module's fixed folder is made on first use; a picked one exists.
+    GravaArquivoEcontas(ctx, ArquivoPeriodoEcontas(ctx));
+}
+
+QStringList TrailerEcontas(platform::Database &db, const QString &periodo, int sequencial)
+{
+    db.exec(QStringLiteral("DELETE FROM REG999 WHERE REG000 = :REG000"), {{QStringLiteral("REG000"), periodo}});
+    db.exec(QStringLiteral("INSERT INTO REG999 (TIPOREGISTRO, SEQUENCIAL, BRANCO, FINAL, REG000, BRANCO2) "
+                           "VALUES ('999', :SEQUENCIAL, ' ', '*', :REG000, ' ')"),
+            {{QStringLiteral("SEQUENCIAL"), zeros10(sequencial)}, {QStringLiteral("REG000"), periodo}});
+    platform::Query trailer = db.query(QStringLiteral("SELECT * FROM REG999 WHERE REG000 = :REG000"));
+    trailer.bind(QStringLiteral("REG000"), periodo).exec();
+    QStringList linhas;
+    while (trailer.next())
+        linhas << MontaLinha999(RegistroEcontas::daConsulta(trailer));
+    return linhas;
+}
+
+void GravaArquivoEcontas(const ContextoEcontas &ctx, const QString &arquivo)
+{
     const QString pasta = QFileInfo(arquivo).absolutePath();
     if (QDir::cleanPath(pasta) == QDir::cleanPath(PastaSaidaEcontas(PastaPadraoEcontas)))
         QDir().mkpath(pasta);

@@ -155,6 +155,13 @@ struct PerfilGeradorEcontas {
 void InsereCabecalhoEcontas(const ContextoEcontas &ctx, platform::Database &db, const QString &tipoDeclaracao,
                             const QString &versaoLayout);
 
+// The run's trailer (REG999) of the period code with the given sequence
+// number, stored in place of the period's earlier one, and its file lines.
+QStringList TrailerEcontas(platform::Database &db, const QString &periodo, int sequencial);
+// Writes the run's lines into the file; the module's fixed folder is made on
+// first use, a picked one exists.
+void GravaArquivoEcontas(const ContextoEcontas &ctx, const QString &arquivo);
+
 // The run of a generator by its profile.
 void ExecutaGeradorEcontas(const PerfilGeradorEcontas &perfil, ContextoEcontas &ctx, platform::Database &db);
 // Registers the run of the profile as the routine of its name; the profile

@@ -37,8 +37,6 @@ bool deducao(const FonteLinhaEcontas &f)
     return Currency::fromVariant(f.documento.valor(QStringLiteral("ORCPREVISAO"))) < Currency();
 }
 
-QString zeros10(int numero) { return CompletaComZeros(QStringLiteral("0000000000"), QString::number(numero)); }
-
 // The accounting of a budget line: event, debit and credit accounts, history.
 struct ContabilLeiOrcamentaria {
     const char *evento;
@@ -424,23 +422,14 @@ private:
     {
         etapa(QStringLiteral("Registro Tipo 999:"));
         ++m_ctx.ContadorSequencial;
-        m_db.exec(QStringLiteral("INSERT INTO REG999 (TIPOREGISTRO, SEQUENCIAL, BRANCO, BRANCO2, FINAL, REG000) "
-                                 "VALUES ('999', :SEQUENCIAL, ' ', ' ', '*', :PERIODO)"),
-                  {{QStringLiteral("SEQUENCIAL"), zeros10(m_ctx.ContadorSequencial)}, {QStringLiteral("PERIODO"), Periodo}});
-        platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG999 WHERE REG000 = :PERIODO"));
-        q.bind(QStringLiteral("PERIODO"), Periodo).exec();
-        while (q.next())
-            acrescenta(MontaLinha999(RegistroEcontas::daConsulta(q)));
+        for (const QString &linha : TrailerEcontas(m_db, Periodo, m_ctx.ContadorSequencial))
+            acrescenta(linha);
     }
 
     void grava()
     {
         VerificaCancelamentoEcontas(m_ctx);
-        const QString arquivo = ArquivoLeiOrcamentariaEcontas(m_ctx);
-        const QString pasta = QFileInfo(arquivo).absolutePath();
-        if (QDir::cleanPath(pasta) == QDir::cleanPath(PastaSaidaEcontas(PastaPadraoEcontas)))
-            QDir().mkpath(pasta);
-        platform::writeAnsiFile(arquivo, m_ctx.LinhasArquivo);
+        GravaArquivoEcontas(m_ctx, ArquivoLeiOrcamentariaEcontas(m_ctx));
     }
 
     ContextoEcontas &m_ctx;

@@ -26,8 +26,6 @@ using platform::Database;
 const QString Balanco = QStringLiteral("999");
 constexpr int ItemBalanco = 19;   // "999 - Balanço Geral", the twentieth item
 
-QString zeros10(int numero) { return CompletaComZeros(QStringLiteral("0000000000"), QString::number(numero)); }
-
 void informa(const QString &texto, const QString &titulo = QStringLiteral("Informação"))
 {
     platform::prompt().message(titulo, texto, platform::PromptIcon::Information);
@@ -94,22 +92,10 @@ public:
         // 8.
         ++m_ctx.ContadorSequencial;
         etapa(QStringLiteral("Registro Tipo 999:"));
-        m_db.exec(QStringLiteral("DELETE FROM REG999 WHERE REG000 = :P"), {{QStringLiteral("P"), Balanco}});
-        m_db.exec(QStringLiteral("INSERT INTO REG999 (TIPOREGISTRO, SEQUENCIAL, BRANCO, FINAL, REG000, BRANCO2) "
-                                 "VALUES ('999', :S, ' ', '*', :P, ' ')"),
-                  {{QStringLiteral("S"), zeros10(m_ctx.ContadorSequencial)}, {QStringLiteral("P"), Balanco}});
-        {
-            platform::Query t = m_db.query(QStringLiteral("SELECT * FROM REG999 WHERE REG000 = :P"));
-            t.bind(QStringLiteral("P"), Balanco).exec();
-            while (t.next())
-                acrescenta(MontaLinha999(RegistroEcontas::daConsulta(t)));
-        }
+        for (const QString &linha : TrailerEcontas(m_db, Balanco, m_ctx.ContadorSequencial))
+            acrescenta(linha);
         // 9.-10.
-        const QString arquivo = ArquivoBalancoEcontas(m_ctx);
-        const QString pasta = QFileInfo(arquivo).absolutePath();
-        if (QDir::cleanPath(pasta) == QDir::cleanPath(PastaSaidaEcontas(PastaPadraoEcontas)))
-            QDir().mkpath(pasta);
-        platform::writeAnsiFile(arquivo, m_ctx.LinhasArquivo);
+        GravaArquivoEcontas(m_ctx, ArquivoBalancoEcontas(m_ctx));
         informa(QStringLiteral("Arquivo TXT Salvo."), QStringLiteral("Salvar TXT"));
     }
 
