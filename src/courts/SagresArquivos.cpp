@@ -171,6 +171,11 @@ QString NumeroSagres(const QString &valor, int largura)
     return AlinhaTexto(largura, u"0"_s, valor, u"I"_s);
 }
 
+QString NumeroContaSagres(const LinhaSagres &linha)
+{
+    return NumeroSagres(linha.texto(u"CONNUMERO"_s) + linha.texto(u"CONDV"_s), 12);
+}
+
 QString TextoSagres(const QString &valor, int largura)
 {
     return valor.left(largura);

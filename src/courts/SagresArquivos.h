@@ -205,6 +205,8 @@ private:
 
 // Forms of the staged values.
 QString NumeroSagres(const QString &valor, int largura);   // right-aligned, "0" on the left, never cut
+// A bank account's number and check digit (CONNUMERO, CONDV), zero-filled to 12.
+QString NumeroContaSagres(const LinhaSagres &linha);
 QString TextoSagres(const QString &valor, int largura);    // cut to the width (the line fills it)
 QString DataSagres(const QVariant &data);                   // ddmmyyyy; null gives ""
 

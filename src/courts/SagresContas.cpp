@@ -53,16 +53,10 @@ bool contaCaixa(const LinhaSagres &l)
     return l.texto(u"CONTIPO"_s) == u"1"_s;
 }
 
-// The account number and its check digit, zero-filled to 12.
-QString numeroConta(const LinhaSagres &l)
-{
-    return NumeroSagres(l.texto(u"CONNUMERO"_s) + l.texto(u"CONDV"_s), 12);
-}
-
 // The same, 12 zeros for a cash account.
 QString numeroOuCaixa(const LinhaSagres &l)
 {
-    return contaCaixa(l) ? NumeroSagres({}, 12) : numeroConta(l);
+    return contaCaixa(l) ? NumeroSagres({}, 12) : NumeroContaSagres(l);
 }
 
 TextosRecusaSagres porNumero(const QString &tabela, const QString &relacao, const LinhaSagres &l)
@@ -162,7 +156,7 @@ std::vector<CampoSagres> camposConciliacao()
 {
     return {
         fixo(u"CCB_TCE"_s, u"000000"_s),
-        {u"CCB_CONTA"_s, TipoCampo::Texto, 12, [](const LinhaSagres &l) { return QVariant(numeroConta(l)); }},
+        {u"CCB_CONTA"_s, TipoCampo::Texto, 12, [](const LinhaSagres &l) { return QVariant(NumeroContaSagres(l)); }},
         {u"CCB_SEQ"_s, TipoCampo::Texto, 8,
          [](const LinhaSagres &l) {
              const int antes = l.dados().has_value() ? std::any_cast<int>(l.dados()) : 0;
@@ -331,7 +325,7 @@ QString pcaspBanco(const LinhaSagres &l)
 QString chaveContaBanco(const LinhaSagres &l)
 {
     return NumeroSagres(l.texto(u"AGEBANCO"_s), 3) + NumeroSagres(l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s), 6)
-        + numeroConta(l) + u"1"_s;
+        + NumeroContaSagres(l) + u"1"_s;
 }
 
 SaldoAnterior aberturaBanco(const LinhaSagres &l)
@@ -585,7 +579,7 @@ const TipoSagres &TipoSaldoMensalSagres()
         " JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA WHERE C.CONTIPO <> 1 ORDER BY C.CONCOD"_s,
         {},
         u"SELECT COUNT(*) FROM CONTA C JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA WHERE C.CONTIPO <> 1"_s,
-        saldoDaConta({u"SLM_TCE"_s, u"SLM_CONTA"_s, u"SLM_VALOR"_s, u"SLM_TIPO"_s, u"SLM_TCEII"_s}, numeroConta),
+        saldoDaConta({u"SLM_TCE"_s, u"SLM_CONTA"_s, u"SLM_VALOR"_s, u"SLM_TIPO"_s, u"SLM_TCEII"_s}, NumeroContaSagres),
         RecusaSagres::Aviso,
         [](const LinhaSagres &l) { return porNumero(u"Saldo"_s, u"Saldo"_s, l); },
         {},

@@ -270,9 +270,7 @@ const TipoSagres &TipoItemPagamentoSagres()
                              CampoNumeroSagres(u"IPG_PAGAMENTO"_s, u"PAGCOD"_s, 7),
                              CampoValorSagres(u"IPG_VALOR"_s, u"MBAVALOR"_s),
                              {u"IPG_CONTA_DEBITO"_s, TipoCampo::Texto, 12,
-                              [](const LinhaSagres &l) {
-                                  return QVariant(NumeroSagres(l.texto(u"CONNUMERO"_s) + l.texto(u"CONDV"_s), 12));
-                              }},
+                              [](const LinhaSagres &l) { return QVariant(NumeroContaSagres(l)); }},
                              documento(u"IPG_CHEQUE"_s, true),
                              documento(u"IPG_DOC_AUTOM"_s, false),
                              {u"IPG_BANCO"_s, TipoCampo::Texto, 3, banco},

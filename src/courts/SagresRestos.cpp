@@ -236,11 +236,6 @@ void verificaInscrito(ContextoSagres &ctx, platform::Database &db, const LinhaSa
 
 // --- Items of a payment ------------------------------------------------------------
 
-// The paying account's number and check digit, zero-filled to 12.
-QString contaDebito(const LinhaSagres &l)
-{
-    return NumeroSagres(l.texto(u"CONNUMERO"_s) + l.texto(u"CONDV"_s), 12);
-}
 
 bool cheque(const LinhaSagres &l)
 {
@@ -471,7 +466,7 @@ const TipoSagres &TipoItemPagamentoRestosSagres()
                        {
                            codigo(u"IRG_PAGAMENTO"_s, u"RPGCOD"_s, 7),
                            CampoValorSagres(u"IRG_VALOR"_s, u"MBAVALOR"_s),
-                           texto(u"IRG_CONTA_DEBITO"_s, 12, contaDebito),
+                           texto(u"IRG_CONTA_DEBITO"_s, 12, NumeroContaSagres),
                            texto(u"IRG_CHEQUE"_s, 15,
                                  [](const LinhaSagres &l) {
                                      return cheque(l) ? l.texto(u"MBANUMDOCUMENTO"_s) : QString();
