@@ -140,7 +140,9 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("pg2015"), 1},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
         {QStringLiteral("NbaRP"), 4},   {QStringLiteral("NBREX"), 2},     {QStringLiteral("NBpEX"), 2},
         // No generated revenue nature has an event of the registry: its annulments give no row.
-        {QStringLiteral("NBaREC"), 0}};
+        {QStringLiteral("NBaREC"), 0},
+        {QStringLiteral("NBrec"), 0},   {QStringLiteral("NBEmp"), 2},     {QStringLiteral("NBLiq"), 2},
+        {QStringLiteral("NBOdesp"), 2}, {QStringLiteral("nbpag"), 1}};
     return construtores;
 }
 
@@ -225,7 +227,11 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
         };
     double piso = 0;
     int linhasPiso = 0;
+    // Only the builders the run clicks: the older layouts' are measured alone.
+    const QStringList clicados = BotoesGera2018(2021, QStringLiteral("103"));
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!clicados.contains(botao))
+            continue;
         int linhas = 0;
         piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas);
         linhasPiso += linhas;
