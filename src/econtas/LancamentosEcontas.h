@@ -439,6 +439,15 @@ DescricaoConstrutorEcontas ReceitaExtra2018Econtas();
 DescricaoConstrutorEcontas ReceitaExtraAntigaEcontas();
 DescricaoConstrutorEcontas PagamentoExtraAntigoEcontas();
 
+// The builders of the layout on the public-sector plan before 2015 ("NBrec",
+// "NBEmp", "NBLiq", "NBOdesp", "nbpag"): no key and no type-090 row, the
+// four-month period's code.
+DescricaoConstrutorEcontas ReceitaPcaspEcontas();
+DescricaoConstrutorEcontas EmpenhoPcaspEcontas();
+DescricaoConstrutorEcontas LiquidacaoPcaspEcontas();
+DescricaoConstrutorEcontas OrcamentoDespesaPcaspEcontas();
+DescricaoConstrutorEcontas PagamentoPcaspEcontas();
+
 // The event and standard history of a remains-to-pay payment by its expense
 // element (characters 5 and 6 of the nature), and its liability account.
 struct ElementoRestosEcontas {
@@ -460,12 +469,3 @@ DescricaoConstrutorEcontas SaldosIniciaisRestosEcontas();
 // The opening-balance entries of the layouts before 2018 ("NBSaldo"): the
 // same three stages in the first four-month period only.
 DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas();
-
-// The builders of the layout on the public-sector plan before 2015 ("NBrec",
-// "NBEmp", "NBLiq", "NBOdesp", "nbpag"): no key and no type-090 row, the
-// four-month period's code.
-DescricaoConstrutorEcontas ReceitaPcaspEcontas();
-DescricaoConstrutorEcontas EmpenhoPcaspEcontas();
-DescricaoConstrutorEcontas LiquidacaoPcaspEcontas();
-DescricaoConstrutorEcontas OrcamentoDespesaPcaspEcontas();
-DescricaoConstrutorEcontas PagamentoPcaspEcontas();
