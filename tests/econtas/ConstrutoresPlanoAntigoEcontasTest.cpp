@@ -384,4 +384,195 @@ TEST_F(AnulacaoLiquidacao, LookUpOneTakesOnlyAnItemWithBothAccounts)
     EXPECT_EQ(colunas(QStringLiteral("DISTINCT COD_EVENTO")), (QStringList{QStringLiteral("5002"), QStringLiteral("5007")}));
 }
 
+// --- Commitments and their cancellations ------------------------------------------------
+
+const char *const Empenhada = "DESPESA EMPENHADA ORCAMENTARIO - TOTAL";
+const char *const Anulada = "DESPESA ANULADA ORCAMENTARIO - TOTAL";
+
+struct EmpenhosPlanoAntigo : PlanoAntigo {
+    void SetUp() override
+    {
+        PlanoAntigo::SetUp();
+        // Two items of the element's group with both accounts, one without its debit account.
+        evento(40, Empenhada, "300000", nullptr,
+               {{"4001", "40011", "19210000000", "29210000000"}, {"4002", "40021", nullptr, "21211010000"},
+                {"4003", "40031", "33390390000", "21211010000"}});
+        evento(41, Anulada, "300000", nullptr, {{"4101", "41011", "29210000000", "19210000000"}});
+    }
+
+    void licitacao(const char *modalidade, const char *tipo, bool publicada = true)
+    {
+        db().exec(QStringLiteral("INSERT INTO LICITACAO (LICCOD, LICNUMERO, LICMODALIDADE, LICTIPO, LICDATA, LICOBJETO, "
+                                 "LICVALORORCADO) VALUES (5, '012/2013', :M, :T, '2013-01-15', :O, 12345.67)"),
+                  {{QStringLiteral("M"), QString::fromLatin1(modalidade)},
+                   {QStringLiteral("T"), QString::fromLatin1(tipo)},
+                   {QStringLiteral("O"), QStringLiteral("Limpeza de prédios ") + QString(100, u'x')}});
+        if (publicada)
+            sql(QStringLiteral(
+                "INSERT INTO LICITACAOPUBLICACAOEDITAL (LPECOD, LPELICITACAO, LPEDATA) VALUES (2, 5, '2013-02-10');"
+                "INSERT INTO LICITACAOPUBLICACAOEDITAL (LPECOD, LPELICITACAO, LPEDATA) VALUES (1, 5, '2013-02-20');"));
+        db().exec(QStringLiteral("UPDATE EMPENHO SET EMPLICITACAO = 5"));
+    }
+};
+
+TEST_F(EmpenhosPlanoAntigo, ACommitmentGivesThePairOfEachItemWithBothAccountsWithEveryColumnOfTheOldPlan)
+{
+    db().exec(QStringLiteral("UPDATE EMPENHO SET EMPCOD = 123, EMPHISTORICO = 'Serviço de limpeza: 1º lote!'"));
+    db().exec(QStringLiteral("UPDATE LIQUIDACAO SET LIQEMPENHO = 123"));
+    licitacao("2", "1");
+    ASSERT_TRUE(executa(QStringLiteral("B100EMP")));
+    EXPECT_EQ(linhasCompletas(), readAll(fixturePath(QStringLiteral("econtas/plano_antigo_empenho_2013_401.txt"))));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 9);
+    EXPECT_EQ(amb.ctx.controles.situacao, QStringLiteral("0000000123"));
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Empenhos"));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(u'\n').toStdString();
+}
+
+TEST_F(EmpenhosPlanoAntigo, TheValueRulesOfEveryColumnTheyFill)
+{
+    struct Caso {
+        const char *sql;
+        const char *colunas;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"UPDATE EMPENHO SET EMPVALOR = 1234.56", "VALOR, VELOTESTE", "000000000123456|1234.56"},
+        {"UPDATE EMPENHO SET EMPVALOR = 0.5", "VALOR, VELOTESTE", "000000000000050|0.5"},
+        {"UPDATE EMPENHO SET EMPVALOR = 0", "VALOR, VELOTESTE", "000000000000000|0"},
+        {"UPDATE EMPENHO SET EMPDATA = '2013-03-05'", "DATA_LANCAMENTO", "05032013"},
+        {"UPDATE UNIDADEORCAMENTARIA SET UNDCODORGAOTCMPA = '1234' WHERE UNDCODORGAO = '02'", "ORGAO_UNIDADE_GESTORA",
+         "0000001234"},
+        {"UPDATE UNIDADEORCAMENTARIA SET UNDCODORGAOTCMPA = '' WHERE UNDCODORGAO = '02'", "ORGAO_UNIDADE_GESTORA", ""},
+        {"UPDATE DOTACOES SET DOTCODFUNCAO = '08'", "ESFERA_ORCAMENTARIA, TIPO_ADMINISTRACAO, COD_FUNCAO", "20|1|08"},
+        {"UPDATE DOTACOES SET DOTCODFUNCAO = '09'", "ESFERA_ORCAMENTARIA, TIPO_ADMINISTRACAO", "20|1"},
+        {"UPDATE DOTACOES SET DOTCODFUNCAO = '10'", "ESFERA_ORCAMENTARIA, TIPO_ADMINISTRACAO", "20|1"},
+        {"UPDATE DOTACOES SET DOTCODFUNCAO = '41'", "ESFERA_ORCAMENTARIA, TIPO_ADMINISTRACAO", "30|9"},
+        {"UPDATE DOTACOES SET DOTCODFUNCAO = '04'", "ESFERA_ORCAMENTARIA, TIPO_ADMINISTRACAO", "10|1"},
+        // The first source by its code, not by the row's key.
+        {"UPDATE DOTACOESPORFONTE SET DPFCODFONTE = '101' WHERE DPFCOD = 2", "COD_FONTE_RECURSO", "1010000000"},
+        // DPFCODFONTE holds at most ten characters: a full code stays whole.
+        {"UPDATE DOTACOESPORFONTE SET DPFCODFONTE = '2015001' WHERE DPFCOD = 2", "COD_FONTE_RECURSO", "2015001000"},
+        {"UPDATE DOTACOESPORFONTE SET DPFCODFONTE = '1234567890' WHERE DPFCOD = 2", "COD_FONTE_RECURSO", "1234567890"},
+        {"DELETE FROM DOTACOESPORFONTE", "COD_FONTE_RECURSO", "0000000000"},
+        {"UPDATE PESSOA SET PESTIPO = 2, PESCPF = '52998224725'", "DOC_CREDOR, NOME_CREDOR", "00052998224725|Fornecedor Um"},
+        {"UPDATE PESSOA SET PESTIPO = 1, PESCNPJ = '05105127000109'", "DOC_CREDOR, NOME_CREDOR", "05105127000109|Fornecedor Um"},
+        {"UPDATE EMPENHO SET EMPPESSOA = 99", "DOC_CREDOR, NOME_CREDOR", "|"},
+        {"UPDATE EMPENHO SET EMPMODALIDADE = 'G'", "MODALIDADE_EMPENHO", "3"},
+        {"UPDATE EMPENHO SET EMPMODALIDADE = 'E'", "MODALIDADE_EMPENHO", "2"},
+        {"UPDATE EMPENHO SET EMPMODALIDADE = 'O'", "MODALIDADE_EMPENHO", "1"},
+    };
+    for (const Caso &c : casos) {
+        limpa();
+        sql(QString::fromUtf8(c.sql) + u';');
+        ASSERT_TRUE(executa(QStringLiteral("B100EMP"))) << c.sql;
+        EXPECT_EQ(colunas(QStringLiteral("DISTINCT ") + QString::fromLatin1(c.colunas)), QStringList{QString::fromUtf8(c.esperado)})
+            << c.sql;
+    }
+}
+
+TEST_F(EmpenhosPlanoAntigo, TheTenderFillsTheProcurementColumnsByItsModalityAndType)
+{
+    const QString colunasLicitacao = QStringLiteral(
+        "DISTINCT MODALIDADE_LICITACAO, TIPO_LICITACAO, NUM_LICITACAO, DATA_LICITACAO, CHAR_LENGTH(TRIM(OBJETO_LICITADO)), "
+        "TIPO_APURACAO, TIPO_PUBLICACAO, DATA_PUBLICACAO, VALOR_ADJUDICADO");
+    const QString semLicitacao = QStringLiteral("00|0||00000000|0|0|0|00000000|000000000000000");
+    const QString preenchida = QStringLiteral("|012/2013|15012013|100|3|4|10022013|000000001234567");
+    struct Caso {
+        const char *modalidade, *tipo;
+        bool publicada;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"1", "1", true, QStringLiteral("01|0||00000000|0|0|0|00000000|000000000000000")},
+        {"2", "1", true, QStringLiteral("09|2") + preenchida},
+        {"3", "2", true, QStringLiteral("10|3") + preenchida},
+        {"8", "3", true, QStringLiteral("06|4") + preenchida},
+        {"4", "7", true, QStringLiteral("11|1") + preenchida},
+        {"5", "", true, QStringLiteral("12|0") + preenchida},
+        {"C", "9", true, QStringLiteral("19|0") + preenchida},
+        {"Z", "1", true, QStringLiteral("00|2") + preenchida},
+        {"2", "1", false, semLicitacao},
+    };
+    ASSERT_TRUE(executa(QStringLiteral("B100EMP")));
+    EXPECT_EQ(colunas(colunasLicitacao), QStringList{semLicitacao});
+    for (const Caso &c : casos) {
+        limpa();
+        sql(QStringLiteral("DELETE FROM LICITACAOPUBLICACAOEDITAL; DELETE FROM LICITACAO;"));
+        licitacao(c.modalidade, c.tipo, c.publicada);
+        ASSERT_TRUE(executa(QStringLiteral("B100EMP")));
+        EXPECT_EQ(colunas(colunasLicitacao), QStringList{c.esperado}) << c.modalidade << " " << c.tipo;
+    }
+    // The cancellation keeps the texts of a row without a tender.
+    limpa();
+    sql(QStringLiteral("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA) "
+                       "VALUES (1, 1, '2013-03-20', 10, 'AN-1');"));
+    ASSERT_TRUE(executa(QStringLiteral("R100CEMP")));
+    EXPECT_EQ(colunas(colunasLicitacao), QStringList{semLicitacao});
+}
+
+TEST_F(EmpenhosPlanoAntigo, AFundebCommitmentAndItsCancellationTakeTheirOwnHistory)
+{
+    sql(QStringLiteral("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA) "
+                       "VALUES (1, 1, '2013-03-20', 10, 'AN-1');"));
+    for (const auto &[fundeb, empenho, anulacao] : {std::tuple{QVariant(), "40011|40031", "41011"},
+                                                    std::tuple{QVariant(1), "11400", "13400"},
+                                                    std::tuple{QVariant(2), "11500", "13500"}}) {
+        limpa();
+        db().exec(QStringLiteral("UPDATE EMPENHO SET EMPFUNDEB = :F"), {{QStringLiteral("F"), fundeb}});
+        ASSERT_TRUE(executa(QStringLiteral("B100EMP")));
+        ASSERT_TRUE(executa(QStringLiteral("R100CEMP")));
+        EXPECT_EQ(colunas(QStringLiteral("DISTINCT COD_HISTORICO_PADRAO"), QStringLiteral("TIPO_DOC_PROCESSADO = '03'")).join(u'|'),
+                  QLatin1String(empenho));
+        EXPECT_EQ(colunas(QStringLiteral("DISTINCT COD_HISTORICO_PADRAO"), QStringLiteral("TIPO_DOC_PROCESSADO = '04'")).join(u'|'),
+                  QLatin1String(anulacao));
+    }
+}
+
+TEST_F(EmpenhosPlanoAntigo, ACancellationKeepsTheSidesOfItsEventAndSignsWithTheOfficerOfItsDate)
+{
+    sql(QStringLiteral("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA, EMAHISTORICO) "
+                       "VALUES (1, 1, '2013-03-05', 40.1, 'AN-1', 'Anulação: saldo <não> usado');"));
+    // A term that begins on the date counts; one that ends the day before does not.
+    assinatura(QStringLiteral("1"), QStringLiteral("22222222222"), QStringLiteral("01012013"), QStringLiteral("04032013"),
+               QStringLiteral("0000001234"));
+    assinatura(QStringLiteral("1"), QStringLiteral("11111111111"), QStringLiteral("05032013"), QStringLiteral("31122013"),
+               QStringLiteral("0000001234"));
+    ASSERT_TRUE(executa(QStringLiteral("R100CEMP")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, COD_EVENTO, COD_CONTA, OPERACAO_CONTABIL")),
+              (QStringList{QStringLiteral("0000000005|4101|19210000000|C"), QStringLiteral("0000000006|4101|29210000000|D")}));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT DATA_LANCAMENTO, VALOR, NUM_DOCUMENTO, TIPO_DOC_PROCESSADO, TIPO_DOC_FISCAL, "
+                                     "COMPLEMENTO_HIS_PADRAO, CPF_ORDENADOR, CPF_CONTADOR, BRANCO2, NUMERO_NOTA, REFERENCIA")),
+              (QStringList{QStringLiteral("05032013|000000000004010|AN-1|04|00|Anulação saldo não usado|11111111111|"
+                                          "88888888888|Anulação de Empenhos|0000000000|000000")}));
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Anulação de Empenhos"));
+    // Without an officer of the date the default stays, without a finding.
+    limpa();
+    db().exec(QStringLiteral("DELETE FROM REG010"));
+    ASSERT_TRUE(executa(QStringLiteral("R100CEMP")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT CPF_ORDENADOR")), (QStringList{QStringLiteral("99999999999")}));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(u'\n').toStdString();
+}
+
+TEST_F(EmpenhosPlanoAntigo, AnInvalidModalityGivesNoRowAndAFourthCreditTypeEndsTheRunKeepingTheRowsBefore)
+{
+    sql(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE) "
+                       "VALUES (2, '0002', '2013-03-05', 80, 100, 1, 'X');"
+                       "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+                       "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT, DOTNUMEROPROJETO, DOTELEMENTO, DOTVALOR, "
+                       "DOTTIPOCREDITO) VALUES (101, '02', '01', '04', '122', '0001', '2', '001', 'X1', 'P1', '33903900', "
+                       "900, 4);"
+                       "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE) "
+                       "VALUES (3, '0003', '2013-03-06', 80, 101, 1, 'O');"
+                       "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE) "
+                       "VALUES (4, '0004', '2013-03-07', 80, 100, 1, 'O');"));
+    EXPECT_FALSE(executa(QStringLiteral("B100EMP")));
+    ASSERT_EQ(amb.prompt.entries().size(), 1u);
+    EXPECT_TRUE(amb.prompt.entries()[0].text.contains(QStringLiteral("Dotação 101: tipo de crédito (DOTTIPOCREDITO) 4")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO")), (QStringList{QStringLiteral("0001")}));
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Despesa Empenhada|Despesa Empenhada|Modalidade|"
+                                                     "Modalidade do empenho inválida|0002|")}));
+    // The refused commitment's rows took their numbers: 5 to 8 for the first, 9 to 12 for it.
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 13);
+}
+
 }
