@@ -575,4 +575,55 @@ TEST_F(EmpenhosPlanoAntigo, AnInvalidModalityGivesNoRowAndAFourthCreditTypeEndsT
     EXPECT_EQ(amb.ctx.ContadorSequencial, 13);
 }
 
+
+// --- Statements -------------------------------------------------------------------------
+
+// n more commitments with a cancellation, a liquidation of one sub-element and
+// its annulment each, from the code primeiro on.
+void documentos(platform::Database &db, int primeiro, int n)
+{
+    db.runScript(QStringLiteral(
+        "SET TERM ^ ;"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I < %2) DO BEGIN "
+        "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE) "
+        "VALUES (:I, :I, '2013-03-01', 10, 100, 1, 'O'); "
+        "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMANOTA) VALUES (:I, :I, '2013-03-02', 1, 'A'); "
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (:I, :I, '2013-03-03', 5); "
+        "INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) VALUES (:I, 'X1234567890Y', 5); "
+        "INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (:I, :I, '2013-03-04', 1); "
+        "I = I + 1; END END^"
+        "SET TERM ; ^")
+                     .arg(primeiro)
+                     .arg(primeiro + n));
+}
+
+TEST_F(EmpenhosPlanoAntigo, AClickOfAThousandDocumentsIssuesBesideItsInsertsAsManyStatementsAsOneOfTen)
+{
+    sql(QStringLiteral("DELETE FROM LIQUIDACAO; DELETE FROM EMPENHO;"));
+    evento(15, Liquidada, nullptr, "XX339039YY", {{"5005", "50051", "33390390000", "21211010000"}});
+    assinatura(QStringLiteral("1"), QStringLiteral("11111111111"), QStringLiteral("01012013"), QStringLiteral("31122013"),
+               QStringLiteral("0000001234"));
+    // Each click's statements but its inserts of rows and findings.
+    const auto instrucoes = [&](const QString &botao) {
+        limpa();
+        const qint64 antes = db().statementsExecuted();
+        EXPECT_TRUE(executa(botao));
+        const qint64 feitas = db().statementsExecuted() - antes;
+        return feitas - amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100"))
+               - amb.conta(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS"));
+    };
+    const QStringList botoes{QStringLiteral("B100EMP"), QStringLiteral("R100CEMP"), QStringLiteral("B100LQ"),
+                             QStringLiteral("B100aLQ")};
+    documentos(db(), 1, 10);
+    std::map<QString, qint64> dez;
+    for (const QString &b : botoes)
+        dez[b] = instrucoes(b);
+    documentos(db(), 11, 990);
+    for (const QString &b : botoes) {
+        EXPECT_EQ(instrucoes(b), dez[b]) << b.toStdString();
+        EXPECT_GE(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 2000) << b.toStdString();
+    }
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(u'\n').toStdString();
+}
+
 }
