@@ -196,9 +196,12 @@ public:
     // The items of the event text whose code meets the condition, in the
     // order read.
     const std::vector<const ItemEventoAntigoEcontas *> &itensEvento(const QString &texto, CodigoEventoAntigoEcontas condicao,
-                                                                     const QString &codigo)
+                                                                     const QString &codigo,
+                                                                     const std::optional<QString> &codigo2)
     {
-        const QString chave = QStringList{texto, QString::number(int(condicao)), codigo}.join(QChar(0x1f));
+        const QString chave =
+            QStringList{texto, QString::number(int(condicao)), codigo, codigo2 ? QStringLiteral("+") + *codigo2 : QString()}
+                .join(QChar(0x1f));
         const auto memo = itens.find(chave);
         if (memo != itens.end())
             return memo->second;
@@ -210,8 +213,12 @@ public:
                 if (campo.isNull())
                     continue;
                 const QString valor = campo.toString();
-                if (condicao == CodigoEventoAntigoEcontas::Codigo2Contendo ? valor.contains(codigo, Qt::CaseInsensitive)
-                                                                         : semBrancosFinais(valor) == semBrancosFinais(codigo))
+                const bool segundo = !codigo2
+                                     || (!e.codigo2.isNull()
+                                         && semBrancosFinais(e.codigo2.toString()) == semBrancosFinais(*codigo2));
+                if (segundo
+                    && (condicao == CodigoEventoAntigoEcontas::Codigo2Contendo ? valor.contains(codigo, Qt::CaseInsensitive)
+                                                                             : semBrancosFinais(valor) == semBrancosFinais(codigo)))
                     achados.push_back(&e.item);
             }
         return itens.emplace(chave, std::move(achados)).first->second;
@@ -522,14 +529,15 @@ private:
             texto = consulta.textosCredito.at(credito - 1);
         }
         const RegistroEcontas vazia;
-        const QString codigo =
-            consulta.codigo
-                ? consulta.codigo({documento, nullptr, vazia, m_ctx, nullptr, m_anterior, m_licitacao, nullptr}).toString()
-                : QString();
+        const FonteLinhaEcontas fonte{documento, nullptr, vazia, m_ctx, nullptr, m_anterior, m_licitacao, nullptr};
+        const QString codigo = consulta.codigo ? consulta.codigo(fonte).toString() : QString();
+        std::optional<QString> codigo2;
+        if (consulta.codigo2)
+            codigo2 = consulta.codigo2(fonte).toString();
         const std::vector<LinhaFixaEcontas> &par = consulta.par.empty() ? ParEventoAntigoEcontas(p.lado) : consulta.par;
         int gravadas = 0;
         m_consulta = &consulta;
-        for (const ItemEventoAntigoEcontas *item : m_caches.itensEvento(texto, consulta.codigoEvento, codigo)) {
+        for (const ItemEventoAntigoEcontas *item : m_caches.itensEvento(texto, consulta.codigoEvento, codigo, codigo2)) {
             if (consulta.contasObrigatorias && (item->debito.isNull() || item->credito.isNull()))
                 continue;
             m_item = item;

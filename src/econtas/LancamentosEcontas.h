@@ -220,6 +220,7 @@ struct ConsultaEventoAntigoEcontas {
     QStringList textosCredito;     // the texts of DOTTIPOCREDITO 1, 2 and 3
     RegraColunaEcontas codigo;     // the code formed from the document
     CodigoEventoAntigoEcontas codigoEvento = CodigoEventoAntigoEcontas::Codigo;
+    RegraColunaEcontas codigo2;    // set (with Codigo): COD_CODIGO2 equal to this second code as well
     bool primeiroItem = false;
     bool contasObrigatorias = false;   // both COD_PCONTAS_D and COD_PCONTAS_C present
     ColunasEcontas colunas;        // set over the pass's columns on its rows

@@ -91,13 +91,6 @@ struct PlanoAntigo : LancamentosEcontasTeste {
                        {QStringLiteral("C"), texto8(i.credito)}});
     }
 
-    void subElemento(const QString &conta, double valor, int liquidacao = 7)
-    {
-        db().exec(QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
-                                 "VALUES (:L, :C, :V)"),
-                  {{QStringLiteral("L"), liquidacao}, {QStringLiteral("C"), conta}, {QStringLiteral("V"), valor}});
-    }
-
     void limpa()
     {
         db().exec(QStringLiteral("DELETE FROM REG100"));
@@ -327,6 +320,25 @@ TEST_F(PlanoAntigo, AModalityOtherThanGEOGivesNoRowAndItsFinding)
                                                      "Modalidade do empenho inválida|0001|")}));
     // Each attempted row took its number.
     EXPECT_EQ(amb.ctx.ContadorSequencial, 11);
+}
+
+TEST_F(PlanoAntigo, ALookUpWithASecondCodeTakesEveryItemOfTheEventsMatchingBothCodes)
+{
+    subElemento(QStringLiteral("X1234567890Y"), 10.00);
+    evento(50, Liquidada, "300000", "ABC", {{"9001", "90011", "19210000000", "29210000000"},
+                                            {"9002", "90021", "19210000000", "29210000000"}});
+    evento(51, Liquidada, "300000", "XYZ", {{"9003", "90031", "19210000000", "29210000000"}});
+    evento(52, Liquidada, "ABC", "300000", {{"9004", "90041", "19210000000", "29210000000"}});
+    DescricaoConstrutorEcontas d = LiquidacaoPlanoAntigoEcontas();
+    ConsultaEventoAntigoEcontas consulta;
+    consulta.texto = QString::fromLatin1(Liquidada);
+    consulta.codigo = [](const FonteLinhaEcontas &) { return QStringLiteral("300000"); };
+    consulta.codigo2 = [](const FonteLinhaEcontas &) { return QStringLiteral("ABC"); };
+    d.passes.at(0).eventosAntigos = {consulta};
+    ASSERT_TRUE(executa(d));
+    EXPECT_EQ(colunas(QStringLiteral("COD_EVENTO, OPERACAO_CONTABIL")),
+              (QStringList{QStringLiteral("9001|C"), QStringLiteral("9001|D"), QStringLiteral("9002|C"),
+                           QStringLiteral("9002|D")}));
 }
 
 // --- Liquidation annulments ------------------------------------------------------------
