@@ -176,7 +176,10 @@ enum class LadoEventoEcontas { Proprio, Invertido };
 // with the standard content of a row without procurement, invoice or bank
 // data, both CPFs the run's defaults, no step at the start, each row numbered
 // before its insert, a refused insert dropped, and every row's account sought
-// by CONTAINING in PLANOCONTAS (a finding with the builder's TABELA per row).
+// by CONTAINING in PLANOCONTAS (a finding with the builder's TABELA per row),
+// the appropriation's first fund source by DPFCODFONTE. A commitment modality
+// other than G, E, O refuses the rows with the frame's finding; the label
+// (rotulo) is BRANCO2 unless a look-up or row sets it.
 // Its passes give:
 //  - eventosAntigos: the event look-ups run in order for every document; each
 //    item found gives the rows of its pair (ParEventoAntigoEcontas: the item's
@@ -184,7 +187,8 @@ enum class LadoEventoEcontas { Proprio, Invertido };
 //    COD_HISTORICO_PADRAO of both from the item; rules read the item in
 //    FonteLinhaEcontas::item. A look-up's event text is fixed or chosen by the
 //    appropriation's DOTTIPOCREDITO (another type ends the run), its code is a
-//    rule over the document, compared by codigoEvento; primeiroItem and
+//    rule over the document, compared by codigoEvento (and codigo2 with
+//    COD_CODIGO2 where a look-up has two keys); primeiroItem and
 //    contasObrigatorias narrow the items; its colunas are set over the
 //    pass's; ordenador seeks the officer of the entry date for its rows.
 //  - or linhasFixas, as before, for rows without an event.
