@@ -271,7 +271,11 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
         };
     double piso = 0;
     int linhasPiso = 0;
+    const QStringList botoes = BotoesGera2018(2021, QStringLiteral("103"));
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        // Only the builders the run clicks count in its floor.
+        if (!botoes.contains(botao))
+            continue;
         int linhas = 0;
         piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas);
         linhasPiso += linhas;
