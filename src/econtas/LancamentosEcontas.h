@@ -246,6 +246,8 @@ struct PasseConstrutorEcontas {
     // Instead of the budget-unit condition: a condition on the managing unit
     // (:UG) appended unless the run is consolidated.
     QString filtroUnidade;
+    // The count takes every managing unit's documents (no unit condition).
+    bool contagemSemUnidade = false;
 
     // The document's fields of the standard columns.
     QString campoData;
@@ -558,3 +560,12 @@ DescricaoConstrutorEcontas AnulacaoEmpenhoPlanoAntigoEcontas();
 // same three stages in the first four-month period only.
 DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas();
 
+// The old-plan builders of budget payments and their reversals, remains-to-pay
+// payments, extra-budget revenue and payments and bank transfers ("B100PG",
+// "B100aPG", "B100RP", "B100REX", "B100PEX", "B100TB").
+DescricaoConstrutorEcontas PagamentoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas EstornoPagamentoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas PagamentoRestosPlanoAntigoEcontas();
+DescricaoConstrutorEcontas ReceitaExtraPlanoAntigoEcontas();
+DescricaoConstrutorEcontas PagamentoExtraPlanoAntigoEcontas();
+DescricaoConstrutorEcontas TransferenciaPlanoAntigoEcontas();

@@ -136,3 +136,186 @@ TEST(BancoPlanoAntigo, NumbersAreWrittenWithAtLeastTheirDigits)
 }
 
 }
+
+// --- The builders, on the first four-month period of 2013 -------------------------------------
+
+// Managing unit 1 with budget unit 02.01 (court code 1234) and unit 2 with
+// 03.01 (5678); bank 1's agency 1234-5 with the unit's bank account 98765-0
+// (plan "11112..."), its cash account (plan "11111...") and its application
+// account 77777-7 (plan "11113..."), and unit 2's bank account 55555-5; a
+// creditor; the unit's authorizing officer for the whole year; the run's
+// rows numbered from 7.
+struct PagamentosPlanoAntigo : LancamentosEcontasTeste {
+    PagamentosPlanoAntigo() : LancamentosEcontasTeste(2013) {}
+
+    void SetUp() override
+    {
+        amb.unidade(1, QStringLiteral("Prefeitura"));
+        amb.unidade(2, QStringLiteral("Fundo"));
+        db().runScript(QStringLiteral(
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA) "
+            "VALUES ('02', '01', 'Gabinete', '1', '1234');"
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA) "
+            "VALUES ('03', '01', 'Fundo', '2', '5678');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '03', '01');"
+            "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
+            "INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO, CONORGAO, CONUNIDADEORCAMENTARIA) "
+            "VALUES (1, 1, '98765', '0', '111120100000001', '02', '01');"
+            "INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO, CONORGAO, CONUNIDADEORCAMENTARIA) "
+            "VALUES (2, 1, '1', '1', '111110100000000', '02', '01');"
+            "INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO, CONORGAO, CONUNIDADEORCAMENTARIA) "
+            "VALUES (3, 1, '55555', '5', '111120200000001', '03', '01');"
+            "INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO, CONORGAO, CONUNIDADEORCAMENTARIA) "
+            "VALUES (4, 1, '77777', '7', '111130100000001', '02', '01');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (1, 'Fornecedor Um', 2, '52998224725');"));
+        for (const char *conta : {"195820200000000", "295200000000000", "212160101000000", "293200000000000",
+                                  "193290200000000", "212110100000000", "111110100000000", "111120100000000",
+                                  "111120200000000", "111130100000000", "612130400000000", "512130500000000"})
+            contaPlano(QString::fromLatin1(conta));
+        assinatura(QStringLiteral("1"), QStringLiteral("11111111111"), QStringLiteral("01012013"),
+                   QStringLiteral("31122013"), QStringLiteral("0000001234"));
+        ContextoEcontas &c = amb.ctx;
+        c.controles.exercicio = 2013;
+        c.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+        c.DataInicial = QDate(2013, 1, 1);
+        c.DataFinal = QDate(2013, 4, 30);
+        c.CodigoUG = 1;
+        c.EsferaPoder = QStringLiteral("1");
+        c.CpfOrdenadorPadrao = QStringLiteral("99999999999");
+        c.CpfContadorPadrao = QStringLiteral("88888888888");
+        c.ContadorSequencial = 7;
+    }
+
+    void contaPlano(const QString &conta)
+    {
+        db().exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, "
+                                 "PLCFUNCAO, PLCNATUREZA, PLCEXTRA) VALUES "
+                                 "((SELECT COALESCE(MAX(PLCCOD), 0) + 1 FROM PLANOCONTAS), :C, 'Conta', 'F', 'N', 'A', 7, ' ', "
+                                 "'D', 'N')"),
+                  {{QStringLiteral("C"), conta}});
+    }
+
+    // The staged rows as the return's lines: their 65 text columns, each at
+    // its width, in windows-1252 with CRLF, in the order of their numbers.
+    QByteArray linhasArquivo()
+    {
+        const TabelaEcontas &tabela = TabelaEcontasDe(QStringLiteral("REG100"));
+        const QStringList colunas = ConstrutorEcontas(QStringLiteral("B100RP")).colunas100.mid(0, 65);
+        QByteArray r;
+        platform::Query q = db().query(QStringLiteral("SELECT * FROM REG100 ORDER BY SEQUENCIAL"));
+        q.exec();
+        while (q.next()) {
+            QString linha;
+            for (const QString &c : colunas) {
+                const int largura = tabela.coluna(c)->largura;
+                linha += q.text(c).leftJustified(largura, QLatin1Char(' '), true);
+            }
+            r += platform::toAnsi(linha) + "\r\n";
+        }
+        return r;
+    }
+
+    QByteArray esperado(const char *arquivo)
+    {
+        return testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/") + QLatin1String(arquivo)));
+    }
+
+    QStringList achadosComLinha() { return amb.achadosLancamento(true); }
+};
+
+// --- Remains to pay ----------------------------------------------------------------------------------
+
+// A payment of 500,00 on 05/03/2013 of a former-year commitment of unit 02.01
+// from the bank account, by a bank movement of type "1".
+struct RestosPlanoAntigo : PagamentosPlanoAntigo {
+    void SetUp() override
+    {
+        PagamentosPlanoAntigo::SetUp();
+        db().runScript(QStringLiteral(
+            "INSERT INTO RPEMPENHO (RPECOD, RPENUMERO, RPEORGAOATUAL, RPEUNIDADEATUAL, RPEPESSOA, RPENATUREZA) "
+            "VALUES (1, '2012/15', '02', '01', 1, '33903000');"
+            "INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGVALOR, RPGDOC, RPGHISTORICO) "
+            "VALUES (1, 1, '2013-03-05', 500, 'RP-1', 'Pagamento de restos * de 2012');"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBARPPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO, MBADIGITO) VALUES (1, 500, 1, 1, '1', '000123', '4');"));
+    }
+};
+
+TEST_F(RestosPlanoAntigo, APaymentGivesFourFixedRowsAndTheBankDataOnTheLast)
+{
+    ASSERT_TRUE(executa(QStringLiteral("B100RP")));
+    EXPECT_EQ(linhasArquivo(), esperado("plano_antigo_restos.TXT"));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 11);
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Pagamentos de Despesa restos a Pagar"));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT REG000, UG, DTINI, DTFIM, CAST(VELOTESTE * 100 AS INTEGER)")),
+              QStringList{QStringLiteral("401|1|2013-01-01|2013-04-30|50000")});
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(RestosPlanoAntigo, TheMovementsTypeAndAccountDecideTheBankColumns)
+{
+    struct Caso {
+        int conta;
+        const char *tipo;
+        const char *quarta;   // COD_CONTA|BANCO|AGENCIA|CONTA_CORRENTE of row 4
+        const char *transacao;   // TIPO_TRANSACAO|NUM_TRANSACAO of every row
+    };
+    const Caso casos[] = {
+        {1, "1", "11112010000|001|0000012345|0000987650", "1|0001234"},
+        {2, "1", "11111010000|999|9999999999|9999999999", "1|0001234"},
+        {1, "9", "11112010000|001|0000012345|0000987650", "0|"},
+        {1, "3", "11112010000|001|0000012345|0000987650", "3|0001234"},
+        {1, "7", "11112010000|001|0000012345|0000987650", "0|0001234"},
+    };
+    for (const Caso &c : casos) {
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        db().exec(QStringLiteral("UPDATE MOV_BANCO SET MBACONTACREDITO = :C, MBATIPDOCUMENTO = :T"),
+                  {{QStringLiteral("C"), c.conta}, {QStringLiteral("T"), QString::fromLatin1(c.tipo)}});
+        ASSERT_TRUE(executa(QStringLiteral("B100RP")));
+        EXPECT_EQ(colunas(QStringLiteral("COD_CONTA, BANCO, AGENCIA, CONTA_CORRENTE")),
+                  (QStringList{QStringLiteral("19582020000|000||"), QStringLiteral("29520000000|000||"),
+                               QStringLiteral("21216010100|000||"), QString::fromLatin1(c.quarta)}))
+            << c.conta << " " << c.tipo;
+        EXPECT_EQ(colunas(QStringLiteral("DISTINCT TIPO_TRANSACAO, NUM_TRANSACAO")), QStringList{QString::fromLatin1(c.transacao)})
+            << c.conta << " " << c.tipo;
+    }
+}
+
+TEST_F(RestosPlanoAntigo, WithoutABankMovementEachRowLogsItAndTheLastHasNoAccount)
+{
+    // A movement whose account has no agency is no bank movement either.
+    db().runScript(QStringLiteral("INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO) "
+                                  "VALUES (9, 99, '1', '1', '111129900000000');"
+                                  "UPDATE MOV_BANCO SET MBACONTACREDITO = 9;"));
+    ASSERT_TRUE(executa(QStringLiteral("B100RP")));
+    EXPECT_EQ(colunas(QStringLiteral("COD_CONTA, BANCO, AGENCIA, CONTA_CORRENTE, TIPO_TRANSACAO, NUM_TRANSACAO")),
+              (QStringList{QStringLiteral("19582020000|000|||0|"), QStringLiteral("29520000000|000|||0|"),
+                           QStringLiteral("21216010100|000|||0|"), QStringLiteral("|000|||0|")}));
+    const QString achado = QStringLiteral("Pagamento Restos a P|Pagamento Restos a P||Pagamento sem lançamento bancário|RP-1|1|0");
+    EXPECT_EQ(achadosComLinha(), (QStringList{achado, achado, achado, achado}));
+}
+
+TEST_F(RestosPlanoAntigo, AnotherUnitsCommitmentOnlyWhenConsolidatedAndWithoutOfficerTheDefault)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO RPEMPENHO (RPECOD, RPENUMERO, RPEORGAOATUAL, RPEUNIDADEATUAL, RPEPESSOA) VALUES (2, '2012/16', '03', '01', 1);"
+        "INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGVALOR, RPGDOC) VALUES (2, 2, '2013-04-01', 10, 'RP-2');"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBARPPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO) VALUES (2, 10, 2, 3, '2');"
+        // Outside the period, and on a unit without managing unit.
+        "INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGVALOR, RPGDOC) VALUES (3, 1, '2013-05-01', 10, 'RP-3');"
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME) VALUES ('04', '01', 'Solta');"
+        "INSERT INTO RPEMPENHO (RPECOD, RPEORGAOATUAL, RPEUNIDADEATUAL, RPEPESSOA) VALUES (4, '04', '01', 1);"
+        "INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGVALOR, RPGDOC) VALUES (4, 4, '2013-04-01', 10, 'RP-4');"));
+    ASSERT_TRUE(executa(QStringLiteral("B100RP")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO, CPF_ORDENADOR")), QStringList{QStringLiteral("RP-1|11111111111")});
+    EXPECT_EQ(amb.ctx.TotalRegistros, 3) << "the count takes every unit's payments of the period";
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    amb.ctx.controles.consolidada = true;
+    ASSERT_TRUE(executa(QStringLiteral("B100RP")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO, ORGAO_UNIDADE_GESTORA, CPF_ORDENADOR, UG")),
+              (QStringList{QStringLiteral("RP-1|0000001234|11111111111|1"), QStringLiteral("RP-2|0000005678|99999999999|1")}));
+    EXPECT_EQ(amb.ctx.TotalRegistros, 3);
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
