@@ -171,7 +171,8 @@ struct PagamentosPlanoAntigo : LancamentosEcontasTeste {
             "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (1, 'Fornecedor Um', 2, '52998224725');"));
         for (const char *conta : {"195820200000000", "295200000000000", "212160101000000", "293200000000000",
                                   "193290200000000", "212110100000000", "111110100000000", "111120100000000",
-                                  "111120200000000", "111130100000000", "612130400000000", "512130500000000"})
+                                  "111120200000000", "111130100000000", "612130400000000", "512130500000000",
+                                  "111120102000000"})
             contaPlano(QString::fromLatin1(conta));
         assinatura(QStringLiteral("1"), QStringLiteral("11111111111"), QStringLiteral("01012013"),
                    QStringLiteral("31122013"), QStringLiteral("0000001234"));
@@ -317,5 +318,230 @@ TEST_F(RestosPlanoAntigo, AnotherUnitsCommitmentOnlyWhenConsolidatedAndWithoutOf
               (QStringList{QStringLiteral("RP-1|0000001234|11111111111|1"), QStringLiteral("RP-2|0000005678|99999999999|1")}));
     EXPECT_EQ(amb.ctx.TotalRegistros, 3);
     EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+
+// --- Budget payments and their reversals -----------------------------------------------------------
+
+// A commitment of unit 02.01 on an appropriation of element 33903900 and
+// source 101, paid with 1.234,56 on 10/03/2013 from the bank account in one
+// bank movement of type "1"; the paid-expense event of the element's group
+// 33 with one item crediting the bank and debiting the suppliers.
+struct PagamentoPlanoAntigo : PagamentosPlanoAntigo {
+    void SetUp() override
+    {
+        PagamentosPlanoAntigo::SetUp();
+        db().runScript(QStringLiteral(
+            "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestão');"
+            "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME) VALUES ('X1', 'Manutenção');"
+            "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+            "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT, DOTELEMENTO, DOTTIPOCREDITO) "
+            "VALUES (100, '02', '01', '04', '122', '0001', '2', '001', 'X1', '33903900', 1);"
+            "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (1, 100, '101');"
+            "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDATA, EMPVALOR, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE) "
+            "VALUES (1, '0001', '2013-03-01', 5000, 100, 1, 'O');"
+            "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDATA, PAGDOC, PAGHISTORICO, PAGVALOR) "
+            "VALUES (1, 1, '2013-03-10', 'PG-1', 'Pagamento da NF 10', 1234.56);"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO, MBADIGITO) VALUES (11, 1234.56, 1, 1, '1', '000777', '2');"
+            "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO) VALUES (10, 'DESPESA PAGA - ORCAMENTARIA', '330000');"
+            "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO) VALUES (11, 'DESPESA PAGA - ORCAMENTARIA', '440000');"
+            "INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, COD_PCONTAS_D, COD_PCONTAS_C) "
+            "VALUES (10, '5201', '25100', '212110100000000', '111120100000000');"));
+    }
+
+    void item(const char *debito, const char *credito)
+    {
+        db().exec(QStringLiteral("UPDATE C_EVENTO_ITE SET COD_PCONTAS_D = :D, COD_PCONTAS_C = :C"),
+                  {{QStringLiteral("D"), QString::fromLatin1(debito)}, {QStringLiteral("C"), QString::fromLatin1(credito)}});
+    }
+
+    void refaz()
+    {
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        db().exec(QStringLiteral("DELETE FROM SIM_ERROS"));
+    }
+};
+
+TEST_F(PagamentoPlanoAntigo, AnItemGivesTheCreditOfTheBankAndTheDebitOfItsAccount)
+{
+    ASSERT_TRUE(executa(QStringLiteral("B100PG")));
+    EXPECT_EQ(linhasArquivo(), esperado("plano_antigo_pagamento.TXT"));
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Pagamentos de Despesa Orçamentária"));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 9);
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PagamentoPlanoAntigo, TheItemsAccountsTheEducationFundAndTheBankColumns)
+{
+    struct Caso {
+        const char *debito;
+        const char *credito;
+        const char *fundeb;   // EMPFUNDEB; nullptr: none
+        int conta;            // the movement's credit account
+        const char *tipo;
+        // Per row: COD_CONTA|OPERACAO|COD_HISTORICO_PADRAO|BANCO|AGENCIA|CONTA_CORRENTE|TIPO|NUMERO
+        const char *credito1;
+        const char *debito2;
+    };
+    const Caso casos[] = {
+        {"212110100000000", "1111", nullptr, 1, "1", "11112010000|C|25100|001|0000012345|0000987650|1|0007772",
+         "21211010000|D|25100|000|||1|0007772"},
+        {"2121", "111120100000000", "2", 1, "9", "11112010000|C|25300|001|0000012345|0000987650|2|0007772",
+         "21212000000|D|25300|000|||2|0007772"},
+        {"212110100000000", "111110100000000", "1", 2, "3", "11111010000|C|25200|999|9999999999|9999999999|3|0007772",
+         "21211010000|D|25200|000|||3|0007772"},
+        {"212110100000000", "1", nullptr, 2, "1", "11111010000|C|25100|999|9999999999|9999999999|1|0007772",
+         "21211010000|D|25100|000|||1|0007772"},
+    };
+    for (const Caso &c : casos) {
+        refaz();
+        item(c.debito, c.credito);
+        db().exec(QStringLiteral("UPDATE EMPENHO SET EMPFUNDEB = :F"),
+                  {{QStringLiteral("F"), c.fundeb ? QVariant(QString::fromLatin1(c.fundeb)) : QVariant()}});
+        db().exec(QStringLiteral("UPDATE MOV_BANCO SET MBACONTACREDITO = :C, MBATIPDOCUMENTO = :T"),
+                  {{QStringLiteral("C"), c.conta}, {QStringLiteral("T"), QString::fromLatin1(c.tipo)}});
+        ASSERT_TRUE(executa(QStringLiteral("B100PG")));
+        EXPECT_EQ(colunas(QStringLiteral("COD_CONTA, OPERACAO_CONTABIL, COD_HISTORICO_PADRAO, BANCO, AGENCIA, "
+                                         "CONTA_CORRENTE, TIPO_TRANSACAO, NUM_TRANSACAO")),
+                  (QStringList{QString::fromUtf8(c.credito1), QString::fromUtf8(c.debito2)}))
+            << c.debito << " " << c.credito << " " << (c.fundeb ? c.fundeb : "-") << " " << c.conta << " " << c.tipo;
+    }
+}
+
+TEST_F(PagamentoPlanoAntigo, EachItemAndEachMovementIsAPairAndNoEventNoRow)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, COD_PCONTAS_D, COD_PCONTAS_C) "
+        "VALUES (10, '5202', '25101', '612130400000000', '512130500000000');"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, "
+        "MBADIGITO) VALUES (5, 34.56, 1, 1, '1', '000778', '3');"
+        "UPDATE MOV_BANCO SET MBAVALOR = 1200 WHERE MBACOD = 11;"
+        // A payment of an element without event.
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODPROGRAMA, DOTNUMIDENT, "
+        "DOTELEMENTO) VALUES (101, '02', '01', '04', '0001', 'X1', '31900000');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE) VALUES (2, 101, 1, 'G');"
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDATA, PAGDOC) VALUES (2, 2, '2013-03-11', 'PG-2');"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO) VALUES (12, 10, 2, 1);"));
+    ASSERT_TRUE(executa(QStringLiteral("B100PG")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, COD_EVENTO, COD_CONTA, OPERACAO_CONTABIL, VALOR, NUM_TRANSACAO")),
+              (QStringList{QStringLiteral("0000000007|5201|11112010000|C|000000000003456|0007783"),
+                           QStringLiteral("0000000008|5201|21211010000|D|000000000003456|0007783"),
+                           QStringLiteral("0000000009|5202|51213050000|C|000000000003456|0007783"),
+                           QStringLiteral("0000000010|5202|61213040000|D|000000000003456|0007783"),
+                           QStringLiteral("0000000011|5201|11112010000|C|000000000120000|0007772"),
+                           QStringLiteral("0000000012|5201|21211010000|D|000000000120000|0007772"),
+                           QStringLiteral("0000000013|5202|51213050000|C|000000000120000|0007772"),
+                           QStringLiteral("0000000014|5202|61213040000|D|000000000120000|0007772")}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 15);
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PagamentoPlanoAntigo, AMovementWithoutAccountAgencyIsNoBankMovementAndEachRowLogsIt)
+{
+    db().runScript(QStringLiteral("INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO) "
+                                  "VALUES (9, 99, '1', '1', '111129900000000');"
+                                  "UPDATE MOV_BANCO SET MBACONTACREDITO = 9;"));
+    ASSERT_TRUE(executa(QStringLiteral("B100PG")));
+    EXPECT_EQ(colunas(QStringLiteral("COD_CONTA, BANCO, AGENCIA, CONTA_CORRENTE, TIPO_TRANSACAO, NUM_TRANSACAO")),
+              (QStringList{QStringLiteral("11112010000|000|000000000|000000000|0|"),
+                           QStringLiteral("21211010000|000|||0|")}));
+    const QString achado =
+        QStringLiteral("Pagamento de Empenho|Pagamento de Empenho||Processo sem lançamento bancário|PG-1|PG-1");
+    EXPECT_EQ(achados(), (QStringList{achado, achado}));
+}
+
+TEST_F(PagamentoPlanoAntigo, AnotherUnitsPaymentOnlyWhenConsolidatedAndTheCountIsOfLiquidations)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODPROGRAMA, DOTNUMIDENT, "
+        "DOTELEMENTO) VALUES (200, '03', '01', '10', '0001', 'X1', '33903900');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE) VALUES (3, 200, 1, 'E');"
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDATA, PAGDOC) VALUES (3, 3, '2013-04-11', 'PG-3');"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO) VALUES (13, 10, 3, 3, '2');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (1, 1, '2013-03-05', 1234.56);"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (2, 1, '2013-03-06', 1);"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (3, 3, '2013-03-06', 1);"));
+    ASSERT_TRUE(executa(QStringLiteral("B100PG")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO")), QStringList{QStringLiteral("PG-1")});
+    EXPECT_EQ(amb.ctx.TotalRegistros, 2);
+    refaz();
+    amb.ctx.controles.consolidada = true;
+    ASSERT_TRUE(executa(QStringLiteral("B100PG")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO, ORGAO_UNIDADE_GESTORA, ESFERA_ORCAMENTARIA, MODALIDADE_EMPENHO, UG")),
+              (QStringList{QStringLiteral("PG-1|0000001234|10|1|1"), QStringLiteral("PG-3|0000005678|20|2|1")}));
+    EXPECT_EQ(amb.ctx.TotalRegistros, 3);
+}
+
+// A reversal of 100,00 on 20/03/2013 of the payment, whose commitment has a
+// liquidation with its invoice.
+struct EstornoPlanoAntigo : PagamentoPlanoAntigo {
+    void SetUp() override
+    {
+        PagamentoPlanoAntigo::SetUp();
+        db().runScript(QStringLiteral(
+            "INSERT INTO PAGAMENTOESTORNO (PAECOD, PAEPAGAMENTO, PAEDATA, PAEVALOR) VALUES (1, 1, '2013-03-20', 100);"
+            "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQSERIENOTA, LIQNUMERONOTA, LIQDATANOTA, "
+            "LIQICMSDESTACADO, LIQICMSRETIDO, LIQSERIESELO, LIQSELOAUTENTICIDADE, LIQCFOP, LIQISSDESTACADO, "
+            "LIQINSSRETIDO, LIQLIMITENOTA) VALUES (7, 1, '2013-02-28', 1234.56, 'A1', 'NF-12.345/A', '2013-02-27', "
+            "10.5, 0.75, 3, 'AB1234', '5102', 2, 1.25, '2013-06-30');"));
+    }
+};
+
+TEST_F(EstornoPlanoAntigo, AReversalDebitsTheBankAndCreditsTheItemsDebitAccountWithTheInvoice)
+{
+    ASSERT_TRUE(executa(QStringLiteral("B100aPG")));
+    EXPECT_EQ(linhasArquivo(), esperado("plano_antigo_estorno.TXT"));
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Pagamentos de Despesa Orçamentária"));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(EstornoPlanoAntigo, EachLiquidationIsASetAndAShortAccountIsKept)
+{
+    item("2121", "111120100000000");
+    db().runScript(QStringLiteral(
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQNUMERONOTA, LIQSELOAUTENTICIDADE) "
+        "VALUES (8, 1, '2013-03-01', 1, 'X', '');"
+        // A later movement of the payment and a first one without agency: the reversal reads the first found.
+        "INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV) VALUES (9, 99, '1', '1');"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, "
+        "MBADIGITO) VALUES (3, 1, 1, 9, '3', '000001', '1');"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBAPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, "
+        "MBADIGITO) VALUES (20, 1, 1, 3, '3', '000002', '1');"));
+    ASSERT_TRUE(executa(QStringLiteral("B100aPG")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, COD_CONTA, OPERACAO_CONTABIL, VALOR, NUMERO_NOTA, NUMERO_SELO, "
+                                     "REFERENCIA, BANCO, AGENCIA, TIPO_TRANSACAO, NUM_TRANSACAO")),
+              (QStringList{QStringLiteral("0000000007|11112010200|D|000000000010000|12345|1234|022013|001|0000012345|1|0007772"),
+                           QStringLiteral("0000000008|2121|C|000000000010000|12345|1234|022013|000||1|0007772"),
+                           QStringLiteral("0000000009|11112010200|D|000000000010000|0000000000|0000000000|032013|001|"
+                                          "0000012345|1|0007772"),
+                           QStringLiteral("0000000010|2121|C|000000000010000|0000000000|0000000000|032013|000||1|0007772")}));
+}
+
+TEST_F(EstornoPlanoAntigo, WithoutOfficerEachRowLogsItAndTheCountIgnoresTheUnit)
+{
+    db().exec(QStringLiteral("DELETE FROM REG010"));
+    db().runScript(QStringLiteral(
+        // Another unit's reversal.
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODPROGRAMA, DOTNUMIDENT, "
+        "DOTELEMENTO) VALUES (200, '03', '01', '10', '0001', 'X1', '33903900');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPDOTACAO, EMPPESSOA, EMPMODALIDADE) VALUES (3, 200, 1, 'E');"
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDATA, PAGDOC) VALUES (3, 3, '2013-04-11', 'PG-3');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (9, 3, '2013-03-06', 1);"
+        "INSERT INTO PAGAMENTOESTORNO (PAECOD, PAEPAGAMENTO, PAEDATA, PAEVALOR) VALUES (2, 3, '2013-04-12', 1);"));
+    ASSERT_TRUE(executa(QStringLiteral("B100aPG")));
+    EXPECT_EQ(colunas(QStringLiteral("CPF_ORDENADOR")), (QStringList{QStringLiteral("99999999999"), QStringLiteral("99999999999")}));
+    const QString achado = QStringLiteral("Anul. Pagamento|Ordenador|Data de Gestão|"
+                                          "Não existe ordenador para data do lançamento|20032013|1");
+    EXPECT_EQ(achados(), (QStringList{achado, achado}));
+    EXPECT_EQ(amb.ctx.TotalRegistros, 2);
+    refaz();
+    amb.ctx.controles.consolidada = true;
+    ASSERT_TRUE(executa(QStringLiteral("B100aPG")));
+    EXPECT_EQ(colunas(QStringLiteral("NUM_DOCUMENTO, BANCO, AGENCIA, CONTA_CORRENTE, TIPO_TRANSACAO")),
+              (QStringList{QStringLiteral("PG-1|001|0000012345|0000987650|1"), QStringLiteral("PG-1|000|||1"),
+                           QStringLiteral("PG-3|000|000000000|000000000|0"), QStringLiteral("PG-3|000|||0")}));
+    EXPECT_EQ(amb.ctx.TotalRegistros, 2);
+    EXPECT_EQ(achados().size(), 4) << "no finding for a payment without bank movement";
 }
 
