@@ -545,3 +545,141 @@ TEST_F(EstornoPlanoAntigo, WithoutOfficerEachRowLogsItAndTheCountIgnoresTheUnit)
     EXPECT_EQ(achados().size(), 4) << "no finding for a payment without bank movement";
 }
 
+
+// --- Extra-budget payments and revenue -----------------------------------------------------------------
+
+// The extra-budget account 501 "INSS retido" on plan account 21211...; a
+// payment of 80,00 on 10/02/2013 of process PX-7 from the bank account by a
+// bank movement of type "1", and a revenue of 30,00 on 11/02/2013 of receipt
+// T-9 deposited into the bank account.
+struct ExtraPlanoAntigo : PagamentosPlanoAntigo {
+    void SetUp() override
+    {
+        PagamentosPlanoAntigo::SetUp();
+        db().runScript(QStringLiteral(
+            "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEOCONTAPLANOECONTAS) "
+            "VALUES (1, 501, 'INSS retido', '212110100000000');"
+            "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEHISTORICO, MOEPROCESSODESPESA, MOEORGAO, "
+            "MOEUNIDADE, MOECONTAEXTRA, MOEPESSOA) VALUES (1, '2013-02-10', 80, 'INSS de janeiro', 'PX-7', '02', '01', 1, 1);"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECDESEXT, MBACONTACREDITO, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO, MBADIGITO) VALUES (21, 80, 1, 1, '1', '000555', '1');"
+            "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEHISTORICO, MOETALAORECEITA, MOEORGAO, "
+            "MOEUNIDADE, MOECONTAEXTRA, MOEPESSOA) VALUES (2, '2013-02-11', 30, 'Retenção de INSS', 'T-9', '02', '01', 1, 1);"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECDESEXT, MBACONTADEBITO, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO, MBADIGITO) VALUES (22, 30, 2, 1, '1', '000556', '1');"));
+    }
+};
+
+TEST_F(ExtraPlanoAntigo, APaymentGivesFourRowsWithTheBankDataOnTheLast)
+{
+    ASSERT_TRUE(executa(QStringLiteral("B100PEX")));
+    EXPECT_EQ(linhasArquivo(), esperado("plano_antigo_pagamento_extra.TXT"));
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Pagamentos de Despesa Extra"));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ExtraPlanoAntigo, APaymentWithoutBankMovementLogsEachRowAndOfTypeNineIsTwo)
+{
+    db().exec(QStringLiteral("UPDATE MOV_BANCO SET MBATIPDOCUMENTO = '9' WHERE MBACOD = 21"));
+    ASSERT_TRUE(executa(QStringLiteral("B100PEX")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT TIPO_TRANSACAO, NUM_TRANSACAO")), QStringList{QStringLiteral("2|0005551")});
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    db().exec(QStringLiteral("DELETE FROM MOV_BANCO WHERE MBACOD = 21"));
+    ASSERT_TRUE(executa(QStringLiteral("B100PEX")));
+    EXPECT_EQ(colunas(QStringLiteral("COD_CONTA, BANCO, AGENCIA, CONTA_CORRENTE, TIPO_TRANSACAO, NUM_TRANSACAO, BRANCO2")),
+              (QStringList{QStringLiteral("29320000000|000|||0||Pagamento Extra D1"),
+                           QStringLiteral("19329020000|000|||0||Pagamento Extra C2"),
+                           QStringLiteral("21211010000|000|||0||Pagamento Extra D3"),
+                           QStringLiteral("|000|||0||Pagamento Extra Fin")}));
+    const QString achado = QStringLiteral("Pagamento Extra|Pagamento Extra||Pagamento sem lançamento bancário|PX-7|1");
+    EXPECT_EQ(achados(), (QStringList{achado, achado, achado, achado}));
+}
+
+TEST_F(ExtraPlanoAntigo, ARevenueGivesFourRowsWithoutBankData)
+{
+    ASSERT_TRUE(executa(QStringLiteral("B100REX")));
+    EXPECT_EQ(linhasArquivo(), esperado("plano_antigo_receita_extra.TXT"));
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral(" Reg100 Receita Extra"));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ExtraPlanoAntigo, TheRevenuesSecondRowTakesTheAccountItSettles)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO EMPENHO (EMPCOD, EMPNATUREZA) VALUES (1, '33903900');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPNATUREZA) VALUES (2, '44905200');"
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO) VALUES (1, 1);"
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO) VALUES (2, 2);"
+        "INSERT INTO RPEMPENHO (RPECOD, RPENATUREZA) VALUES (1, '31900000');"
+        "INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO) VALUES (1, 1);"
+        "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO) VALUES (10, 'DESPESA PAGA - ORCAMENTARIA', '330000');"
+        "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO) VALUES (12, 'DESPESA PAGA - ORCAMENTARIA', '310000');"
+        "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO) VALUES (13, 'DESPESA LIQUIDADA', '440000');"
+        "INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_PCONTAS_D) VALUES (10, '212110100000009');"
+        "INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_PCONTAS_D) VALUES (10, '299999999999999');"
+        "INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_PCONTAS_D) VALUES (12, '211110100000000');"
+        "INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_PCONTAS_D) VALUES (13, '288888888888888');"));
+    struct Caso {
+        QVariant pagamento, restos;   // MOEPAGAMENTO, MOERPPAGAMENTO
+        int contaDebitada;            // of the deposit's bank movement; 0: none
+        const char *conta;            // COD_CONTA of row 2
+    };
+    const Caso casos[] = {
+        {1, QVariant(), 1, "21211010000"},   // a budget payment's retention: the event's first item
+        {2, QVariant(), 1, ""},              // its nature has no paid-expense event
+        {0, 1, 1, "21111010000"},            // a remains-to-pay payment's retention
+        {QVariant(), 0, 2, "11111010000"},   // a deposit: the bank account debited
+        {QVariant(), QVariant(), 0, ""},     // a deposit without bank movement
+    };
+    for (const Caso &c : casos) {
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        db().exec(QStringLiteral("UPDATE MOVIMENTO_EXTRA SET MOEPAGAMENTO = :P, MOERPPAGAMENTO = :R WHERE MOECOD = 2"),
+                  {{QStringLiteral("P"), c.pagamento}, {QStringLiteral("R"), c.restos}});
+        db().exec(QStringLiteral("UPDATE MOV_BANCO SET MBACONTADEBITO = :C, MBACODRECDESEXT = :M WHERE MBACOD = 22"),
+                  {{QStringLiteral("C"), c.contaDebitada ? QVariant(c.contaDebitada) : QVariant()},
+                   {QStringLiteral("M"), c.contaDebitada ? 2 : 0}});
+        ASSERT_TRUE(executa(QStringLiteral("B100REX")));
+        EXPECT_EQ(colunas(QStringLiteral("COD_CONTA, OPERACAO_CONTABIL, COD_EVENTO, COD_HISTORICO_PADRAO, BANCO, AGENCIA, "
+                                         "TIPO_TRANSACAO, NUM_TRANSACAO")),
+                  (QStringList{QStringLiteral("21211010000|C|4011|15500|000||0|"),
+                               QString::fromLatin1(c.conta) + QStringLiteral("|D|5001|12000|000||0|"),
+                               QStringLiteral("29320000000|C|4011|15500|000||0|"),
+                               QStringLiteral("19329020000|D|4011|15500|000||0|")}))
+            << c.pagamento.toString().toStdString() << " " << c.restos.toString().toStdString() << " " << c.contaDebitada;
+    }
+    EXPECT_TRUE(achados().isEmpty()) << "the row's own account is not checked";
+}
+
+TEST_F(ExtraPlanoAntigo, AnExtraBudgetAccountOutsideThePlanIsLoggedOnEveryRow)
+{
+    db().exec(QStringLiteral("DELETE FROM PLANOCONTAS WHERE PLCCONTA = '212110100000000'"));
+    ASSERT_TRUE(executa(QStringLiteral("B100REX")));
+    EXPECT_EQ(linhas().size(), 4);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Conta Extra|Plano de Contas||Conta Inexistente|11112010000|501"),
+                                      QStringLiteral("Conta Extra|Plano de Contas||Conta Inexistente|19329020000|501"),
+                                      QStringLiteral("Conta Extra|Plano de Contas||Conta Inexistente|21211010000|501"),
+                                      QStringLiteral("Conta Extra|Plano de Contas||Conta Inexistente|29320000000|501")}));
+}
+
+TEST_F(ExtraPlanoAntigo, AMovementWithBothNumbersIsBuiltByBothAndABlankNumberByNone)
+{
+    db().runScript(QStringLiteral(
+        "UPDATE MOVIMENTO_EXTRA SET MOETALAORECEITA = 'T-8' WHERE MOECOD = 1;"
+        "UPDATE MOVIMENTO_EXTRA SET MOEPROCESSODESPESA = '   ' WHERE MOECOD = 2;"
+        // Another unit's payment.
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOEDATA, MOEVALOR, MOEPROCESSODESPESA, MOEORGAO, MOEUNIDADE, "
+        "MOECONTAEXTRA, MOEPESSOA) VALUES (3, '2013-02-12', 5, 'PX-9', '03', '01', 1, 1);"));
+    ASSERT_TRUE(executa(QStringLiteral("B100REX")));
+    ASSERT_TRUE(executa(QStringLiteral("B100PEX")));
+    EXPECT_EQ(colunas(QStringLiteral("SEQUENCIAL, NUM_DOCUMENTO, TIPO_DOC_PROCESSADO, BRANCO2")),
+              (QStringList{QStringLiteral("0000000007|PX-7|00|Receita Extra"), QStringLiteral("0000000008|PX-7|00|Receita Extra"),
+                           QStringLiteral("0000000009|PX-7|00|Receita Extra"), QStringLiteral("0000000010|PX-7|00|Receita Extra"),
+                           QStringLiteral("0000000011||00|Receita Extra"), QStringLiteral("0000000012||00|Receita Extra"),
+                           QStringLiteral("0000000013||00|Receita Extra"), QStringLiteral("0000000014||00|Receita Extra"),
+                           QStringLiteral("0000000015|PX-7|07|Pagamento Extra D1"),
+                           QStringLiteral("0000000016|PX-7|07|Pagamento Extra C2"),
+                           QStringLiteral("0000000017|PX-7|07|Pagamento Extra D3"),
+                           QStringLiteral("0000000018|PX-7|07|Pagamento Extra Fin")}));
+    EXPECT_EQ(amb.ctx.TotalRegistros, 2) << "the count takes every unit's payments";
+}
+
