@@ -137,6 +137,8 @@ TEST(BancoPlanoAntigo, NumbersAreWrittenWithAtLeastTheirDigits)
 
 }
 
+namespace {
+
 // --- The builders, on the first four-month period of 2013 -------------------------------------
 
 // Managing unit 1 with budget unit 02.01 (court code 1234) and unit 2 with
@@ -683,3 +685,147 @@ TEST_F(ExtraPlanoAntigo, AMovementWithBothNumbersIsBuiltByBothAndABlankNumberByN
     EXPECT_EQ(amb.ctx.TotalRegistros, 2) << "the count takes every unit's payments";
 }
 
+
+// --- Bank transfers -----------------------------------------------------------------------------------
+
+// A second bank account of unit 02.01 (44444-4, plan "11112...") and a
+// transfer of 1.000,00 on 15/03/2013 into it from the unit's bank account.
+struct TransferenciaPlanoAntigo : PagamentosPlanoAntigo {
+    void SetUp() override
+    {
+        PagamentosPlanoAntigo::SetUp();
+        db().runScript(QStringLiteral(
+            "INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO, CONORGAO, CONUNIDADEORCAMENTARIA) "
+            "VALUES (5, 1, '44444', '4', '111120300000001', '02', '01');"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBAHISTORICO, MBACONTACREDITO, MBACONTADEBITO, "
+            "MBATRANSFERENCIA, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBADIGITO) "
+            "VALUES (31, 1000, '2013-03-15', 'Aplicação * em CDB', 1, 5, '1', '1', '12345678901234567', '7');"));
+    }
+
+    // The transfer between the accounts, in a run numbered from 7 again.
+    void transfere(int credito, int debito)
+    {
+        amb.ctx.ContadorSequencial = 7;
+        amb.ctx.UltimoSequencialLancamento = 0;
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        db().exec(QStringLiteral("UPDATE MOV_BANCO SET MBACONTACREDITO = :C, MBACONTADEBITO = :D WHERE MBACOD = 31"),
+                  {{QStringLiteral("C"), credito}, {QStringLiteral("D"), debito}});
+    }
+
+    QStringList transferencias()
+    {
+        return colunas(QStringLiteral("SEQUENCIAL, ORGAO_UNIDADE_GESTORA, COD_CONTA, OPERACAO_CONTABIL, BANCO, AGENCIA, "
+                                      "CONTA_CORRENTE, BRANCO2"));
+    }
+};
+
+TEST_F(TransferenciaPlanoAntigo, ATransferWithinTheUnitCreditsTheGivingAndDebitsTheReceivingAccount)
+{
+    ASSERT_TRUE(executa(QStringLiteral("B100TB")));
+    EXPECT_EQ(linhasArquivo(), esperado("plano_antigo_transferencia.TXT"));
+    EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral("100 Transferência Bancária Crédito "));
+    EXPECT_EQ(amb.ctx.TotalRegistros, 100);
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TransferenciaPlanoAntigo, TheAccountsDecideTheBankDataAndTheLabel)
+{
+    struct Caso {
+        int credito, debito;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        // From another unit: the transfers received, without bank data.
+        {3, 5,
+         {QStringLiteral("0000000007|0000001234|61213040000|C|000|||Aplicação Financeira"),
+          QStringLiteral("0000000008|0000001234|11112030000|D|001|0000012345|0000444444|Aplicação Financeira")}},
+        // Into the application account: its data kept and its label.
+        {1, 4,
+         {QStringLiteral("0000000007|0000001234|11112010000|C|001|0000012345|0000987650|Aplicação Financeira"),
+          QStringLiteral("0000000008|0000001234|11113010000|D|001|0000012345|0000777777|Transferência bancária")}},
+        // From the cash.
+        {2, 1,
+         {QStringLiteral("0000000007|0000001234|11111010000|C|999|9999999999|9999999999|Aplicação Financeira"),
+          QStringLiteral("0000000008|0000001234|11112010000|D|001|0000012345|0000987650|Aplicação Financeira")}},
+        // Into another unit: the credit pass, from the giving account.
+        {1, 3,
+         {QStringLiteral("0000000007|0000001234|11112010000|C|001|0000012345|0000987650|Aplicação Financeira"),
+          QStringLiteral("0000000008|0000001234|51213050000|D|001|0000012345|0000987650|Aplicação Financeira")}},
+        // From the application account into another unit.
+        {4, 3,
+         {QStringLiteral("0000000007|0000001234|11113010000|C|001|0000012345|0000777777|Transferência bancária"),
+          QStringLiteral("0000000008|0000001234|51213050000|D|001|0000012345|0000777777|Aplicação Financeira")}},
+    };
+    for (const Caso &c : casos) {
+        transfere(c.credito, c.debito);
+        ASSERT_TRUE(executa(QStringLiteral("B100TB")));
+        EXPECT_EQ(transferencias(), c.linhas) << c.credito << " -> " << c.debito;
+    }
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TransferenciaPlanoAntigo, TheGivingUnitBooksTheTransferGranted)
+{
+    transfere(3, 5);
+    amb.ctx.CodigoUG = 2;
+    ASSERT_TRUE(executa(QStringLiteral("B100TB")));
+    EXPECT_EQ(transferencias(),
+              (QStringList{QStringLiteral("0000000007|0000005678|11112020000|C|001|0000012345|0000555555|Aplicação Financeira"),
+                           QStringLiteral("0000000008|0000005678|51213050000|D|001|0000012345|0000555555|Aplicação Financeira")}));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT COD_EVENTO, COD_HISTORICO_PADRAO, TIPO_TRANSACAO, CPF_ORDENADOR, UG")),
+              QStringList{QStringLiteral("5779|24000|2|99999999999|2")});
+}
+
+TEST_F(TransferenciaPlanoAntigo, AMissingAgencyLeavesTheAccountOrTheBankDataEmpty)
+{
+    db().runScript(QStringLiteral("INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO, CONORGAO, "
+                                  "CONUNIDADEORCAMENTARIA) VALUES (9, 99, '9', '9', '111129900000000', '02', '01');"
+                                  "INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO, CONORGAO, "
+                                  "CONUNIDADEORCAMENTARIA) VALUES (8, 99, '8', '8', '111128800000000', '03', '01');"));
+    // The receiving account without agency: the debit row has no account.
+    transfere(1, 9);
+    ASSERT_TRUE(executa(QStringLiteral("B100TB")));
+    EXPECT_EQ(transferencias(),
+              (QStringList{QStringLiteral("0000000007|0000001234|11112010000|C|001|0000012345|0000987650|Aplicação Financeira"),
+                           QStringLiteral("0000000008|0000001234||D|000|||Aplicação Financeira")}));
+    // The giving account into another unit without agency: zeros on both rows.
+    transfere(9, 3);
+    ASSERT_TRUE(executa(QStringLiteral("B100TB")));
+    EXPECT_EQ(transferencias(),
+              (QStringList{QStringLiteral("0000000007|0000001234|11112990000|C|000|000000000|000000000|Aplicação Financeira"),
+                           QStringLiteral("0000000008|0000001234|51213050000|D|000|000000000|000000000|Aplicação Financeira")}));
+    // A debit account of another unit without agency is not found: no credit rows.
+    transfere(1, 8);
+    ASSERT_TRUE(executa(QStringLiteral("B100TB")));
+    EXPECT_TRUE(transferencias().isEmpty()) << transferencias().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TransferenciaPlanoAntigo, AMovementTypeTAloneIsATransferAndConsolidatedTakesEveryUnit)
+{
+    db().runScript(QStringLiteral(
+        "UPDATE MOV_BANCO SET MBATRANSFERENCIA = NULL, MBATIPOMOVIMENTO = 'T' WHERE MBACOD = 31;"
+        // Neither mark: not a transfer.
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTACREDITO, MBACONTADEBITO, MBATIPOMOVIMENTO) "
+        "VALUES (32, 5, '2013-03-16', 1, 5, 'D');"
+        // From the unit into unit 2, and from unit 2 into the unit.
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTACREDITO, MBACONTADEBITO, MBATRANSFERENCIA) "
+        "VALUES (33, 7, '2013-03-17', 1, 3, '1');"
+        "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTACREDITO, MBACONTADEBITO, MBATRANSFERENCIA) "
+        "VALUES (34, 9, '2013-04-17', 3, 5, '1');"));
+    ASSERT_TRUE(executa(QStringLiteral("B100TB")));
+    EXPECT_EQ(colunas(QStringLiteral("VALOR, COD_CONTA, OPERACAO_CONTABIL")),
+              (QStringList{QStringLiteral("000000000100000|11112010000|C"), QStringLiteral("000000000100000|11112030000|D"),
+                           QStringLiteral("000000000000900|61213040000|C"), QStringLiteral("000000000000900|11112030000|D"),
+                           QStringLiteral("000000000000700|11112010000|C"), QStringLiteral("000000000000700|51213050000|D")}));
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    amb.ctx.controles.consolidada = true;
+    ASSERT_TRUE(executa(QStringLiteral("B100TB")));
+    EXPECT_EQ(colunas(QStringLiteral("VALOR, COD_CONTA, OPERACAO_CONTABIL, UG")),
+              (QStringList{QStringLiteral("000000000100000|11112010000|C|1"), QStringLiteral("000000000100000|11112030000|D|1"),
+                           QStringLiteral("000000000000700|11112010000|C|1"), QStringLiteral("000000000000700|11112020000|D|1"),
+                           QStringLiteral("000000000000900|61213040000|C|1"), QStringLiteral("000000000000900|11112030000|D|1"),
+                           QStringLiteral("000000000000700|11112010000|C|1"), QStringLiteral("000000000000700|51213050000|D|1")}));
+}
+
+}
