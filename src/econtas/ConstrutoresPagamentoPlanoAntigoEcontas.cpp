@@ -336,10 +336,19 @@ PasseConstrutorEcontas passePagamentoExtra()
 // commitment's nature, any other deposit the plan account of the bank
 // account its bank movement debits.
 const QString BancoDeposito = QStringLiteral("BD_");
-const QString EventoPago = QStringLiteral(
-    "(SELECT FIRST 1 I.COD_PCONTAS_D FROM C_EVENTO V JOIN C_EVENTO_ITE I ON I.COD_EVENTO = V.COD_EVENTO "
-    "WHERE V.TEL_EVENTO = 'DESPESA PAGA - ORCAMENTARIA' AND V.COD_CODIGO = SUBSTRING(%1 FROM 1 FOR 2) || '0000' "
-    "ORDER BY V.COD_EVENTO, I.RDB$DB_KEY)");
+// The debit account of the first item (by key) of the paid-expense event of
+// each code.
+const QString PrimeirosItensPagos = QStringLiteral(
+    "(SELECT COD_CODIGO, COD_PCONTAS_D FROM (SELECT V.COD_CODIGO, I.COD_PCONTAS_D, ROW_NUMBER() OVER "
+    "(PARTITION BY V.COD_CODIGO ORDER BY V.COD_EVENTO, I.RDB$DB_KEY) AS ORDEM FROM C_EVENTO V "
+    "JOIN C_EVENTO_ITE I ON I.COD_EVENTO = V.COD_EVENTO WHERE V.TEL_EVENTO = 'DESPESA PAGA - ORCAMENTARIA') "
+    "WHERE ORDEM = 1)");
+// The retained payment's commitment (budget or former year) and the event of its nature.
+const QString JuncoesRetencao = QStringLiteral(
+    " LEFT JOIN PAGAMENTO RG ON RG.PAGCOD = M.MOEPAGAMENTO LEFT JOIN EMPENHO RE ON RE.EMPCOD = RG.PAGEMPENHO"
+    " LEFT JOIN RPPAGAMENTO RR ON RR.RPGCOD = M.MOERPPAGAMENTO LEFT JOIN RPEMPENHO RRE ON RRE.RPECOD = RR.RPGRPEMPENHO"
+    " LEFT JOIN %1 EP ON EP.COD_CODIGO = SUBSTRING(RE.EMPNATUREZA FROM 1 FOR 2) || '0000'"
+    " LEFT JOIN %1 ER ON ER.COD_CODIGO = SUBSTRING(RRE.RPENATUREZA FROM 1 FOR 2) || '0000'").arg(PrimeirosItensPagos);
 const QString CamposDeposito = QStringLiteral(
     ", CASE WHEN COALESCE(M.MOEPAGAMENTO, 0) >= 1 THEN 1 WHEN COALESCE(M.MOERPPAGAMENTO, 0) >= 1 THEN 2 ELSE 3 END "
     "AS RETENCAO, "
@@ -362,16 +371,11 @@ V contaDepositada()
 
 PasseConstrutorEcontas passeReceitaExtra()
 {
-    const QString eventos =
-        EventoPago.arg(QStringLiteral("(SELECT E.EMPNATUREZA FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
-                                      "WHERE P.PAGCOD = M.MOEPAGAMENTO)"))
-        + QStringLiteral(" AS EVENTO_PAGAMENTO, ")
-        + EventoPago.arg(QStringLiteral("(SELECT E.RPENATUREZA FROM RPPAGAMENTO P JOIN RPEMPENHO E ON E.RPECOD = "
-                                        "P.RPGRPEMPENHO WHERE P.RPGCOD = M.MOERPPAGAMENTO)"))
-        + QStringLiteral(" AS EVENTO_RESTOS, ");
     PasseConstrutorEcontas p = passeExtra(
-        "MOETALAORECEITA", CamposDeposito + eventos + CamposBancoPlanoAntigoEcontas(BancoDeposito),
-        JuncoesBancoPlanoAntigoEcontas(BancoDeposito,
+        "MOETALAORECEITA",
+        CamposDeposito + QStringLiteral("EP.COD_PCONTAS_D AS EVENTO_PAGAMENTO, ER.COD_PCONTAS_D AS EVENTO_RESTOS, ")
+            + CamposBancoPlanoAntigoEcontas(BancoDeposito),
+        JuncoesRetencao + JuncoesBancoPlanoAntigoEcontas(BancoDeposito,
                                        PrimeiroMovimentoPlanoAntigoEcontas(QStringLiteral("MBACODRECDESEXT"),
                                                                            QStringLiteral("M.MOECOD"),
                                                                            QStringLiteral("MBACONTADEBITO")),

@@ -139,9 +139,35 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5},
         {QStringLiteral("pg2015"), 1},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
         {QStringLiteral("NbaRP"), 4},   {QStringLiteral("NBREX"), 2},     {QStringLiteral("NBpEX"), 2},
+        // The old plan's payments (a pair per item of the element's paid-expense event), fixed rows, transfers.
+        {QStringLiteral("B100PG"), 2},  {QStringLiteral("B100aPG"), 2},   {QStringLiteral("B100RP"), 4},
+        {QStringLiteral("B100REX"), 4}, {QStringLiteral("B100PEX"), 4},   {QStringLiteral("B100TB"), 2},
         // No generated revenue nature has an event of the registry: its annulments give no row.
         {QStringLiteral("NBaREC"), 0}};
     return construtores;
+}
+
+// The old plan's paid-expense events of the month: one of one item per
+// group of two digits of the appropriations' elements, and the commitments'
+// natures.
+void eventosPagamentoPlanoAntigo(platform::Database &db)
+{
+    platform::inTransaction(db, [&] {
+        auto s = db.query(QStringLiteral(
+            "SELECT DISTINCT SUBSTRING(DOTELEMENTO FROM 1 FOR 2) || '0000' FROM DOTACOES UNION "
+            "SELECT DISTINCT SUBSTRING(RPENATUREZA FROM 1 FOR 2) || '0000' FROM RPEMPENHO"));
+        s.exec();
+        auto evento = db.query(QStringLiteral(
+            "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO) VALUES (:E, 'DESPESA PAGA - ORCAMENTARIA', :C)"));
+        auto item = db.query(QStringLiteral("INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, "
+                                            "COD_PCONTAS_D, COD_PCONTAS_C) VALUES (:E, '5201', '25100', '21211010000', "
+                                            "'11112010000')"));
+        int n = 800000;
+        while (s.next()) {
+            evento.bind(QStringLiteral("E"), ++n).bind(QStringLiteral("C"), s.value(0)).exec();
+            item.bind(QStringLiteral("E"), n).exec();
+        }
+    });
 }
 
 ContextoEcontas contextoMarco();
@@ -364,6 +390,7 @@ int main(int argc, char **argv)
     s.database = arquivo;
     s.userName = QStringLiteral("SYSDBA");
     db.configure(s);
+    eventosPagamentoPlanoAntigo(db);
     std::printf("mês de março de 2021 com %d documentos gerado em %.1f s: %d anulações de empenho, %d de liquidação\n", n,
                 geracao.nsecsElapsed() / 1e9,
                 db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt(),
