@@ -246,8 +246,6 @@ struct PasseConstrutorEcontas {
     // Instead of the budget-unit condition: a condition on the managing unit
     // (:UG) appended unless the run is consolidated.
     QString filtroUnidade;
-    // The count takes every managing unit's documents (no unit condition).
-    bool contagemSemUnidade = false;
 
     // The document's fields of the standard columns.
     QString campoData;
@@ -340,6 +338,8 @@ struct PasseConstrutorEcontas {
     // The document's field holding its tender's LICCOD (none when not above 0).
     QString campoLicitacao;
     std::optional<OrdenadorDataEcontas> ordenadorData;   // empty: the builder's
+    // The count without the managing-unit condition of the documents.
+    bool contagemSemUnidade = false;
 };
 
 // The creditor's number checked once per document: a person's CPF by
