@@ -5,6 +5,7 @@
 #include "econtas/LancamentosEcontas.h"
 #include "sim/core/SimRotinas.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -26,16 +27,11 @@ QString naoNulo(const QString &texto) { return texto.isNull() ? vazio() : texto;
 // is not a number keeps its characters, zero-filled on the left.
 QString comDigitos(const QString &valor, int digitos)
 {
-    const QString texto = valor.trimmed();
-    bool numero = !texto.isEmpty();
-    for (const QChar c : texto)
-        numero = numero && c.isDigit();
-    if (!numero)
-        return texto.isEmpty() ? QString(digitos, QLatin1Char('0')) : CompletaComZeros(QString(digitos, QLatin1Char('0')), texto);
-    QString semZeros = texto;
-    while (semZeros.size() > 1 && semZeros.startsWith(QLatin1Char('0')))
-        semZeros.remove(0, 1);
-    return semZeros.size() >= digitos ? semZeros : QString(digitos - semZeros.size(), QLatin1Char('0')) + semZeros;
+    QString texto = valor.trimmed();
+    if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }))
+        while (texto.size() > 1 && texto.startsWith(QLatin1Char('0')))
+            texto.remove(0, 1);
+    return CompletaComZeros(QString(digitos, QLatin1Char('0')), texto.isEmpty() ? QStringLiteral("0") : texto);
 }
 
 QString tipoTransacao(const QString &documento)
@@ -79,7 +75,8 @@ QString CamposBancoPlanoAntigoEcontas(const QString &prefixo, bool movimento)
         const bool doMovimento = campo.startsWith(QLatin1String("MBA"));
         if (doMovimento && !movimento)
             continue;
-        const QString tabela = prefixo + (doMovimento ? QStringLiteral("M") : campo.startsWith(QLatin1String("AGE")) ? QStringLiteral("A") : QStringLiteral("C"));
+        const QChar alias = doMovimento ? QLatin1Char('M') : campo.startsWith(QLatin1String("AGE")) ? QLatin1Char('A') : QLatin1Char('C');
+        const QString tabela = prefixo + alias;
         campos << QStringLiteral("IIF(%1, NULL, %2.%3) AS %4%3").arg(achado, tabela, campo, prefixo);
     }
     return campos.join(QStringLiteral(", "));
@@ -128,17 +125,19 @@ ColunasEcontas ColunasBancoPlanoAntigoEcontas(const BancoPlanoAntigoEcontas &reg
         return regra.transacao == TransacaoPlanoAntigoEcontas::SemCheque
                && d.texto(regra.prefixo + QStringLiteral("MBATIPDOCUMENTO")).trimmed() == QLatin1String("9");
     };
-    colunas.push_back({QStringLiteral("TIPO_TRANSACAO"), ValorColunaEcontas::pela([regra, cheque](const FonteLinhaEcontas &f) -> QVariant {
-                           if (cheque(f.documento))
-                               return QStringLiteral("0");
-                           return tipoTransacao(f.documento.texto(regra.prefixo + QStringLiteral("MBATIPDOCUMENTO")));
-                       })});
-    colunas.push_back({QStringLiteral("NUM_TRANSACAO"), ValorColunaEcontas::pela([regra, cheque](const FonteLinhaEcontas &f) -> QVariant {
-                           if (cheque(f.documento))
-                               return QStringLiteral(" ");
-                           return naoNulo(f.documento.texto(regra.prefixo + QStringLiteral("MBANUMDOCUMENTO"))
-                                          + f.documento.texto(regra.prefixo + QStringLiteral("MBADIGITO")));
-                       })});
+    const auto tipo = [regra, cheque](const FonteLinhaEcontas &f) -> QVariant {
+        if (cheque(f.documento))
+            return QStringLiteral("0");
+        return tipoTransacao(f.documento.texto(regra.prefixo + QStringLiteral("MBATIPDOCUMENTO")));
+    };
+    const auto numero = [regra, cheque](const FonteLinhaEcontas &f) -> QVariant {
+        if (cheque(f.documento))
+            return QStringLiteral(" ");
+        return naoNulo(f.documento.texto(regra.prefixo + QStringLiteral("MBANUMDOCUMENTO"))
+                       + f.documento.texto(regra.prefixo + QStringLiteral("MBADIGITO")));
+    };
+    colunas.push_back({QStringLiteral("TIPO_TRANSACAO"), ValorColunaEcontas::pela(tipo)});
+    colunas.push_back({QStringLiteral("NUM_TRANSACAO"), ValorColunaEcontas::pela(numero)});
     return colunas;
 }
 
@@ -154,13 +153,17 @@ V fixo(const char *t) { return V::fixo(texto(t)); }
 // The first 11 characters of a field of the document.
 V onzeDe(const char *campo)
 {
-    return V::pela([c = texto(campo)](const FonteLinhaEcontas &f) -> QVariant { return naoNulo(f.documento.texto(c).left(11)); });
+    return V::pela([c = texto(campo)](const FonteLinhaEcontas &f) -> QVariant {
+        return naoNulo(f.documento.texto(c).left(11));
+    });
 }
 
 // The plan account of the bank account found under the prefix.
 V contaBanco(const QString &prefixo)
 {
-    return V::pela([prefixo](const FonteLinhaEcontas &f) -> QVariant { return ContaBancoPlanoAntigoEcontas(f.documento, prefixo); });
+    return V::pela([prefixo](const FonteLinhaEcontas &f) -> QVariant {
+        return ContaBancoPlanoAntigoEcontas(f.documento, prefixo);
+    });
 }
 
 // A row of a fixed table: side, account, event, standard history and label,
@@ -330,12 +333,7 @@ PasseConstrutorEcontas passePagamentoExtra()
     return p;
 }
 
-
-// The account a deposit settles: a retention of a budget payment or of a
-// remains-to-pay payment the debit account of the paid-expense event of its
-// commitment's nature, any other deposit the plan account of the bank
-// account its bank movement debits.
-const QString BancoDeposito = QStringLiteral("BD_");
+const QString BancoDeposito = QStringLiteral("BD_");   // the deposit's bank movement
 // The debit account of the first item (by key) of the paid-expense event of
 // each code.
 const QString PrimeirosItensPagos = QStringLiteral(
@@ -343,17 +341,24 @@ const QString PrimeirosItensPagos = QStringLiteral(
     "(PARTITION BY V.COD_CODIGO ORDER BY V.COD_EVENTO, I.RDB$DB_KEY) AS ORDEM FROM C_EVENTO V "
     "JOIN C_EVENTO_ITE I ON I.COD_EVENTO = V.COD_EVENTO WHERE V.TEL_EVENTO = 'DESPESA PAGA - ORCAMENTARIA') "
     "WHERE ORDEM = 1)");
-// The retained payment's commitment (budget or former year) and the event of its nature.
+// The retained payment's commitment (budget or former year) and the event of
+// its nature.
 const QString JuncoesRetencao = QStringLiteral(
     " LEFT JOIN PAGAMENTO RG ON RG.PAGCOD = M.MOEPAGAMENTO LEFT JOIN EMPENHO RE ON RE.EMPCOD = RG.PAGEMPENHO"
     " LEFT JOIN RPPAGAMENTO RR ON RR.RPGCOD = M.MOERPPAGAMENTO LEFT JOIN RPEMPENHO RRE ON RRE.RPECOD = RR.RPGRPEMPENHO"
     " LEFT JOIN %1 EP ON EP.COD_CODIGO = SUBSTRING(RE.EMPNATUREZA FROM 1 FOR 2) || '0000'"
     " LEFT JOIN %1 ER ON ER.COD_CODIGO = SUBSTRING(RRE.RPENATUREZA FROM 1 FOR 2) || '0000'").arg(PrimeirosItensPagos);
+// Which account the deposit settles, and whether the extra-budget account's
+// plan account is in the plan.
 const QString CamposDeposito = QStringLiteral(
     ", CASE WHEN COALESCE(M.MOEPAGAMENTO, 0) >= 1 THEN 1 WHEN COALESCE(M.MOERPPAGAMENTO, 0) >= 1 THEN 2 ELSE 3 END "
     "AS RETENCAO, "
     "IIF(EXISTS (SELECT 1 FROM PLANOCONTAS C WHERE C.PLCCONTA = X.CEOCONTAPLANOECONTAS), 1, 0) AS COM_PLANO, ");
 
+// The account a deposit settles: a retention of a budget payment or of a
+// remains-to-pay payment the debit account of the paid-expense event of its
+// commitment's nature, any other deposit the plan account of the bank
+// account its bank movement debits; empty when none is found.
 V contaDepositada()
 {
     return V::pela([](const FonteLinhaEcontas &f) -> QVariant {
