@@ -149,10 +149,20 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
 
 // The old plan's paid-expense events of the month: one of one item per
 // group of two digits of the appropriations' elements, and the commitments'
-// natures.
+// natures; the bank and extra-budget accounts on plan accounts, and the
+// accounts of the payments' rows in the old plan.
 void eventosPagamentoPlanoAntigo(platform::Database &db)
 {
     platform::inTransaction(db, [&] {
+        db.exec(QStringLiteral("UPDATE CONTA SET CONCONTAPLANO = '111120100000001'"));
+        db.exec(QStringLiteral("UPDATE CONTAS_EXTRAORC SET CEOCONTAPLANOECONTAS = '212110100000000'"));
+        int plano = 800000;
+        for (const char *conta : {"195820200000000", "295200000000000", "212160101000000", "293200000000000",
+                                  "193290200000000", "212110100000000", "111120100000001", "111120102000000"})
+            db.exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
+                                   "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA) VALUES (:C, :K, 'Plano antigo', 'F', 'N', "
+                                   "'A', 7, ' ', 'D', 'N')"),
+                    {{QStringLiteral("C"), ++plano}, {QStringLiteral("K"), QString::fromLatin1(conta)}});
         auto s = db.query(QStringLiteral(
             "SELECT DISTINCT SUBSTRING(DOTELEMENTO FROM 1 FOR 2) || '0000' FROM DOTACOES UNION "
             "SELECT DISTINCT SUBSTRING(RPENATUREZA FROM 1 FOR 2) || '0000' FROM RPEMPENHO"));
