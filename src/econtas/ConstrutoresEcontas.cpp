@@ -120,7 +120,10 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         AnulacaoReceitaEventosEcontas(), ReceitaExtraAntigaEcontas(), PagamentoExtraAntigoEcontas(),
         SaldosIniciaisAntigosEcontas(),
         EmpenhoPlanoAntigoEcontas(), AnulacaoEmpenhoPlanoAntigoEcontas(), LiquidacaoPlanoAntigoEcontas(),
-        AnulacaoLiquidacaoPlanoAntigoEcontas()};
+        AnulacaoLiquidacaoPlanoAntigoEcontas(),
+        PagamentoPlanoAntigoEcontas(), EstornoPagamentoPlanoAntigoEcontas(),
+        PagamentoRestosPlanoAntigoEcontas(), ReceitaExtraPlanoAntigoEcontas(), PagamentoExtraPlanoAntigoEcontas(),
+        TransferenciaPlanoAntigoEcontas()};
     return construtores;
 }
 

@@ -389,10 +389,11 @@ private:
         m_tratamento100 = p.tratamento100 ? *p.tratamento100 : m_d.tratamento100;
         const QString condicao = condicaoUnidade(p);
         // 1. Count (the progress bar's total).
+        const QString contagem = p.sqlContagem + (p.contagemSemUnidade ? QString() : condicao);
         if (p.totalRegistros > 0)
             m_ctx.TotalRegistros = p.totalRegistros;
         else
-            m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
+            m_ctx.TotalRegistros = m_db.scalar(contagem, parametros(contagem)).toInt();
         if (p.reiniciaLote)
             m_ctx.ContadorLote = 0;
         if (!p.legenda.isEmpty())

@@ -370,6 +370,8 @@ struct PasseConstrutorEcontas {
     // The document's field holding its tender's LICCOD (none when not above 0).
     QString campoLicitacao;
     std::optional<OrdenadorDataEcontas> ordenadorData;   // empty: the builder's
+    // The count without the managing-unit condition of the documents.
+    bool contagemSemUnidade = false;
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -443,6 +445,49 @@ QString DataTextoEcontas(const QDate &data);              // DDMMYYYY
 QString EsferaOrcamentariaEcontas(const QString &funcao);
 QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo);
 QString FonteRecursoEcontas(const QString &fonte);        // first source, "0000000000" for none
+
+// The bank columns of an entry row of the old plan (BANCO to NUM_TRANSACAO)
+// from the bank movement or account found for the row, which the selection
+// joins (JuncoesBancoPlanoAntigoEcontas, JuncoesContaPlanoAntigoEcontas) and
+// reads under a prefix of field names (CamposBancoPlanoAntigoEcontas): the
+// agency's bank with at least three digits, the agency and account numbers
+// with at least nine followed by their check digits, zeros when nothing was
+// found; the transaction type by the movement's document type and its
+// number with the digit. With porConta the row's account (COD_CONTA, set
+// before them) then decides the first three: cash "11111" gives "999" and
+// nines, a bank "11112" (and "11113" with aplicacao) keeps them, any other
+// account gives "000", " ", " ".
+enum class TransacaoPlanoAntigoEcontas {
+    PorDocumento,   // "1", "2", "3" kept, "9" as "2", any other "0"
+    SemCheque,      // the same, but a "9" leaves "0" and " " (no number)
+    Nenhuma,        // TIPO_TRANSACAO and NUM_TRANSACAO left to the builder
+};
+struct BancoPlanoAntigoEcontas {
+    QString prefixo;
+    TransacaoPlanoAntigoEcontas transacao = TransacaoPlanoAntigoEcontas::PorDocumento;
+    bool porConta = true;
+    bool aplicacao = false;
+};
+ColunasEcontas ColunasBancoPlanoAntigoEcontas(const BancoPlanoAntigoEcontas &regra);
+// The joins of the movement whose MBACOD is movimento, its account of the
+// column conta and that account's agency, as <prefixo>M, <prefixo>C and
+// <prefixo>A.
+QString JuncoesBancoPlanoAntigoEcontas(const QString &prefixo, const QString &movimento, const QString &conta);
+// The joins of a bank account alone (CONCOD = conta, and condicao) and its
+// agency, as <prefixo>C and <prefixo>A.
+QString JuncoesContaPlanoAntigoEcontas(const QString &prefixo, const QString &conta, const QString &condicao = {});
+// Their fields under the prefix, all null unless the account has its agency
+// (and, with movimento, the movement was found): <prefixo>ACHADO (1),
+// MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBADIGITO, CONCONTAPLANO, CONNUMERO,
+// CONDV, AGEBANCO, AGENUMERO, AGEDV.
+QString CamposBancoPlanoAntigoEcontas(const QString &prefixo, bool movimento = true);
+// The MBACOD of the first movement by key whose column ligacao is valor and
+// whose account of the column lado has an agency.
+QString PrimeiroMovimentoPlanoAntigoEcontas(const QString &ligacao, const QString &valor, const QString &lado);
+// Whether the document's movement or account of the prefix was found, and
+// the first 11 characters of that account's plan account ("" when not).
+bool BancoAchadoPlanoAntigoEcontas(const RegistroEcontas &documento, const QString &prefixo);
+QString ContaBancoPlanoAntigoEcontas(const RegistroEcontas &documento, const QString &prefixo);
 QString DocumentoCredorEcontas(int tipoPessoa, const QString &cpf, const QString &cnpj);
 QString ModalidadeEmpenhoEcontas(const QString &modalidade);   // "" for none of O, E, G
 QString ModalidadeLicitacaoEcontas(const QString &modalidade);  // the court's code of LICMODALIDADE, "00" unlisted
@@ -570,3 +615,13 @@ DescricaoConstrutorEcontas AnulacaoEmpenhoPlanoAntigoEcontas();
 // The opening-balance entries of the layouts before 2018 ("NBSaldo"): the
 // same three stages in the first four-month period only.
 DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas();
+
+// The old-plan builders of budget payments and their reversals, remains-to-pay
+// payments, extra-budget revenue and payments and bank transfers ("B100PG",
+// "B100aPG", "B100RP", "B100REX", "B100PEX", "B100TB").
+DescricaoConstrutorEcontas PagamentoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas EstornoPagamentoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas PagamentoRestosPlanoAntigoEcontas();
+DescricaoConstrutorEcontas ReceitaExtraPlanoAntigoEcontas();
+DescricaoConstrutorEcontas PagamentoExtraPlanoAntigoEcontas();
+DescricaoConstrutorEcontas TransferenciaPlanoAntigoEcontas();

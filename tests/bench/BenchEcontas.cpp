@@ -186,12 +186,48 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("NBrec"), 0},   {QStringLiteral("NBEmp"), 2},     {QStringLiteral("NBLiq"), 2},
         {QStringLiteral("NBOdesp"), 2}, {QStringLiteral("nbpag"), 1},
         {QStringLiteral("NbaRP"), 4},   {QStringLiteral("NBREX"), 2},     {QStringLiteral("NBpEX"), 2},
+        // The old plan's payments (a pair per item of the element's paid-expense event), fixed rows, transfers.
+        {QStringLiteral("B100PG"), 2},  {QStringLiteral("B100aPG"), 2},   {QStringLiteral("B100RP"), 4},
+        {QStringLiteral("B100REX"), 4}, {QStringLiteral("B100PEX"), 4},   {QStringLiteral("B100TB"), 2},
         // No generated revenue nature has an event of the registry: its annulments give no row.
         {QStringLiteral("NBaREC"), 0},
         // The old plan: a pair per look-up with an item.
         {QStringLiteral("B100EMP"), 2}, {QStringLiteral("R100CEMP"), 2}, {QStringLiteral("B100LQ"), 6},
         {QStringLiteral("B100aLQ"), 4}};
     return construtores;
+}
+
+// The old plan's paid-expense events of the month: one of one item per
+// group of two digits of the appropriations' elements, and the commitments'
+// natures; the bank and extra-budget accounts on plan accounts, and the
+// accounts of the payments' rows in the old plan.
+void eventosPagamentoPlanoAntigo(platform::Database &db)
+{
+    platform::inTransaction(db, [&] {
+        db.exec(QStringLiteral("UPDATE CONTA SET CONCONTAPLANO = '111120100000001'"));
+        db.exec(QStringLiteral("UPDATE CONTAS_EXTRAORC SET CEOCONTAPLANOECONTAS = '212110100000000'"));
+        int plano = 800000;
+        for (const char *conta : {"195820200000000", "295200000000000", "212160101000000", "293200000000000",
+                                  "193290200000000", "212110100000000", "111120100000001", "111120102000000"})
+            db.exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
+                                   "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA) VALUES (:C, :K, 'Plano antigo', 'F', 'N', "
+                                   "'A', 7, ' ', 'D', 'N')"),
+                    {{QStringLiteral("C"), ++plano}, {QStringLiteral("K"), QString::fromLatin1(conta)}});
+        auto s = db.query(QStringLiteral(
+            "SELECT DISTINCT SUBSTRING(DOTELEMENTO FROM 1 FOR 2) || '0000' FROM DOTACOES UNION "
+            "SELECT DISTINCT SUBSTRING(RPENATUREZA FROM 1 FOR 2) || '0000' FROM RPEMPENHO"));
+        s.exec();
+        auto evento = db.query(QStringLiteral(
+            "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO) VALUES (:E, 'DESPESA PAGA - ORCAMENTARIA', :C)"));
+        auto item = db.query(QStringLiteral("INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, "
+                                            "COD_PCONTAS_D, COD_PCONTAS_C) VALUES (:E, '5201', '25100', '21211010000', "
+                                            "'11112010000')"));
+        int n = 800000;
+        while (s.next()) {
+            evento.bind(QStringLiteral("E"), ++n).bind(QStringLiteral("C"), s.value(0)).exec();
+            item.bind(QStringLiteral("E"), n).exec();
+        }
+    });
 }
 
 ContextoEcontas contextoMarco();
@@ -418,6 +454,7 @@ int main(int argc, char **argv)
     s.database = arquivo;
     s.userName = QStringLiteral("SYSDBA");
     db.configure(s);
+    eventosPagamentoPlanoAntigo(db);
     std::printf("mês de março de 2021 com %d documentos gerado em %.1f s: %d anulações de empenho, %d de liquidação\n", n,
                 geracao.nsecsElapsed() / 1e9,
                 db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt(),
