@@ -118,7 +118,9 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         AnulacaoReceitaEventosEcontas(), ReceitaExtraAntigaEcontas(), PagamentoExtraAntigoEcontas(),
         SaldosIniciaisAntigosEcontas(),
         EmpenhoPlanoAntigoEcontas(), AnulacaoEmpenhoPlanoAntigoEcontas(), LiquidacaoPlanoAntigoEcontas(),
-        AnulacaoLiquidacaoPlanoAntigoEcontas()};
+        AnulacaoLiquidacaoPlanoAntigoEcontas(),
+        ReceitaPlanoAntigoEcontas(), AnulacaoReceitaPlanoAntigoEcontas(), OrcamentoDespesaPlanoAntigoEcontas(),
+        OrcamentoReceitaPlanoAntigoEcontas(), CreditoAdicionalPlanoAntigoEcontas()};
     return construtores;
 }
 

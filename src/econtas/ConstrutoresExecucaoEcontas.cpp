@@ -38,27 +38,6 @@ void valorEm(ColunasEcontas &colunas, const std::function<Currency(const FonteLi
                          pela([quanto](const FonteLinhaEcontas &f) { return quanto(f).toDecimalString(); }));
 }
 
-// The columns of a row without classification, document or creditor.
-void semClassificacao(ColunasEcontas &c)
-{
-    c.emplace_back(QStringLiteral("COD_FUNCAO"), fixo("00"));
-    c.emplace_back(QStringLiteral("COD_SUBFUNCAO"), fixo("000"));
-    c.emplace_back(QStringLiteral("COD_PROGRAMA"), fixo("0000"));
-    c.emplace_back(QStringLiteral("DESC_PROGRAMA"), fixo(" "));
-    c.emplace_back(QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0"));
-    c.emplace_back(QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000"));
-    c.emplace_back(QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" "));
-}
-
-void semDocumento(ColunasEcontas &c)
-{
-    c.emplace_back(QStringLiteral("NUM_DOCUMENTO"), fixo(" "));
-    c.emplace_back(QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00"));
-    c.emplace_back(QStringLiteral("DOC_CREDOR"), fixo("00000000000000"));
-    c.emplace_back(QStringLiteral("NOME_CREDOR"), fixo(" "));
-    c.emplace_back(QStringLiteral("MODALIDADE_EMPENHO"), fixo("0"));
-}
-
 QString numeroTransacao(const FonteLinhaEcontas &f) { return NumeroTransacaoEcontas(f.documento); }
 
 // The bank columns of a movement's account: the agency's bank, agency and
@@ -288,8 +267,8 @@ DescricaoConstrutorEcontas OrcamentoReceitaEcontas()
              return tcmpa.size() < 10 ? texto(f, "ORCNATUREZARECEITA").left(10) : tcmpa;
          })},
     };
-    semClassificacao(p.colunas);
-    semDocumento(p.colunas);
+    ColunasSemClassificacaoEcontas(p.colunas);
+    ColunasSemDocumentoEcontas(p.colunas);
     valorEm(p.colunas, [](const FonteLinhaEcontas &f) { return absoluto(valor(f, "ORCPREVISAO")); });
 
     // The lot row heads the pair: the amount with its sign in VELOTESTE.
@@ -446,7 +425,7 @@ DescricaoConstrutorEcontas CreditoAdicionalEcontas()
                       return doCaso(f, [](const CasoCreditoEcontas &c) { return c.historico; });
                   })},
                  {QStringLiteral("COMPLEMENTO_HIS_PADRAO"), fixo("Valor do Crédito Adicional Aberto")}};
-    semDocumento(p.colunas);
+    ColunasSemDocumentoEcontas(p.colunas);
     p.tabelaOrdenador = QStringLiteral("Abertura de Crédito");
     p.lote = PosicaoLoteEcontas::Primeiro;
     p.fatorLote = 2;
@@ -554,7 +533,7 @@ void colunasPagamentoRestos(ColunasEcontas &c, const char *data = "RPGDATA")
     c.emplace_back(QStringLiteral("NOME_CREDOR"), pela([](const FonteLinhaEcontas &f) { return texto(f, "PESNOME").left(50); }));
     c.emplace_back(QStringLiteral("ESFERA_ORCAMENTARIA"), fixo("00"));
     c.emplace_back(QStringLiteral("TIPO_ADMINISTRACAO"), fixo("9"));
-    semClassificacao(c);
+    ColunasSemClassificacaoEcontas(c);
     c.emplace_back(QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("07"));
     c.emplace_back(QStringLiteral("TIPO_DOC_FISCAL"), fixo("09"));
     c.emplace_back(QStringLiteral("DATA_NOTA"), pela([data](const FonteLinhaEcontas &f) { return dataTexto(f, data); }));

@@ -196,9 +196,12 @@ public:
     // The items of the event text whose code meets the condition, in the
     // order read.
     const std::vector<const ItemEventoAntigoEcontas *> &itensEvento(const QString &texto, CodigoEventoAntigoEcontas condicao,
-                                                                     const QString &codigo)
+                                                                     const QString &codigo,
+                                                                     const std::optional<QString> &codigo2 = std::nullopt)
     {
-        const QString chave = QStringList{texto, QString::number(int(condicao)), codigo}.join(QChar(0x1f));
+        const QString chave = QStringList{texto, QString::number(int(condicao)), codigo, codigo2.value_or(QString()),
+                                          codigo2 ? QStringLiteral("2") : QString()}
+                                  .join(QChar(0x1f));
         const auto memo = itens.find(chave);
         if (memo != itens.end())
             return memo->second;
@@ -208,6 +211,9 @@ public:
             for (const EventoAntigo &e : *evento) {
                 const QVariant &campo = condicao == CodigoEventoAntigoEcontas::Codigo ? e.codigo : e.codigo2;
                 if (campo.isNull())
+                    continue;
+                // A second code compared with COD_CODIGO2 as well.
+                if (codigo2 && (e.codigo2.isNull() || semBrancosFinais(e.codigo2.toString()) != semBrancosFinais(*codigo2)))
                     continue;
                 const QString valor = campo.toString();
                 if (condicao == CodigoEventoAntigoEcontas::Codigo2Contendo ? valor.contains(codigo, Qt::CaseInsensitive)
@@ -365,10 +371,12 @@ private:
         m_tratamento100 = p.tratamento100 ? *p.tratamento100 : m_d.tratamento100;
         const QString condicao = condicaoUnidade(p);
         // 1. Count (the progress bar's total).
-        if (p.totalRegistros > 0)
+        if (p.totalRegistros > 0) {
             m_ctx.TotalRegistros = p.totalRegistros;
-        else
-            m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
+        } else if (!p.semContagem) {
+            const QString contagem = p.sqlContagem + (p.contagemSemUnidade ? QString() : condicao);
+            m_ctx.TotalRegistros = m_db.scalar(contagem, parametros(contagem)).toInt();
+        }
         if (p.reiniciaLote)
             m_ctx.ContadorLote = 0;
         if (!p.legenda.isEmpty())
@@ -391,6 +399,12 @@ private:
 
     void progresso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento, bool avancaLote)
     {
+        if (p.semContagem) {
+            m_ctx.controles.situacao = documento.texto(p.campoExibido);
+            if (m_ctx.processaEventos)
+                m_ctx.processaEventos();
+            return;
+        }
         ++m_ctx.RegistroAtual;
         if (avancaLote && (m_exercicio > 2020 || m_d.loteAntes2021))
             ++m_ctx.ContadorLote;
@@ -522,14 +536,16 @@ private:
             texto = consulta.textosCredito.at(credito - 1);
         }
         const RegistroEcontas vazia;
-        const QString codigo =
-            consulta.codigo
-                ? consulta.codigo({documento, nullptr, vazia, m_ctx, nullptr, m_anterior, m_licitacao, nullptr}).toString()
-                : QString();
+        const FonteLinhaEcontas fonte{documento, nullptr, vazia, m_ctx, nullptr, m_anterior, m_licitacao, nullptr};
+        if (consulta.textoDocumento)
+            texto = consulta.textoDocumento(fonte).toString();
+        const QString codigo = consulta.codigo ? consulta.codigo(fonte).toString() : QString();
+        const std::optional<QString> codigo2 =
+            consulta.codigo2 ? std::optional<QString>(consulta.codigo2(fonte).toString()) : std::nullopt;
         const std::vector<LinhaFixaEcontas> &par = consulta.par.empty() ? ParEventoAntigoEcontas(p.lado) : consulta.par;
         int gravadas = 0;
         m_consulta = &consulta;
-        for (const ItemEventoAntigoEcontas *item : m_caches.itensEvento(texto, consulta.codigoEvento, codigo)) {
+        for (const ItemEventoAntigoEcontas *item : m_caches.itensEvento(texto, consulta.codigoEvento, codigo, codigo2)) {
             if (consulta.contasObrigatorias && (item->debito.isNull() || item->credito.isNull()))
                 continue;
             m_item = item;
@@ -892,6 +908,14 @@ private:
         const TratamentoInsercaoEcontas &tratamento = fixa && fixa->recusaSilenciosa ? silenciosa
                                                       : fixa && fixa->semGuarda      ? semGuarda
                                                                                      : m_tratamento100;
+        for (const QString &obrigatoria : p.colunasObrigatorias)
+            if (r.nulo(obrigatoria)) {
+                const QString mensagem = QStringLiteral("Parâmetro sem valor: ") + obrigatoria;
+                if (tratamento.politica == PoliticaInsercaoEcontas::SemGuarda)
+                    throw DatabaseError(mensagem);
+                recusa(mensagem, r, tratamento);
+                return false;
+            }
         if (!insere(*m_insere100, m_colunas100, r, tratamento))
             return false;
         ++m_atual.linhas;
@@ -1176,6 +1200,37 @@ QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo)
 QString FonteRecursoEcontas(const QString &fonte)
 {
     return (fonte.trimmed() + QStringLiteral("0000000000")).left(10);
+}
+
+void ColunasSemClassificacaoEcontas(ColunasEcontas &c)
+{
+    const auto fixo = [](const char *t) { return ValorColunaEcontas::fixo(QString::fromLatin1(t)); };
+    c.emplace_back(QStringLiteral("COD_FUNCAO"), fixo("00"));
+    c.emplace_back(QStringLiteral("COD_SUBFUNCAO"), fixo("000"));
+    c.emplace_back(QStringLiteral("COD_PROGRAMA"), fixo("0000"));
+    c.emplace_back(QStringLiteral("DESC_PROGRAMA"), fixo(" "));
+    c.emplace_back(QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0"));
+    c.emplace_back(QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000"));
+    c.emplace_back(QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" "));
+}
+
+void ColunasSemDocumentoEcontas(ColunasEcontas &c)
+{
+    const auto fixo = [](const char *t) { return ValorColunaEcontas::fixo(QString::fromLatin1(t)); };
+    c.emplace_back(QStringLiteral("NUM_DOCUMENTO"), fixo(" "));
+    c.emplace_back(QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00"));
+    c.emplace_back(QStringLiteral("DOC_CREDOR"), fixo("00000000000000"));
+    c.emplace_back(QStringLiteral("NOME_CREDOR"), fixo(" "));
+    c.emplace_back(QStringLiteral("MODALIDADE_EMPENHO"), fixo("0"));
+}
+
+const QString &LinhaOrcamentoReceitaEcontas()
+{
+    static const QString linha = QStringLiteral(
+        "COALESCE((SELECT MIN(R1.ORCCOD) FROM ORCAMENTORECEITA R1 WHERE R1.ORCNATUREZARECEITA = O.REOCLASSIFICACAO "
+        "AND R1.ORCORGAO = O.REOORGAO AND R1.ORCUNIDADE = O.REOUNIDADE), "
+        "(SELECT MIN(R2.ORCCOD) FROM ORCAMENTORECEITA R2 WHERE R2.ORCNATUREZARECEITA = O.REOCLASSIFICACAO))");
+    return linha;
 }
 
 QString DocumentoCredorEcontas(int tipoPessoa, const QString &cpf, const QString &cnpj)

@@ -225,6 +225,10 @@ struct ConsultaEventoAntigoEcontas {
     ColunasEcontas colunas;        // set over the pass's columns on its rows
     std::optional<OrdenadorDataEcontas> ordenador;   // empty: the pass's or builder's
     std::vector<LinhaFixaEcontas> par;               // empty: ParEventoAntigoEcontas(lado)
+    // The event text formed from the document instead of texto, and a second
+    // code that COD_CODIGO2 must equal as well (a third key of the look-up).
+    RegraColunaEcontas textoDocumento;
+    RegraColunaEcontas codigo2;
 };
 
 // The pair of an event item: its credit account (the first 11 characters)
@@ -338,6 +342,14 @@ struct PasseConstrutorEcontas {
     // The document's field holding its tender's LICCOD (none when not above 0).
     QString campoLicitacao;
     std::optional<OrdenadorDataEcontas> ordenadorData;   // empty: the builder's
+    // No count: the bar stays at 0 and RegistroAtual at 1 for the whole pass.
+    bool semContagem = false;
+    // The count without the managing-unit condition of the documents.
+    bool contagemSemUnidade = false;
+    // Columns whose null refuses the row as the database refuses a statement
+    // with a parameter given no value: a refused insert of the message
+    // "Parâmetro sem valor: <column>", under the insert policy.
+    QStringList colunasObrigatorias;
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -411,6 +423,13 @@ QString DataTextoEcontas(const QDate &data);              // DDMMYYYY
 QString EsferaOrcamentariaEcontas(const QString &funcao);
 QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo);
 QString FonteRecursoEcontas(const QString &fonte);        // first source, "0000000000" for none
+// The columns of a row without classification (function "00" to an empty
+// project's description) and of a row without document or creditor.
+void ColunasSemClassificacaoEcontas(ColunasEcontas &colunas);
+void ColunasSemDocumentoEcontas(ColunasEcontas &colunas);
+// The budget line of a receipt (alias O), an ORCCOD: its classification's
+// line in its own organ and unit, else the classification's first line by key.
+const QString &LinhaOrcamentoReceitaEcontas();
 
 // The bank columns of an entry row of the old plan (BANCO to NUM_TRANSACAO)
 // from the bank movement or account found for the row, which the selection
@@ -553,6 +572,14 @@ DescricaoConstrutorEcontas LiquidacaoPlanoAntigoEcontas();
 DescricaoConstrutorEcontas AnulacaoLiquidacaoPlanoAntigoEcontas();
 DescricaoConstrutorEcontas EmpenhoPlanoAntigoEcontas();
 DescricaoConstrutorEcontas AnulacaoEmpenhoPlanoAntigoEcontas();
+// The builders of the budget revenue, the approved budget and the additional
+// credits on the old plan ("B100REC", "B100aREC", "B100ORC", "B100orec",
+// "B100AC").
+DescricaoConstrutorEcontas ReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas AnulacaoReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas OrcamentoDespesaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas OrcamentoReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas CreditoAdicionalPlanoAntigoEcontas();
 
 // The opening-balance entries of the layouts before 2018 ("NBSaldo"): the
 // same three stages in the first four-month period only.

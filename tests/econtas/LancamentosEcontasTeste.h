@@ -5,6 +5,9 @@
 #include "AmbienteEcontas.h"
 
 #include "econtas/LancamentosEcontas.h"
+#include "platform/AnsiText.h"
+
+#include <QTemporaryDir>
 
 struct LancamentosEcontasTeste : ::testing::Test {
     AmbienteEcontas amb;
@@ -88,4 +91,30 @@ struct LancamentosEcontasTeste : ::testing::Test {
     }
 
     QStringList achados() { return amb.achadosLancamento(); }
+
+    // The staged rows of the old plan's 70 columns by number, each value
+    // without its column's trailing blanks and joined by "|", as the bytes of
+    // a windows-1252 file with CRLF.
+    QByteArray linhasCompletas()
+    {
+        const QStringList &nomes = ColunasLinha100AntigoEcontas();
+        QStringList linhas;
+        platform::Query q = db().query(QStringLiteral("SELECT %1 FROM REG100 ORDER BY SEQUENCIAL").arg(nomes.join(u',')));
+        q.exec();
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < nomes.size(); ++i) {
+                QString v = q.value(i).toString();
+                while (v.endsWith(u' '))
+                    v.chop(1);
+                valores << v;
+            }
+            linhas << valores.join(u'|');
+        }
+        const QString arquivo = pasta.filePath(QStringLiteral("linhas.txt"));
+        platform::writeAnsiFile(arquivo, platform::AnsiLines(linhas));
+        return testing_support::readAll(arquivo);
+    }
+
+    QTemporaryDir pasta;
 };
