@@ -199,6 +199,28 @@ TEST_F(ReceitaPlanoAntigo, AnAccountOutsideThePlanIsLoggedOnEveryRowAndTheRowsSt
     EXPECT_EQ(amb.achadosLancamento(true), (QStringList{achado, achado}));
 }
 
+TEST_F(ReceitaPlanoAntigo, AnotherUnitsRevenueOnlyWhenConsolidatedAndANatureForecastTwiceBooksItOnce)
+{
+    // The nature is forecast in the fund's unit too: the revenue keeps its own unit's line.
+    db().runScript(QStringLiteral(
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, "
+        "ORCORGAOUNIDADE, ORCTIPORECEITA) VALUES (2, '111202000000', -70, '03', '01', '0301', 2);"));
+    receita(1, 100);
+    receita(2, 40, QStringLiteral("000900"));
+    db().exec(QStringLiteral("UPDATE RECEITA_ORC SET REOORGAO = '03' WHERE REOCOD = 2"));
+    ASSERT_TRUE(executa(QStringLiteral("B100REC")));
+    EXPECT_EQ(colunas(QStringLiteral("NUM_DOCUMENTO, ORGAO_UNIDADE_GESTORA, VALOR, ESFERA_ORCAMENTARIA, UG")),
+              (QStringList{QStringLiteral("000123|0000000003|000000000010000|10|1"),
+                           QStringLiteral("000123|0000000003|000000000010000|10|1")}));
+
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    amb.ctx.controles.consolidada = true;
+    ASSERT_TRUE(executa(QStringLiteral("B100REC")));
+    EXPECT_EQ(colunas(QStringLiteral("DISTINCT NUM_DOCUMENTO, ORGAO_UNIDADE_GESTORA, VALOR, ESFERA_ORCAMENTARIA, UG")),
+              (QStringList{QStringLiteral("000123|0000000003|000000000010000|10|1"),
+                           QStringLiteral("000900|0000000004|0000000000-4000|20|1")}));
+}
+
 // --- Deduction -------------------------------------------------------------------------
 
 struct DeducaoPlanoAntigo : ReceitaPlanoAntigo {
@@ -253,6 +275,19 @@ TEST_F(DeducaoPlanoAntigo, EachMovementIsASetAndNoClassificationAccountNone)
     ASSERT_TRUE(executa(QStringLiteral("B100REC")));
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE BRANCO2 = 'Receita Orçamentária DED'")), 0);
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 2);
+}
+
+TEST_F(DeducaoPlanoAntigo, AMissingPayerLosesTheRowsOfBothPassesWithTheirFindings)
+{
+    deposito(2, 1, 200, QStringLiteral("X"));
+    db().exec(QStringLiteral("UPDATE RECEITA_ORC SET REOPESSOA = 77"));
+    ASSERT_TRUE(executa(QStringLiteral("B100REC")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    // The deduction pass counts nothing: its findings' line stays 1.
+    const QString achado = QStringLiteral("R-100|Arrecadação||Parâmetro sem valor: DOC_CREDOR|000123|1|");
+    EXPECT_EQ(amb.achadosLancamento(true), (QStringList{achado + QLatin1Char('1'), achado + QLatin1Char('2')}));
+    // Their numbers stay used.
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 14);
 }
 
 // --- Bank columns ----------------------------------------------------------------------
@@ -417,6 +452,24 @@ TEST_F(OrcamentoPlanoAntigo, AForecastIsDebitedAndCreditedOnTwoFixedAccountsByIt
                                      "DOC_CREDOR, BRANCO2")),
               (QStringList{QStringLiteral("01012014|Pelo registro da receita orçada aprovada pela Lei Orçamentária "
                                           "Anual|00||00000000000000|Orçamento da Receita")}));
+}
+
+TEST_F(OrcamentoPlanoAntigo, ARefusedForecastDebitIsDroppedAndARefusedCreditEndsTheRun)
+{
+    struct Caso {
+        const char *recusada;
+        bool termina;
+        QStringList contas;
+    };
+    for (const Caso &c : {Caso{"19111010000", false, {QStringLiteral("29111000000")}},
+                          Caso{"29111000000", true, {QStringLiteral("19111010000")}}}) {
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        db().exec(QStringLiteral("ALTER TABLE REG100 ADD CONSTRAINT CK_RECUSA CHECK (COD_CONTA <> '%1')")
+                      .arg(QLatin1String(c.recusada)));
+        EXPECT_EQ(executa(QStringLiteral("B100orec")), !c.termina) << c.recusada;
+        EXPECT_EQ(colunas(QStringLiteral("COD_CONTA")), c.contas) << c.recusada;
+        db().exec(QStringLiteral("ALTER TABLE REG100 DROP CONSTRAINT CK_RECUSA"));
+    }
 }
 
 TEST_F(OrcamentoPlanoAntigo, OnlyTheFirstFourMonthPeriodBooksTheBudget)
