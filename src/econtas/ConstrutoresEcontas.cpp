@@ -120,7 +120,8 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         EmpenhoPlanoAntigoEcontas(), AnulacaoEmpenhoPlanoAntigoEcontas(), LiquidacaoPlanoAntigoEcontas(),
         AnulacaoLiquidacaoPlanoAntigoEcontas(),
         ReceitaPlanoAntigoEcontas(), AnulacaoReceitaPlanoAntigoEcontas(), OrcamentoDespesaPlanoAntigoEcontas(),
-        OrcamentoReceitaPlanoAntigoEcontas(), CreditoAdicionalPlanoAntigoEcontas()};
+        OrcamentoReceitaPlanoAntigoEcontas(), CreditoAdicionalPlanoAntigoEcontas(),
+        SaldosPlanoAntigoEcontas()};
     return construtores;
 }
 

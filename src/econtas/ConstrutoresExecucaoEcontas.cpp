@@ -560,20 +560,27 @@ bool exercicioAnterior(const FonteLinhaEcontas &f)
 {
     return f.ctx.controles.exercicio - f.documento.valor(QStringLiteral("RPEEXERCICIO")).toInt() == 1;
 }
+bool exercicioSeguinte(const FonteLinhaEcontas &f)
+{
+    return f.documento.valor(QStringLiteral("RPEEXERCICIO")).toInt() - f.ctx.controles.exercicio == 1;
+}
+using ExercicioRestos = bool (*)(const FonteLinhaEcontas &);
 
-// Section 1's case table: by processed or not and the exercise of the balance.
-ValorColunaEcontas porSaldo(const char *processadoAnterior, const char *processadoAntigo, const char *naoAnterior,
-                            const char *naoAntigo)
+// Section 1's case table: by processed or not and the exercise of the balance
+// (the year before the run's, or with seguinte the year after it).
+ValorColunaEcontas porSaldo(ExercicioRestos recente, const char *processadoAnterior, const char *processadoAntigo,
+                            const char *naoAnterior, const char *naoAntigo)
 {
     return pela([=](const FonteLinhaEcontas &f) {
-        const bool anterior = exercicioAnterior(f);
+        const bool anterior = recente(f);
         return QString::fromLatin1(processado(f) ? (anterior ? processadoAnterior : processadoAntigo)
                                                  : (anterior ? naoAnterior : naoAntigo));
     });
 }
 
-PasseConstrutorEcontas saldosRestos()
+PasseConstrutorEcontas saldosRestos(bool seguinte = false)
 {
+    const ExercicioRestos recente = seguinte ? exercicioSeguinte : exercicioAnterior;
     PasseConstrutorEcontas p = passeRestos(
         QStringLiteral("RPEMPENHO R JOIN RPEMPENHOSALDO S ON S.RPSRPEMPENHO = R.RPECOD"
                        " LEFT JOIN PROGRAMAS P ON P.PROCODIGO = R.RPEPROGRAMA"
@@ -600,8 +607,8 @@ PasseConstrutorEcontas saldosRestos()
     const auto subfuncao = [](const FonteLinhaEcontas &f) { return texto(f, "RPESUBFUNCAO"); };
     p.colunas.insert(p.colunas.end(), {
         {QStringLiteral("DATA_LANCAMENTO"), pela([](const FonteLinhaEcontas &f) { return DataTextoEcontas(f.ctx.DataInicial); })},
-        {QStringLiteral("COD_EVENTO"), porSaldo("4205", "4204", "4201", "4200")},
-        {QStringLiteral("COD_HISTORICO_PADRAO"), porSaldo("41025", "41024", "41021", "41020")},
+        {QStringLiteral("COD_EVENTO"), porSaldo(recente, "4205", "4204", "4201", "4200")},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), porSaldo(recente, "41025", "41024", "41021", "41020")},
         {QStringLiteral("COMPLEMENTO_HIS_PADRAO"), inscricao},
         {QStringLiteral("BRANCO2"), inscricao},
         {QStringLiteral("ESFERA_ORCAMENTARIA"),
@@ -620,10 +627,10 @@ PasseConstrutorEcontas saldosRestos()
         {QStringLiteral("REG000"), pela([](const FonteLinhaEcontas &f) { return f.ctx.controles.periodoMensal.left(3); })},
     });
     LinhaFixaEcontas inscrita;
-    inscrita.colunas = {{QStringLiteral("COD_CONTA"), porSaldo("63210000000", "63210000000", "63110000000", "63110000000")},
+    inscrita.colunas = {{QStringLiteral("COD_CONTA"), porSaldo(recente, "63210000000", "63210000000", "63110000000", "63110000000")},
                         {QStringLiteral("OPERACAO_CONTABIL"), fixo("C")}};
     LinhaFixaEcontas controle;
-    controle.colunas = {{QStringLiteral("COD_CONTA"), porSaldo("53210000000", "53220000000", "53110000000", "53120000000")},
+    controle.colunas = {{QStringLiteral("COD_CONTA"), porSaldo(recente, "53210000000", "53220000000", "53110000000", "53120000000")},
                         {QStringLiteral("OPERACAO_CONTABIL"), fixo("D")}};
     p.linhasFixas = {inscrita, controle};
     p.lote = PosicaoLoteEcontas::Ultimo;
@@ -801,9 +808,9 @@ PasseConstrutorEcontas financeiroRestos()
 
 }
 
-PasseConstrutorEcontas SaldosRestosPagarEcontas()
+PasseConstrutorEcontas SaldosRestosPagarEcontas(bool exercicioSeguinte)
 {
-    return saldosRestos();
+    return saldosRestos(exercicioSeguinte);
 }
 
 DescricaoConstrutorEcontas RestosPagarEcontas()

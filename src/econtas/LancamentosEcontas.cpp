@@ -377,6 +377,8 @@ private:
             const QString contagem = p.sqlContagem + (p.contagemSemUnidade ? QString() : condicao);
             m_ctx.TotalRegistros = m_db.scalar(contagem, parametros(contagem)).toInt();
         }
+        if (!p.sqlAviso.isEmpty() && m_db.scalar(p.sqlAviso, parametros(p.sqlAviso)).toInt() == 0)
+            platform::prompt().message(QStringLiteral("Informação"), p.aviso, platform::PromptIcon::Information);
         if (p.reiniciaLote)
             m_ctx.ContadorLote = 0;
         if (!p.legenda.isEmpty())
@@ -775,7 +777,7 @@ private:
     const OrdenadorDataEcontas *ordenadorData(const PasseConstrutorEcontas &p) const
     {
         if (!m_d.ordenadorData)
-            return nullptr;
+            return p.ordenadorData ? &*p.ordenadorData : nullptr;
         if (m_consulta && m_consulta->ordenador)
             return &*m_consulta->ordenador;
         return p.ordenadorData ? &*p.ordenadorData : &*m_d.ordenadorData;

@@ -341,7 +341,13 @@ struct PasseConstrutorEcontas {
     std::vector<ConsultaEventoAntigoEcontas> eventosAntigos;
     // The document's field holding its tender's LICCOD (none when not above 0).
     QString campoLicitacao;
-    std::optional<OrdenadorDataEcontas> ordenadorData;   // empty: the builder's
+    // Empty: the builder's; set on a builder without one, the old plan's
+    // officer rule for this pass alone.
+    std::optional<OrdenadorDataEcontas> ordenadorData;
+    // A count statement that, when 0, shows the information box aviso before
+    // the documents are read (the pass goes on).
+    QString sqlAviso;
+    QString aviso;
     // No count: the bar stays at 0 and RegistroAtual at 1 for the whole pass.
     bool semContagem = false;
     // The count without the managing-unit condition of the documents.
@@ -558,8 +564,10 @@ struct ElementoRestosEcontas {
 ElementoRestosEcontas ElementoRestosPagarEcontas(const QString &elemento, int exercicio);
 
 // The pass of the remains-to-pay balances (a credit and a debit row per
-// balance), shared by the remains-to-pay builder and the opening balances.
-PasseConstrutorEcontas SaldosRestosPagarEcontas();
+// balance), shared by the remains-to-pay builder and the opening balances;
+// the events of the recent balances are those of the year before the run's,
+// or with exercicioSeguinte of the year after it.
+PasseConstrutorEcontas SaldosRestosPagarEcontas(bool exercicioSeguinte = false);
 
 // The opening-balance entries of the layout from 2018 ("Sal2018"): plan
 // accounts, bank accounts, remains to pay; and the same builder with its
@@ -584,4 +592,12 @@ DescricaoConstrutorEcontas CreditoAdicionalPlanoAntigoEcontas();
 // The opening-balance entries of the layouts before 2018 ("NBSaldo"): the
 // same three stages in the first four-month period only.
 DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas();
+// Its stages of the bank accounts' opening balances and of the remains to pay
+// in a four-month period, shared by the old plan's opening balances.
+PasseConstrutorEcontas SaldosBancariosIniciaisEcontas();
+PasseConstrutorEcontas SaldosRestosQuadrimestreEcontas(bool exercicioSeguinte);
+// The old plan's opening balances ("B100SAL"): bank, plan and remains-to-pay
+// balances in the first four-month period, the balances of the period before
+// carried forward in the others.
+DescricaoConstrutorEcontas SaldosPlanoAntigoEcontas();
 
