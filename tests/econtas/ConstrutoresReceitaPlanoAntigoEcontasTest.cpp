@@ -21,15 +21,8 @@ struct ReceitaPlanoAntigo : LancamentosEcontasTeste {
 
     void SetUp() override
     {
-        amb.unidade(1, QStringLiteral("Prefeitura"));
-        amb.unidade(2, QStringLiteral("Fundo"));
+        duasUnidades();
         db().runScript(QStringLiteral(
-            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA, UNDUNIFICADO) "
-            "VALUES ('02', '01', 'Gabinete', '1', '3', '0201');"
-            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA, UNDUNIFICADO) "
-            "VALUES ('03', '01', 'Fundo', '2', '4', '0301');"
-            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
-            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '03', '01');"
             "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, "
             "ORCORGAOUNIDADE, ORCTIPORECEITA) VALUES (1, '111202000000', 50000, '02', '01', '0201', 1);"
             "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PRENATUREZARECEITA, PREFONTERECURSO) "
@@ -51,25 +44,9 @@ struct ReceitaPlanoAntigo : LancamentosEcontasTeste {
         c.ContadorSequencial = 10;
     }
 
-    // The run's four-month period of 2014.
-    void quadrimestre(const QString &item)
-    {
-        ContextoEcontas &c = amb.ctx;
-        c.controles.exercicio = 2014;
-        c.controles.nbcasp = false;
-        c.controles.periodoQuadrimestre = item;
-        const int inicio = item.startsWith(QLatin1String("401")) ? 1 : item.startsWith(QLatin1String("402")) ? 5 : 9;
-        c.DataInicial = QDate(2014, inicio, 1);
-        c.DataFinal = QDate(2014, inicio + 3, 1).addMonths(1).addDays(-1);
-    }
+    void quadrimestre(const QString &item) { LancamentosEcontasTeste::quadrimestre(2014, item); }
 
-    void plano(const QString &conta)
-    {
-        db().exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
-                                 "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA) "
-                                 "VALUES (:C, :CONTA, 'Conta', 'F', 'N', 'A', 7, ' ', 'D', 'N')"),
-                  {{QStringLiteral("C"), proximaConta++}, {QStringLiteral("CONTA"), conta}});
-    }
+    void plano(const QString &conta) { contaPlanoAntigo(proximaConta++, conta); }
 
     // An event of the old plan with one item; a null text leaves that column null.
     void evento(const QString &texto, const QString &codigo, const QString &codigo2, const QString &tce,

@@ -13,15 +13,8 @@ struct SaldosPlanoAntigo : LancamentosEcontasTeste {
 
     void SetUp() override
     {
-        amb.unidade(1, QStringLiteral("Prefeitura"));
-        amb.unidade(2, QStringLiteral("Fundo"));
+        duasUnidades();
         db().runScript(QStringLiteral(
-            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA, UNDUNIFICADO) "
-            "VALUES ('02', '01', 'Gabinete', '1', '3', '0201');"
-            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA, UNDUNIFICADO) "
-            "VALUES ('03', '01', 'Fundo', '2', '4', '0301');"
-            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
-            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '03', '01');"
             "INSERT INTO AGENCIA (AGECOD, AGENOME, AGENUMERO, AGEDV, AGEBANCO) VALUES (1, 'Centro', 1234, '5', 1);"
             "INSERT INTO CONTA (CONCOD, CONAGENCIA, CONNUMERO, CONDV, CONCONTAPLANO, CONORGAO, CONUNIDADEORCAMENTARIA, "
             "CONSALDOINICIAL, CONTIPOSALDOINICIAL) VALUES (1, 1, '98765', '0', '111120100010000', '02', '01', 500, 1);"
@@ -36,10 +29,7 @@ struct SaldosPlanoAntigo : LancamentosEcontasTeste {
                                 "112110000000000", "199990000000000"};
         int codigo = 0;
         for (const char *conta : contas)
-            db().exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
-                                     "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA) "
-                                     "VALUES (:C, :CONTA, 'Conta', 'F', 'N', 'A', 7, ' ', 'D', 'N')"),
-                      {{QStringLiteral("C"), ++codigo}, {QStringLiteral("CONTA"), QString::fromLatin1(conta)}});
+            contaPlanoAntigo(++codigo, QString::fromLatin1(conta));
         ContextoEcontas &c = amb.ctx;
         c.CodigoUG = 1;
         c.CpfOrdenadorPadrao = QStringLiteral("99999999999");
@@ -47,16 +37,7 @@ struct SaldosPlanoAntigo : LancamentosEcontasTeste {
         quadrimestre(QStringLiteral("401 Primeiro Quadrimestre"));
     }
 
-    void quadrimestre(const QString &item)
-    {
-        ContextoEcontas &c = amb.ctx;
-        c.controles.exercicio = 2013;
-        c.controles.nbcasp = false;
-        c.controles.periodoQuadrimestre = item;
-        const int inicio = item.startsWith(QLatin1String("401")) ? 1 : item.startsWith(QLatin1String("402")) ? 5 : 9;
-        c.DataInicial = QDate(2013, inicio, 1);
-        c.DataFinal = QDate(2013, inicio + 3, 1).addMonths(1).addDays(-1);
-    }
+    void quadrimestre(const QString &item) { LancamentosEcontasTeste::quadrimestre(2013, item); }
 
     // A balance of the plan account of code plano in a budget unit.
     void saldo(int plano, const QString &orgao, double valor, const QString &lado)
