@@ -197,11 +197,11 @@ public:
     // order read.
     const std::vector<const ItemEventoAntigoEcontas *> &itensEvento(const QString &texto, CodigoEventoAntigoEcontas condicao,
                                                                      const QString &codigo,
-                                                                     const std::optional<QString> &codigo2 = std::nullopt)
+                                                                     const std::optional<QString> &codigo2)
     {
-        const QString chave = QStringList{texto, QString::number(int(condicao)), codigo, codigo2.value_or(QString()),
-                                          codigo2 ? QStringLiteral("2") : QString()}
-                                  .join(QChar(0x1f));
+        const QString chave =
+            QStringList{texto, QString::number(int(condicao)), codigo, codigo2 ? QStringLiteral("+") + *codigo2 : QString()}
+                .join(QChar(0x1f));
         const auto memo = itens.find(chave);
         if (memo != itens.end())
             return memo->second;
@@ -212,12 +212,13 @@ public:
                 const QVariant &campo = condicao == CodigoEventoAntigoEcontas::Codigo ? e.codigo : e.codigo2;
                 if (campo.isNull())
                     continue;
-                // A second code compared with COD_CODIGO2 as well.
-                if (codigo2 && (e.codigo2.isNull() || semBrancosFinais(e.codigo2.toString()) != semBrancosFinais(*codigo2)))
-                    continue;
                 const QString valor = campo.toString();
-                if (condicao == CodigoEventoAntigoEcontas::Codigo2Contendo ? valor.contains(codigo, Qt::CaseInsensitive)
-                                                                         : semBrancosFinais(valor) == semBrancosFinais(codigo))
+                const bool segundo = !codigo2
+                                     || (!e.codigo2.isNull()
+                                         && semBrancosFinais(e.codigo2.toString()) == semBrancosFinais(*codigo2));
+                if (segundo
+                    && (condicao == CodigoEventoAntigoEcontas::Codigo2Contendo ? valor.contains(codigo, Qt::CaseInsensitive)
+                                                                             : semBrancosFinais(valor) == semBrancosFinais(codigo)))
                     achados.push_back(&e.item);
             }
         return itens.emplace(chave, std::move(achados)).first->second;
@@ -539,12 +540,13 @@ private:
         }
         const RegistroEcontas vazia;
         const FonteLinhaEcontas fonte{documento, nullptr, vazia, m_ctx, nullptr, m_anterior, m_licitacao, nullptr};
+        const QString codigo = consulta.codigo ? consulta.codigo(fonte).toString() : QString();
+        std::optional<QString> codigo2;
+        if (consulta.codigo2)
+            codigo2 = consulta.codigo2(fonte).toString();
+        const std::vector<LinhaFixaEcontas> &par = consulta.par.empty() ? ParEventoAntigoEcontas(p.lado) : consulta.par;
         if (consulta.textoDocumento)
             texto = consulta.textoDocumento(fonte).toString();
-        const QString codigo = consulta.codigo ? consulta.codigo(fonte).toString() : QString();
-        const std::optional<QString> codigo2 =
-            consulta.codigo2 ? std::optional<QString>(consulta.codigo2(fonte).toString()) : std::nullopt;
-        const std::vector<LinhaFixaEcontas> &par = consulta.par.empty() ? ParEventoAntigoEcontas(p.lado) : consulta.par;
         int gravadas = 0;
         m_consulta = &consulta;
         for (const ItemEventoAntigoEcontas *item : m_caches.itensEvento(texto, consulta.codigoEvento, codigo, codigo2)) {

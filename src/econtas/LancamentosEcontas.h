@@ -220,15 +220,14 @@ struct ConsultaEventoAntigoEcontas {
     QStringList textosCredito;     // the texts of DOTTIPOCREDITO 1, 2 and 3
     RegraColunaEcontas codigo;     // the code formed from the document
     CodigoEventoAntigoEcontas codigoEvento = CodigoEventoAntigoEcontas::Codigo;
+    RegraColunaEcontas codigo2;    // set (with Codigo): COD_CODIGO2 equal to this second code as well
     bool primeiroItem = false;
     bool contasObrigatorias = false;   // both COD_PCONTAS_D and COD_PCONTAS_C present
     ColunasEcontas colunas;        // set over the pass's columns on its rows
     std::optional<OrdenadorDataEcontas> ordenador;   // empty: the pass's or builder's
     std::vector<LinhaFixaEcontas> par;               // empty: ParEventoAntigoEcontas(lado)
-    // The event text formed from the document instead of texto, and a second
-    // code that COD_CODIGO2 must equal as well (a third key of the look-up).
+    // The event text formed from the document instead of texto.
     RegraColunaEcontas textoDocumento;
-    RegraColunaEcontas codigo2;
 };
 
 // The pair of an event item: its credit account (the first 11 characters)

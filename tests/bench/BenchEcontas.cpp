@@ -139,15 +139,71 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5},
         {QStringLiteral("pg2015"), 1},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
         {QStringLiteral("NbaRP"), 4},   {QStringLiteral("NBREX"), 2},     {QStringLiteral("NBpEX"), 2},
-        // No generated revenue nature has an event of the registry: its annulments give no row.
-        {QStringLiteral("NBaREC"), 0},
-        // The old plan's, on the events planoAntigo gives them.
+        // The old plan's revenue, budget and credits, on the events planoAntigo gives them.
         {QStringLiteral("B100REC"), 2}, {QStringLiteral("B100aREC"), 2}, {QStringLiteral("B100ORC"), 2},
-        {QStringLiteral("B100orec"), 2}, {QStringLiteral("B100AC"), 2}};
+        {QStringLiteral("B100orec"), 2}, {QStringLiteral("B100AC"), 2},
+        // No generated revenue nature has an event of the registry: its annulments give no row.
+        {QStringLiteral("NBaREC"), 0}};
     return construtores;
 }
 
 ContextoEcontas contextoMarco();
+
+// A builder's floor: the floor of each of its passes that runs in the
+// consolidated month, every budget unit under a managing unit: the count the
+// pass runs for its bar, then its documents.
+double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas,
+                      const ContextoEcontas &ctx = contextoMarco())
+{
+    const QString inicio = ctx.DataInicial.toString(Qt::ISODate);
+    const QString fim = ctx.DataFinal.toString(Qt::ISODate);
+    double segundos = 0;
+    linhas = 0;
+    for (const PasseConstrutorEcontas &p : d.passes) {
+        if (p.ativo && !p.ativo(ctx))
+            continue;
+        // The pass's own statements: its count for the bar (unless it has a fixed
+        // total) and its documents, in the managing unit's budget units.
+        const QString unidade = p.orgaoDocumento.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE "
+                                                     "G.UOGORGAO = %1 AND G.UOGUNIDADE = %2)")
+                                          .arg(p.orgaoDocumento, p.unidadeDocumento);
+        const auto doPeriodo = [&](QString sql) {
+            sql.replace(QStringLiteral(":DTI"), QLatin1Char('\'') + inicio + QLatin1Char('\''));
+            sql.replace(QStringLiteral(":DTF"), QLatin1Char('\'') + fim + QLatin1Char('\''));
+            sql.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
+            return sql;
+        };
+        const QString selecao = doPeriodo(p.sqlDocumentos + unidade + p.ordemDocumentos);
+        const QString contagem = p.totalRegistros > 0 || p.sqlContagem.isEmpty() || p.semContagem
+                                     ? QString()
+                                     : doPeriodo(p.sqlContagem + (p.contagemSemUnidade ? QString() : unidade));
+        int doPasse = 0;
+        segundos += piso(db, selecao, linhasPorDocumento, doPasse, contagem);
+        linhas += doPasse;
+    }
+    return segundos;
+}
+
+ContextoEcontas contextoMarco()
+{
+    ContextoEcontas ctx;
+    ctx.controles.exercicio = 2021;
+    ctx.controles.periodoMensal = QStringLiteral("103 - Março");
+    ctx.controles.indiceMensal = 2;
+    ctx.controles.dataInicio = QStringLiteral("01/03/2021");
+    ctx.controles.dataFim = QStringLiteral("31/03/2021");
+    ctx.controles.dataGeracao = QStringLiteral("05/04/2021");
+    ctx.controles.codigoMunicipio = QStringLiteral("150140");
+    ctx.controles.nomeMunicipio = QStringLiteral("MUNICIPIO");
+    ctx.controles.nomeUnidade = QStringLiteral("PREFEITURA");
+    ctx.controles.consolidada = true;
+    ctx.CodigoUG = 1;
+    ctx.DataInicial = QDate(2021, 3, 1);
+    ctx.DataFinal = QDate(2021, 3, 31);
+    return ctx;
+}
 
 // A builder of the old plan runs in the first four-month period of an
 // exercise before 2015, over the generated month.
@@ -208,62 +264,6 @@ void planoAntigo(platform::Database &db)
     });
 }
 
-// A builder's floor: the floor of each of its passes that runs in the
-// consolidated month, every budget unit under a managing unit: the count the
-// pass runs for its bar, then its documents.
-double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas,
-                      const ContextoEcontas &ctx = contextoMarco())
-{
-    const QString inicio = ctx.DataInicial.toString(Qt::ISODate);
-    const QString fim = ctx.DataFinal.toString(Qt::ISODate);
-    double segundos = 0;
-    linhas = 0;
-    for (const PasseConstrutorEcontas &p : d.passes) {
-        if (p.ativo && !p.ativo(ctx))
-            continue;
-        // The pass's own statements: its count for the bar (unless it has a fixed
-        // total) and its documents, in the managing unit's budget units.
-        const QString unidade = p.orgaoDocumento.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE "
-                                                     "G.UOGORGAO = %1 AND G.UOGUNIDADE = %2)")
-                                          .arg(p.orgaoDocumento, p.unidadeDocumento);
-        const auto doPeriodo = [&](QString sql) {
-            sql.replace(QStringLiteral(":DTI"), QLatin1Char('\'') + inicio + QLatin1Char('\''));
-            sql.replace(QStringLiteral(":DTF"), QLatin1Char('\'') + fim + QLatin1Char('\''));
-            sql.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
-            return sql;
-        };
-        const QString selecao = doPeriodo(p.sqlDocumentos + unidade + p.ordemDocumentos);
-        const QString contagem = p.totalRegistros > 0 || p.sqlContagem.isEmpty() || p.semContagem
-                                     ? QString()
-                                     : doPeriodo(p.sqlContagem + (p.contagemSemUnidade ? QString() : unidade));
-        int doPasse = 0;
-        segundos += piso(db, selecao, linhasPorDocumento, doPasse, contagem);
-        linhas += doPasse;
-    }
-    return segundos;
-}
-
-ContextoEcontas contextoMarco()
-{
-    ContextoEcontas ctx;
-    ctx.controles.exercicio = 2021;
-    ctx.controles.periodoMensal = QStringLiteral("103 - Março");
-    ctx.controles.indiceMensal = 2;
-    ctx.controles.dataInicio = QStringLiteral("01/03/2021");
-    ctx.controles.dataFim = QStringLiteral("31/03/2021");
-    ctx.controles.dataGeracao = QStringLiteral("05/04/2021");
-    ctx.controles.codigoMunicipio = QStringLiteral("150140");
-    ctx.controles.nomeMunicipio = QStringLiteral("MUNICIPIO");
-    ctx.controles.nomeUnidade = QStringLiteral("PREFEITURA");
-    ctx.controles.consolidada = true;
-    ctx.CodigoUG = 1;
-    ctx.DataInicial = QDate(2021, 3, 1);
-    ctx.DataFinal = QDate(2021, 3, 31);
-    return ctx;
-}
-
 // The whole "Gera 2018" run of the month with the builders and balance
 // routines built so far (the other routines of its order registered as doing
 // nothing), each routine's time; its floor: the builders' floors and the
@@ -288,8 +288,10 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
         };
     double piso = 0;
     int linhasPiso = 0;
+    const QStringList botoes = BotoesGera2018(2021, QStringLiteral("103"));
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
-        if (doPlanoAntigo(ConstrutorEcontas(botao)))
+        // Only the builders the run clicks count in its floor.
+        if (!botoes.contains(botao))
             continue;
         int linhas = 0;
         piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas);

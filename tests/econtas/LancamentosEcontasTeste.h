@@ -92,6 +92,32 @@ struct LancamentosEcontasTeste : ::testing::Test {
         c.DataFinal = QDate(ano, 3, 31);
     }
 
+    // The staged rows of the old plan's 70 columns by number, each value
+    // without its column's trailing blanks and joined by "|", as the bytes of
+    // a windows-1252 file with CRLF.
+    QByteArray linhasCompletas()
+    {
+        const QStringList &nomes = ColunasLinha100AntigoEcontas();
+        QStringList linhas;
+        platform::Query q = db().query(QStringLiteral("SELECT %1 FROM REG100 ORDER BY SEQUENCIAL").arg(nomes.join(u',')));
+        q.exec();
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < nomes.size(); ++i) {
+                QString v = q.value(i).toString();
+                while (v.endsWith(u' '))
+                    v.chop(1);
+                valores << v;
+            }
+            linhas << valores.join(u'|');
+        }
+        const QString arquivo = pasta.filePath(QStringLiteral("linhas.txt"));
+        platform::writeAnsiFile(arquivo, platform::AnsiLines(linhas));
+        return testing_support::readAll(arquivo);
+    }
+
+    QTemporaryDir pasta;
+
     bool executa(const DescricaoConstrutorEcontas &d)
     {
         return platform::runHandler([&] { ExecutaConstrutorEcontas(d, amb.ctx, db()); });
@@ -127,30 +153,4 @@ struct LancamentosEcontasTeste : ::testing::Test {
     }
 
     QStringList achados() { return amb.achadosLancamento(); }
-
-    // The staged rows of the old plan's 70 columns by number, each value
-    // without its column's trailing blanks and joined by "|", as the bytes of
-    // a windows-1252 file with CRLF.
-    QByteArray linhasCompletas()
-    {
-        const QStringList &nomes = ColunasLinha100AntigoEcontas();
-        QStringList linhas;
-        platform::Query q = db().query(QStringLiteral("SELECT %1 FROM REG100 ORDER BY SEQUENCIAL").arg(nomes.join(u',')));
-        q.exec();
-        while (q.next()) {
-            QStringList valores;
-            for (int i = 0; i < nomes.size(); ++i) {
-                QString v = q.value(i).toString();
-                while (v.endsWith(u' '))
-                    v.chop(1);
-                valores << v;
-            }
-            linhas << valores.join(u'|');
-        }
-        const QString arquivo = pasta.filePath(QStringLiteral("linhas.txt"));
-        platform::writeAnsiFile(arquivo, platform::AnsiLines(linhas));
-        return testing_support::readAll(arquivo);
-    }
-
-    QTemporaryDir pasta;
 };
