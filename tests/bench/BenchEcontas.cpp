@@ -189,6 +189,9 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         // The old plan's payments (a pair per item of the element's paid-expense event), fixed rows, transfers.
         {QStringLiteral("B100PG"), 2},  {QStringLiteral("B100aPG"), 2},   {QStringLiteral("B100RP"), 4},
         {QStringLiteral("B100REX"), 4}, {QStringLiteral("B100PEX"), 4},   {QStringLiteral("B100TB"), 2},
+        // The old plan's revenue, budget and credits, on the events planoAntigo gives them.
+        {QStringLiteral("B100REC"), 2}, {QStringLiteral("B100aREC"), 2}, {QStringLiteral("B100ORC"), 2},
+        {QStringLiteral("B100orec"), 2}, {QStringLiteral("B100AC"), 2},
         // No generated revenue nature has an event of the registry: its annulments give no row.
         {QStringLiteral("NBaREC"), 0},
         // The old plan: a pair per look-up with an item.
@@ -259,8 +262,9 @@ double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &
             return sql;
         };
         const QString selecao = doPeriodo(p.sqlDocumentos + unidade + p.ordemDocumentos);
-        const QString contagem =
-            p.totalRegistros > 0 || p.sqlContagem.isEmpty() ? QString() : doPeriodo(p.sqlContagem + unidade);
+        const QString contagem = p.totalRegistros > 0 || p.sqlContagem.isEmpty() || p.semContagem
+                                     ? QString()
+                                     : doPeriodo(p.sqlContagem + (p.contagemSemUnidade ? QString() : unidade));
         int doPasse = 0;
         segundos += piso(db, selecao, linhasPorDocumento, doPasse, contagem);
         linhas += doPasse;
@@ -285,6 +289,65 @@ ContextoEcontas contextoMarco()
     ctx.DataInicial = QDate(2021, 3, 1);
     ctx.DataFinal = QDate(2021, 3, 31);
     return ctx;
+}
+
+// A builder of the old plan runs in the first four-month period of an
+// exercise before 2015, over the generated month.
+bool doPlanoAntigo(const DescricaoConstrutorEcontas &d) { return d.colunas100 == ColunasLinha100AntigoEcontas(); }
+
+ContextoEcontas contextoDe(const DescricaoConstrutorEcontas &d)
+{
+    ContextoEcontas ctx = contextoMarco();
+    if (doPlanoAntigo(d)) {
+        ctx.controles.exercicio = 2014;
+        ctx.controles.nbcasp = false;
+        ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    }
+    return ctx;
+}
+
+// The old plan's events for the generated month: one item for every revenue
+// classification, expense element group and additional credit's kind and
+// key; the month's reallocations, which no old-plan credit has, left out.
+void planoAntigo(platform::Database &db)
+{
+    platform::inTransaction(db, [&] {
+        db.exec(QStringLiteral("DELETE FROM CREDITOADICIONALDETALHE WHERE CADTIPO = 'W'"));
+        auto evento = db.query(QStringLiteral("INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO, COD_CODIGO2) "
+                                              "VALUES (:N, :T, :C, :C2)"));
+        auto item = db.query(QStringLiteral("INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, "
+                                            "COD_PCONTAS_D, COD_PCONTAS_C) VALUES (:N, '1000', '10000', "
+                                            "'111120100000000', '411120200000000')"));
+        int n = 100;
+        const auto insere = [&](const QString &texto, const QVariant &codigo, const QVariant &codigo2) {
+            evento.bind(QStringLiteral("N"), ++n).bind(QStringLiteral("T"), texto).bind(QStringLiteral("C"), codigo)
+                .bind(QStringLiteral("C2"), codigo2).exec();
+            item.bind(QStringLiteral("N"), n).exec();
+        };
+        const auto distintos = [&](const QString &sql) {
+            QStringList r;
+            auto q = db.query(sql);
+            q.exec();
+            while (q.next())
+                r << q.value(0).toString();
+            return r;
+        };
+        for (const QString &c : distintos(QStringLiteral("SELECT DISTINCT LEFT(REOCLASSIFICACAO, 10) FROM RECEITA_ORC")))
+            insere(QStringLiteral("ARRECADACAO DA RECEITA"), c, QVariant());
+        const QStringList grupos =
+            distintos(QStringLiteral("SELECT DISTINCT LEFT(DOTELEMENTO, 1) || '00000' FROM DOTACOES"));
+        for (const QString &g : grupos)
+            insere(QStringLiteral("DESPESA FIXADA"), g, QVariant());
+        for (const auto &[texto, sigla] : {std::pair{"CREDITOS SUPLEMENTARES", "SUPL"},
+                                           std::pair{"CREDITOS EXTRAORDINARIOS", "EXTR"},
+                                           std::pair{"CREDITOS ESPECIAIS", "ESP"}})
+            for (const char *recurso : {"NORM", "OPER", "SUPER", "EXC", ""})
+                for (const QString &g : grupos)
+                    insere(QString::fromLatin1(texto),
+                           *recurso ? QStringLiteral("ADICIONAR - %1 - %2").arg(QLatin1String(sigla), QLatin1String(recurso))
+                                    : QStringLiteral("ANULAR"),
+                           g);
+    });
 }
 
 // The whole "Gera 2018" run of the month with the builders and balance
@@ -460,6 +523,7 @@ int main(int argc, char **argv)
                 db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt(),
                 db.scalar(QStringLiteral("SELECT COUNT(*) FROM LIQUIDACAOANULACAO WHERE LQADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt());
 
+    planoAntigo(db);
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
     if (soAnual) {
@@ -472,9 +536,9 @@ int main(int argc, char **argv)
             continue;
         const DescricaoConstrutorEcontas &d = ConstrutorEcontas(botao);
         int linhasPiso = 0;
-        const double tempoPiso = pisoConstrutor(db, d, linhasPorDocumento, linhasPiso);
+        const double tempoPiso = pisoConstrutor(db, d, linhasPorDocumento, linhasPiso, contextoDe(d));
 
-        ContextoEcontas ctx = contextoMarco();
+        ContextoEcontas ctx = contextoDe(d);
         QElapsedTimer relogio;
         relogio.start();
         ExecutaConstrutorEcontas(d, ctx, db);
