@@ -116,39 +116,7 @@ private:
 
     void verifica(const std::vector<VerificacaoEcontas> &verificacoes)
     {
-        for (const VerificacaoEcontas &v : verificacoes)
-            verifica(v);
-    }
-
-    void verifica(const VerificacaoEcontas &v)
-    {
-        QString sql = v.sql;
-        if (!v.filtroUnidade.isEmpty() && !(v.semUnidadeNoBalanco && m_periodo == QLatin1String("999")))
-            sql += v.filtroUnidade;
-        platform::Params p;
-        if (sql.contains(QLatin1String(":UG")))
-            p.push_back({QStringLiteral("UG"), m_ctx.CodigoUG});
-        if (sql.contains(QLatin1String(":DTF")))
-            p.push_back({QStringLiteral("DTF"), dataDoTexto(m_ctx.controles.dataFim)});
-        if (sql.contains(QLatin1String(":MENSAL")))
-            p.push_back({QStringLiteral("MENSAL"), m_ctx.controles.periodoMensal.left(3)});
-        platform::Query q = m_db.query(sql);
-        q.bind(p).exec();
-        if (v.totalProgresso > 0) {
-            m_ctx.controles.progressoEtapa = 0;
-            m_ctx.RegistroAtual = 1;
-        }
-        const bool tabelaDaLinha = q.indexOf(QStringLiteral("TABELA")) >= 0;
-        while (q.next()) {
-            GravaErroSimEcontas(m_db, m_ctx, TextoErro,
-                                tabelaDaLinha ? q.text(QStringLiteral("TABELA")).trimmed() : v.tabela, v.relacao,
-                                v.campo, v.erro, q.text(QStringLiteral("O1")).trimmed(),
-                                q.text(QStringLiteral("O2")).trimmed(), 0);
-            if (v.totalProgresso > 0) {
-                m_ctx.controles.progressoEtapa = std::min(100, m_ctx.RegistroAtual * 100 / v.totalProgresso);
-                ++m_ctx.RegistroAtual;
-            }
-        }
+        VerificaEcontas(verificacoes, m_ctx, m_db, m_periodo);
     }
 
     // A commitment whose creditor's document is missing or has at most ten
@@ -201,12 +169,7 @@ private:
             m_ctx.LinhasArquivo << ComporLinha(*cab.linha, RegistroEcontas::daConsulta(q), {});
     }
 
-    void clica(const std::vector<PassoOrdemEcontas> &ordem)
-    {
-        for (const PassoOrdemEcontas &passo : ordem)
-            if (passo.condicao(m_exercicio, m_periodo))
-                ExecutaRotinaEcontas(passo.botao, m_ctx, m_db);
-    }
+    void clica(const std::vector<PassoOrdemEcontas> &ordem) { ExecutaOrdemEcontas(ordem, m_ctx, m_db, m_periodo); }
 
     void ramoNormal()
     {
@@ -271,6 +234,48 @@ void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QStr
              {QStringLiteral("DATA"), ddmmaaaa(ctx.controles.dataGeracao)},
              {QStringLiteral("MUNICIPIO"), ctx.controles.codigoMunicipio},
              {QStringLiteral("CNPJ"), ctx.CnpjDeclarante}});
+}
+
+void VerificaEcontas(const std::vector<VerificacaoEcontas> &verificacoes, ContextoEcontas &ctx, Database &db,
+                     const QString &periodo)
+{
+    for (const VerificacaoEcontas &v : verificacoes) {
+        QString sql = v.sql;
+        if (!v.filtroUnidade.isEmpty() && !(v.semUnidadeNoBalanco && periodo == QLatin1String("999")))
+            sql += v.filtroUnidade;
+        platform::Params p;
+        if (sql.contains(QLatin1String(":UG")))
+            p.push_back({QStringLiteral("UG"), ctx.CodigoUG});
+        if (sql.contains(QLatin1String(":DTF")))
+            p.push_back({QStringLiteral("DTF"), dataDoTexto(ctx.controles.dataFim)});
+        if (sql.contains(QLatin1String(":MENSAL")))
+            p.push_back({QStringLiteral("MENSAL"), ctx.controles.periodoMensal.left(3)});
+        platform::Query q = db.query(sql);
+        q.bind(p).exec();
+        if (v.totalProgresso > 0) {
+            ctx.controles.progressoEtapa = 0;
+            ctx.RegistroAtual = 1;
+        }
+        const bool tabelaDaLinha = q.indexOf(QStringLiteral("TABELA")) >= 0;
+        while (q.next()) {
+            GravaErroSimEcontas(db, ctx, TextoErro, tabelaDaLinha ? q.text(QStringLiteral("TABELA")).trimmed() : v.tabela,
+                                v.relacao, v.campo, v.erro, q.text(QStringLiteral("O1")).trimmed(),
+                                q.text(QStringLiteral("O2")).trimmed(), 0);
+            if (v.totalProgresso > 0) {
+                ctx.controles.progressoEtapa = std::min(100, ctx.RegistroAtual * 100 / v.totalProgresso);
+                ++ctx.RegistroAtual;
+            }
+        }
+    }
+}
+
+void ExecutaOrdemEcontas(const std::vector<PassoOrdemEcontas> &ordem, ContextoEcontas &ctx, Database &db,
+                         const QString &periodo)
+{
+    const int exercicio = ctx.controles.exercicio;
+    for (const PassoOrdemEcontas &passo : ordem)
+        if (passo.condicao(exercicio, periodo))
+            ExecutaRotinaEcontas(passo.botao, ctx, db);
 }
 
 void ExecutaGeradorEcontas(const PerfilGeradorEcontas &perfil, ContextoEcontas &ctx, Database &db)

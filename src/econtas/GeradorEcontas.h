@@ -162,6 +162,19 @@ QStringList TrailerEcontas(platform::Database &db, const QString &periodo, int s
 // first use, a picked one exists.
 void GravaArquivoEcontas(const ContextoEcontas &ctx, const QString &arquivo);
 
+// Runs a table of checks for the period code (the run's codigoPeriodo()):
+// each row of each statement is one finding in SIM_ERROS through
+// GravaErroSimEcontas ("Erro", the check's table or the row's TABELA, its
+// relation, field and text, O1 and O2). :UG binds ctx.CodigoUG, :DTF the end
+// date of the period box, :MENSAL the monthly list's code; nothing is shown or
+// stopped here (a generator tests SIM_ERROS after its checks).
+void VerificaEcontas(const std::vector<VerificacaoEcontas> &verificacoes, ContextoEcontas &ctx, platform::Database &db,
+                     const QString &periodo);
+// Clicks, in order, the buttons of an order whose condition holds for the
+// run's exercise (ctx.controles.exercicio) and the period code given.
+void ExecutaOrdemEcontas(const std::vector<PassoOrdemEcontas> &ordem, ContextoEcontas &ctx, platform::Database &db,
+                         const QString &periodo);
+
 // The run of a generator by its profile.
 void ExecutaGeradorEcontas(const PerfilGeradorEcontas &perfil, ContextoEcontas &ctx, platform::Database &db);
 // Registers the run of the profile as the routine of its name; the profile

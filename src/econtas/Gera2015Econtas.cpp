@@ -1,0 +1,5 @@
+#include "Gera2015Econtas.h"
+
+void RegistraGera2015Econtas()
+{
+}
