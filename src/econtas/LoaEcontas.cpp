@@ -213,11 +213,12 @@ PasseConstrutorEcontas dotacoes(LayoutLeiOrcamentaria layout)
     const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
     PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orcamento despesa PCASP "),
                                                     QStringLiteral("ODE"));
-    const QString tabelas = QStringLiteral(
-        "DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "
-        "JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA "
-        "JOIN PROJETOSATIVIDADES J ON J.PRJNUMERO = D.DOTNUMEROPROJETO "
-        "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE D.DOTVALOR > 0");
+    // The project or activity by its number (2015-2017: by its identifier).
+    const QString tabelas =
+        QStringLiteral("DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = "
+                       "D.DOTCODUNIDADE JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA JOIN PROJETOSATIVIDADES J ON %1 "
+                       "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE D.DOTVALOR > 0")
+            .arg(layout2015 ? QStringLiteral("J.PRJNUMIDENT = D.DOTNUMIDENT") : QStringLiteral("J.PRJNUMERO = D.DOTNUMEROPROJETO"));
     p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas;
     p.sqlDocumentos = QStringLiteral("SELECT D.DOTREDUZIDO, D.DOTELEMENTO, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, "
                                      "D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTVALOR, "

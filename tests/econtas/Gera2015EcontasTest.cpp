@@ -1,0 +1,341 @@
+// "Gera 2015" on a small managing unit of 2016: the checks that stop the run,
+// the clearing by period text and the lock, the header, person and source
+// records, the balancing entry, the 100 lines and the file, the budget law
+// and what "Gerar" says after each.
+#include "AmbienteEcontas.h"
+
+#include "econtas/Gera2015Econtas.h"
+#include "econtas/ResponsaveisEcontas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Gera2015 : ::testing::Test {
+    AmbienteEcontas amb{2016};
+    QTemporaryDir pasta;
+
+    platform::Database &db() { return amb.db(); }
+
+    void SetUp() override
+    {
+        RegistraGera2015Econtas();
+        amb.unidade(1, QStringLiteral("Prefeitura"));
+        db().runScript(QStringLiteral(
+            "INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGCNPJ) VALUES ('02', 'Gabinete', '11222333000144');"
+            "INSERT INTO ORGAO (ORGCODIGO, ORGNOME, ORGCNPJ) VALUES ('05', 'Saude', '99888777000166');"
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA, UNDTIPOADM) "
+            "VALUES ('02', '01', '0201', '3', 1);"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
+            "INSERT INTO ECONTAS_EVENTOS (EVENTO, EVENTOTCMPA, DESCRICAO) VALUES ('E1', '5001', 'Empenho');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
+            "VALUES ('E1', '52211010000', 1, '5001');"
+            "UPDATE CARGO SET CARDESCRICAO = 'Prefeito' WHERE CARCODIGO = '01';"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
+            "VALUES (1, 'Ordenador Um', '11111111111', '9132220000', '2000-01-01');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE) VALUES (2, 'Contador Dois', '22222222222', '91');"
+            "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO) "
+            "VALUES ('02', '01', 1, '01', '2015-06-01');"
+            "INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL) "
+            "VALUES (1, 1, 2, 1, '2014-01-01', '2020-12-31');"));
+        ContextoEcontas &c = amb.ctx;
+        c.controles.exercicio = 2016;
+        c.controles.dataGeracao = QStringLiteral("05/05/2016");
+        c.controles.nomeUnidade = QStringLiteral("Prefeitura");
+        c.controles.pasta = pasta.path();
+        c.CodigoUG = 1;
+        periodo(QStringLiteral("401 Primeiro Quadrimestre"));
+    }
+
+    void periodo(const QString &item)
+    {
+        EscolheQuadrimestre(amb.ctx, item);
+    }
+
+    // A row the way a builder leaves it: its number, unit, period and dates.
+    void entrada(int ug, const QString &periodoCodigo, const QString &operacao, double valor,
+                 const QString &conta = QStringLiteral("52211010000"), const QString &orgao = QStringLiteral("0000000003"))
+    {
+        const QString numero = QStringLiteral("%1").arg(++m_numero, 10, 10, QLatin1Char('0'));
+        db().exec(QStringLiteral("INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, SEQ_CONTABIL, ORGAO_UNIDADE_GESTORA, COD_CONTA, "
+                                 "OPERACAO_CONTABIL, VELOTESTE, REG000, UG, DTINI, DTFIM, FINAL) VALUES ('100', :N, :N, :O, "
+                                 ":CONTA, :OP, :V, :P, :UG, :DTI, :DTF, '*')"),
+                  {{QStringLiteral("N"), numero},
+                   {QStringLiteral("O"), orgao},
+                   {QStringLiteral("CONTA"), conta},
+                   {QStringLiteral("OP"), operacao},
+                   {QStringLiteral("V"), valor},
+                   {QStringLiteral("P"), periodoCodigo},
+                   {QStringLiteral("UG"), ug},
+                   {QStringLiteral("DTI"), datas(periodoCodigo).first},
+                   {QStringLiteral("DTF"), datas(periodoCodigo).second}});
+    }
+
+    static std::pair<QDate, QDate> datas(const QString &codigo)
+    {
+        if (codigo == QLatin1String("401"))
+            return {QDate(2016, 1, 1), QDate(2016, 4, 30)};
+        if (codigo == QLatin1String("402"))
+            return {QDate(2016, 5, 1), QDate(2016, 8, 31)};
+        if (codigo == QLatin1String("403"))
+            return {QDate(2016, 9, 1), QDate(2016, 12, 31)};
+        return {QDate(2016, 1, 1), QDate(2016, 12, 31)};
+    }
+
+    // Every builder of the order records its click; the given one does what it is given.
+    void registraRotinas(const QString &botao = QString(), std::function<void(ContextoEcontas &)> acao = {})
+    {
+        for (const QString &b : BotoesGera2015(2016, QStringLiteral("401")))
+            amb.registra(b, b == botao ? acao : std::function<void(ContextoEcontas &)>());
+    }
+
+    bool gera() { return platform::runHandler([&] { Gera2015Econtas(amb.ctx, db()); }); }
+
+    QStringList achados() { return amb.achadosLancamento(); }
+
+    QString arquivo(const QString &item = QStringLiteral("401 Primeiro Quadrimestre")) const
+    {
+        return pasta.path() + QStringLiteral("/BELÉM_Prefeitura_") + item + QStringLiteral("_2016_ECONTAS.TXT");
+    }
+
+    static QStringList linhas(const QString &caminho)
+    {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    }
+
+    // The staged rows of a period: unit, account, side, amount.
+    QStringList linhasDoPeriodo(const QString &codigo)
+    {
+        QStringList r;
+        platform::Query q = db().query(QStringLiteral(
+            "SELECT UG, COD_CONTA, OPERACAO_CONTABIL, VELOTESTE FROM REG100 WHERE REG000 = :P ORDER BY UG, SEQUENCIAL"));
+        q.bind(QStringLiteral("P"), codigo).exec();
+        while (q.next())
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(q.text(QStringLiteral("UG")), q.text(QStringLiteral("COD_CONTA")).trimmed(),
+                          q.text(QStringLiteral("OPERACAO_CONTABIL")).trimmed(),
+                          Currency::fromVariant(q.value(QStringLiteral("VELOTESTE"))).formatPlain());
+        return r;
+    }
+
+    int m_numero = 0;
+};
+
+// --- The checks that stop the run -------------------------------------------------------
+
+// Each check in turn is the first to fail; an earlier finding stays.
+TEST_F(Gera2015, TheFirstChecksStopBeforeTheFindingsAreEmptied)
+{
+    struct Caso {
+        std::function<void()> prepara;
+        const char *mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {[&] { amb.ctx.controles.codigoMunicipio = QStringLiteral("15020"); }, "Código do Município inválido"},
+        {[&] {
+             amb.ctx.controles.codigoMunicipio = QStringLiteral("150140");
+             db().exec(QStringLiteral("DELETE FROM ECONTAS_EVENTOS_CONTAS"));
+         },
+         "tabela de evento/contas se encontra vazia! Proceder atualizão das tabelas"},
+        {[&] { db().exec(QStringLiteral("DELETE FROM ECONTAS_EVENTOS")); },
+         "tabela de eventos se encontra vazia! Proceder atualizão das tabelas"},
+    };
+    registraRotinas();
+    GravaErroSimEcontas(db(), amb.ctx, QStringLiteral("Aviso"), QStringLiteral("Anterior"), QString(), QString(),
+                        QStringLiteral("Achado anterior"), QString(), QString(), 0);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        const qsizetype antes = amb.prompt.texts().size();
+        caso.prepara();
+        EXPECT_FALSE(gera());
+        EXPECT_EQ(amb.prompt.texts().mid(antes), QStringList{QString::fromUtf8(caso.mensagem)});
+        EXPECT_EQ(achados(), QStringList{QStringLiteral("Anterior|||Achado anterior||")});
+        EXPECT_TRUE(amb.chamadas.isEmpty());
+    }
+    EXPECT_TRUE(amb.ctx.controles.focoMunicipio);
+}
+
+// Every check of the whole database logs its rows, the report shows and no
+// staging table is touched; the creditors' documents are repaired all the same.
+TEST_F(Gera2015, EachDataCheckLogsItsRowsAndStopsBeforeTheStagingTables)
+{
+    registraRotinas();
+    db().runScript(QStringLiteral(
+        "INSERT INTO REG000 (TIPOREGISTRO, TIPO_DECLARACAO) VALUES ('000', '401');"
+        "INSERT INTO REG100 (TIPOREGISTRO, REG000, UG) VALUES ('100', '401', 1);"
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO) VALUES ('09', '09', '0909');"
+        "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (7, '09', '09');"
+        "INSERT INTO CENTROCUSTO (CENCOD, CENCODHP) VALUES (4, 0);"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPCENTROCUSTO, EMPPESSOA, EMPDOCPESSOA, EMPNOMEPESSOA) "
+        "VALUES (1, '09', '09', 4, 7, '123456789', 'Sem Cadastro');"
+        "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (8, 'Pessoa Fisica', 2, '98765432100');"
+        "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ) VALUES (9, 'Empresa', 1, '12345678000190');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (2, '09', '09', 8, '1234567890');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (3, '09', '09', 9, '12.345.678/9');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (4, '09', '09', 8, '12345678901');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (20, 1, '2016-03-05');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (21, 1, '2016-05-05');"
+        "INSERT INTO RECEITA_ORC (REOCOD, REOCLASSIFICACAO, REOORGAO, REOUNIDADE) VALUES (1, '11120101', '09', '09');"
+        "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEOCONTAPLANOECONTAS) VALUES (1, 30, '2188');"
+        "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEOPCASP, CEOCONTAPLANOECONTAS) VALUES (2, 31, '9999', '2189');"
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOECONTAEXTRA) VALUES (1, 1);"
+        "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOECONTAEXTRA) VALUES (2, 2);"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.relatorios, 1);
+    // No unit condition: the budget unit 09.09 belongs to another managing unit.
+    EXPECT_EQ(achados(),
+              (QStringList{QStringLiteral("Centro de Custos|Histórico Padrão|Centro de Custos|Centro de Custos não vinculado "
+                                          "ao Histórico Padrão||4"),
+                           QStringLiteral("Conta Extra|PCASP|Conta PCASP|Conta Inexistente|2188|30"),
+                           QStringLiteral("Conta Extra|PCASP|Conta PCASP|Conta Inexistente|2189|31"),
+                           QStringLiteral("Conta Extra|PCASP|PCASP|Conta Não Vinculada ao PCASP|30|"),
+                           QStringLiteral("Liquidações|Sub-Elementos||Liquidação Sem Sub-Elemento Vinculado|20|"),
+                           QStringLiteral("Pessoa|Pessoa|Ducumento|Documento Inválido|7 - Sem Cadastro|"),
+                           QStringLiteral("Receita Orçamentária|Orçamento|Classificação|Classificação não existe no "
+                                          "orçamento|11120101-09-09|11120101-09-09"),
+                           QStringLiteral("Unidades Orçamentári|Unidades Orçamentári|Unidades Orçamentárias|Orgao TCM "
+                                          "não informado|0909|")}));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 1);
+    EXPECT_TRUE(amb.chamadas.isEmpty());
+    // Ten digits or fewer take the creditor's CPF (a person) or CNPJ; eleven stay.
+    const auto documento = [&](int empenho) {
+        return db().scalar(QStringLiteral("SELECT EMPDOCPESSOA FROM EMPENHO WHERE EMPCOD = :E"), {{QStringLiteral("E"), empenho}})
+            .toString();
+    };
+    EXPECT_EQ(documento(2), QStringLiteral("98765432100"));
+    EXPECT_EQ(documento(3), QStringLiteral("12345678000190"));
+    EXPECT_EQ(documento(4), QStringLiteral("12345678901"));
+}
+
+// The classification checks come after the clearing and stop the run at the
+// test after the persons' rows.
+TEST_F(Gera2015, TheClassificationChecksStopAtThePersons)
+{
+    registraRotinas();
+    db().runScript(QStringLiteral(
+        "INSERT INTO NATUREZARECEITA (NATCOD, NATCOD_TCMPA) VALUES ('1112010100', '');"
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAOUNIDADE) "
+        "VALUES (1, '1112010100', 10, '0201');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTELEMENTO) VALUES (100, '33903900');"));
+    entrada(1, QStringLiteral("401"), QStringLiteral("D"), 10);
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.relatorios, 1);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("natureza da Despesa|PCASP|Conta Plano|Conta Não Vinculada ao "
+                                                     "PCASP|33903900|"),
+                                      QStringLiteral("natureza da Receita|PCASP|Conta Plano|Conta Não Vinculada ao "
+                                                     "PCASP|1112010100|")}));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010")), 2);
+    EXPECT_TRUE(amb.chamadas.isEmpty());
+}
+
+// --- Clearing, lock and order ------------------------------------------------------------
+
+TEST_F(Gera2015, A402After401KeepsItsRowsAndRegenerating401TakesTheLaterPeriods)
+{
+    registraRotinas();
+    amb.unidade(3, QStringLiteral("Fundo"));
+    entrada(1, QStringLiteral("401"), QStringLiteral("D"), 5);
+    entrada(1, QStringLiteral("401"), QStringLiteral("C"), 5);
+    entrada(1, QStringLiteral("402"), QStringLiteral("D"), 7);
+    entrada(1, QStringLiteral("403"), QStringLiteral("D"), 9);
+    entrada(3, QStringLiteral("402"), QStringLiteral("D"), 11);
+
+    periodo(QStringLiteral("402 Segundo Quadrimestre"));
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("401")),
+              (QStringList{QStringLiteral("1 52211010000 D 5.00"), QStringLiteral("1 52211010000 C 5.00")}));
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("402")), QStringList{QStringLiteral("3 52211010000 D 11.00")});
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("403")), QStringList());
+
+    entrada(1, QStringLiteral("402"), QStringLiteral("D"), 7);
+    entrada(1, QStringLiteral("403"), QStringLiteral("D"), 9);
+    periodo(QStringLiteral("401 Primeiro Quadrimestre"));
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("401")), QStringList());
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("402")), QStringList{QStringLiteral("3 52211010000 D 11.00")});
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("403")), QStringList());
+}
+
+TEST_F(Gera2015, ALocked401EndsWithItsMessageAfterTheClearing)
+{
+    registraRotinas();
+    entrada(1, QStringLiteral("401"), QStringLiteral("D"), 5);
+    db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERSITUACAO, FERDATAFINAL, FERUNIDADEORC) "
+                             "VALUES (1, 98, '2', '2016-04-30', '1')"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Arquivos Já Gerado para este quadrimestre e o Sistema "
+                                                             "encontra-se bloqueado para nova geração")});
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 0);
+    EXPECT_TRUE(amb.chamadas.isEmpty());
+    EXPECT_FALSE(QFile::exists(arquivo()));
+
+    // Another unit's lock, or a row not locked, lets the run through.
+    db().exec(QStringLiteral("UPDATE FERIADO SET FERUNIDADEORC = '3'"));
+    EXPECT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    db().exec(QStringLiteral("UPDATE FERIADO SET FERUNIDADEORC = '1', FERSITUACAO = '1'"));
+    EXPECT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OrdemGera2015, TheBuildersOfEachPeriod)
+{
+    const QStringList comuns = {"rec2015", "arec2015", "NBaREC", "nbac",  "NBREX", "emp2015", "NBCEMP",
+                                "liq2015", "NBaLIQ",   "pg2015", "NBaPG", "NBpEX", "nbrp",    "nbtb"};
+    EXPECT_EQ(BotoesGera2015(2016, QStringLiteral("401")), QStringList({"odesp2015", "nboREC", "NBSaldo"}) + comuns);
+    for (const char *periodo : {"402", "403", "902", "903"})
+        EXPECT_EQ(BotoesGera2015(2016, QString::fromLatin1(periodo)), comuns) << periodo;
+}
+
+// 902 runs the year's flow without the lock test and the 401 builders.
+TEST_F(Gera2015, Period902ClicksItsOrderWithoutTheLock)
+{
+    registraRotinas();
+    db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERSITUACAO, FERDATAFINAL, FERUNIDADEORC) "
+                             "VALUES (1, 98, '2', '2016-12-31', '1')"));
+    periodo(QStringLiteral("902 LDO"));
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    QStringList esperadas;
+    for (const QString &b : BotoesGera2015(2016, QStringLiteral("902")))
+        esperadas << b + QStringLiteral(":1");
+    EXPECT_EQ(amb.chamadas, esperadas);
+    EXPECT_TRUE(QFile::exists(arquivo(QStringLiteral("902 LDO"))));
+
+    amb.chamadas.clear();
+    periodo(QStringLiteral("401 Primeiro Quadrimestre"));
+    db().exec(QStringLiteral("UPDATE FERIADO SET FERDATAFINAL = '2015-04-30'"));
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    esperadas.clear();
+    for (const QString &b : BotoesGera2015(2016, QStringLiteral("401")))
+        esperadas << b + QStringLiteral(":1");
+    EXPECT_EQ(amb.chamadas, esperadas);
+}
+
+// "Gerar" ends a quadrimester with its message about the open competence, and
+// 902 with its success.
+TEST_F(Gera2015, GerarEndsAQuadrimesterUnclosedAnd902WithItsSuccess)
+{
+    registraRotinas();
+    amb.ctx.controles.codigoUnidade = QStringLiteral("1");
+    EXPECT_FALSE(amb.gerar());
+    EXPECT_EQ(amb.prompt.texts().last(), QStringLiteral("Competêcia Não Encerrada, Não Gerado TXT!"));
+    EXPECT_TRUE(QFile::exists(arquivo()));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM FERIADO WHERE FERTIPO = 98")), 0);
+
+    periodo(QStringLiteral("902 LDO"));
+    amb.ctx.controles.codigoUnidade = QStringLiteral("1");
+    EXPECT_TRUE(amb.gerar()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(amb.prompt.texts().last(),
+              QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path());
+}
+
+}
