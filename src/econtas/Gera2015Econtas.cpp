@@ -194,7 +194,7 @@ public:
         m_ctx.ContadorSequencial = 1;
         m_ctx.controles.unidades = QStringLiteral("1 de 5:");
         etapa(m_ctx, QStringLiteral("Registro Tipo 000:"));
-        InsereCabecalhoEcontas(m_ctx, m_db, tipo, QStringLiteral("BAL%100").arg(m_exercicio));
+        InsereCabecalhoEcontas(m_ctx, m_db, tipo, QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"));
         m_ctx.LinhasArquivo.clear();
         {
             platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO= :PARAM1"));
@@ -563,7 +563,7 @@ const PerfilGeradorEcontas &PerfilGera2015Econtas()
         p.cabecalho = {[](const ContextoEcontas &ctx) {
                            return ctx.controles.retificadora ? QStringLiteral("998") : ctx.codigoPeriodo();
                        },
-                       [](int exercicio) { return QStringLiteral("BAL%100").arg(exercicio); }, &PerfilLinha000Antigo(),
+                       [](int exercicio) { return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00"); }, &PerfilLinha000Antigo(),
                        cabecalho};
         p.responsaveis = VarianteResponsaveisEcontas::Quadrimestre2015;
         p.aposResponsaveis = aposResponsaveis;

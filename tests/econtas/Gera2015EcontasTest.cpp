@@ -338,4 +338,267 @@ TEST_F(Gera2015, GerarEndsAQuadrimesterUnclosedAnd902WithItsSuccess)
               QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path());
 }
 
+// --- Records, entries and the file ----------------------------------------------------------
+
+// Two officers (one begun before the period, one who left in it, the first
+// twice), an accountant, three sources (one in both passes), a builder's two
+// rows, a zero appropriation row and another unit's row: the header, the
+// persons, the sources, the entries renumbered from 8 with the balancing
+// entry of 49.75 on the credit side, the trailer.
+TEST_F(Gera2015, AQuadrimesterFileIsWrittenByteForByte)
+{
+    amb.unidade(3, QStringLiteral("Fundo"));
+    db().runScript(QStringLiteral(
+        "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
+        "VALUES (3, 'Ordenadora Tres', '33333333333', '9133330000', '2005-05-05');"
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO) "
+        "VALUES ('02', '01', 1, '01', '2015-06-01');"
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+        "VALUES ('02', '01', 3, '01', '2016-02-01', '2016-03-15');"
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+        "VALUES ('02', '01', 3, '01', '2014-01-01', '2015-12-31');"
+        "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1001', 'SAUDE');"
+        "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('0102', 'EDUCACAO BASICA');"
+        "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('2000', 'ASSISTENCIA');"
+        "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE) VALUES (1, '1001', '0201');"
+        "INSERT INTO NATUREZADESPESA (NATCOD, NATCOD_TCMPA) VALUES ('33903900', '3390390000');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTELEMENTO) VALUES (100, '02', '01', '33903900');"
+        "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (1, 100, '1001');"
+        "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (2, 100, '0102');"
+        "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (3, 100, '2000');"));
+    registraRotinas(QStringLiteral("emp2015"), [&](ContextoEcontas &c) {
+        EXPECT_EQ(c.ContadorSequencial, 7);
+        db().exec(QStringLiteral(
+                      "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, BRANCO1, ESFERA_PODER, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, "
+                      "DATA_LANCAMENTO, COD_EVENTO, COD_CONTA, OPERACAO_CONTABIL, COD_HISTORICO_PADRAO, "
+                      "COMPLEMENTO_HIS_PADRAO, VALOR, CPF_ORDENADOR, CPF_CONTADOR, CLASS_REC_DESP, COD_LICITACAO, BRANCO2, "
+                      "FINAL, REG000, VELOTESTE, UG, DTINI, DTFIM) VALUES ('100', '0000000008', ' ', '1', '0000000003', "
+                      "'0000000008', '10022016', '5001', '52211010000', 'D', '50010', 'Empenho 1', '000000000080000', "
+                      "'11111111111', '22222222222', '3390390000', 'LIC-7', :ROTULO, '*', '401', 800, 1, '2016-01-01', "
+                      "'2016-04-30')"),
+                  {{QStringLiteral("ROTULO"), QStringLiteral("Empenho da Despesa Orçamentária ") + QString(70, QLatin1Char('x'))}});
+        db().runScript(QStringLiteral(
+            "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, BRANCO1, ESFERA_PODER, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, "
+            "DATA_LANCAMENTO, COD_EVENTO, COD_CONTA, OPERACAO_CONTABIL, COD_HISTORICO_PADRAO, VALOR, BANCO, AGENCIA, "
+            "CONTA_CORRENTE, FINAL, REG000, VELOTESTE, UG, DTINI, DTFIM) VALUES ('100', '0000000009', ' ', '1', '0000000003', "
+            "'0000000009', '15032016', '5001', '62211000000', 'C', '50010', '000000000075025', '999', '1', '2', '*', '401', "
+            "750.25, 1, '2016-01-01', '2016-04-30');"
+            "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, COD_CONTA, OPERACAO_CONTABIL, BRANCO2, FINAL, REG000, VELOTESTE, "
+            "UG, DTINI, DTFIM) VALUES ('100', '0000000010', '52211010000', 'D', 'Orçamento da Despesa', '*', '401', 0, 1, "
+            "'2016-01-01', '2016-04-30');"
+            "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, COD_CONTA, OPERACAO_CONTABIL, FINAL, REG000, VELOTESTE, UG, DTINI, "
+            "DTFIM) VALUES ('100', '0000000001', '52211010000', 'D', '*', '401', 1000, 3, '2016-01-01', '2016-04-30');"));
+        c.ContadorSequencial = 11;
+        c.UltimoSequencialLancamento = 10;
+    });
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(amb.prompt.texts().isEmpty()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testing_support::readAll(arquivo()),
+              testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/quadrimestre_2016_401.TXT"))));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 11);
+    EXPECT_EQ(amb.ctx.CpfOrdenadorPadrao, QStringLiteral("33333333333"));
+    EXPECT_EQ(amb.ctx.CpfContadorPadrao, QStringLiteral("22222222222"));
+    // The balancing entry stays a row of the period; the other unit's row too.
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("401")),
+              (QStringList{QStringLiteral("1 52211010000 D 800.00"), QStringLiteral("1 62211000000 C 750.25"),
+                           QStringLiteral("1 23711020000 C 49.75"), QStringLiteral("3 52211010000 D 1000.00")}));
+}
+
+// The header takes the period's code or "998", the first linked organ's
+// CNPJ and twenty zeros; the persons and sources keep the period's code.
+TEST_F(Gera2015, TheHeaderLineOfEachDeclaration)
+{
+    registraRotinas();
+    db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA) "
+                             "VALUES ('05', '01', '0501', '5')"));
+    db().exec(QStringLiteral("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '05', '01')"));
+    for (const bool retificadora : {false, true}) {
+        amb.ctx.controles.retificadora = retificadora;
+        ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+        const QString cabecalho = linhas(arquivo()).value(0);
+        const QString inicio = QStringLiteral("0000000000001 20161501401") + QString(53, QLatin1Char(' '))
+                               + QStringLiteral("BAL201600") + (retificadora ? QStringLiteral("998") : QStringLiteral("401"))
+                               + QStringLiteral("05052016") + QString(20, QLatin1Char('0'))
+                               + QStringLiteral("11222333000144");
+        EXPECT_EQ(cabecalho, inicio + QString(1199 - inicio.size(), QLatin1Char(' ')) + QLatin1Char('*'));
+        EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE REG000 = '401'")), 3);
+    }
+}
+
+// The officer's term within the period, the accountant over the period, one
+// person twice written once; the default CPFs from the last rows.
+TEST_F(Gera2015, ThePersonsRowsOfAQuadrimester)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG, PESEMAIL) "
+        "VALUES (3, 'Ordenadora Tres', '33333333333', '9133330000', '2005-05-05', 'tres@exemplo.br');"
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO) VALUES ('02', '01', 1, '01', '2015-06-01');"
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+        "VALUES ('02', '01', 3, '01', '2016-02-01', '2016-03-15');"
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+        "VALUES ('02', '01', 3, '01', '2016-05-01', '2016-12-31');"
+        "INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL) "
+        "VALUES (2, 1, 3, 1, '2016-06-01', NULL);"));
+    amb.ctx.DataInicial = QDate(2016, 1, 1);
+    amb.ctx.DataFinal = QDate(2016, 4, 30);
+    amb.ctx.ContadorSequencial = 1;
+    ASSERT_TRUE(platform::runHandler(
+        [&] { ResponsaveisEcontas(amb.ctx, db(), VarianteResponsaveisEcontas::Quadrimestre2015); }));
+    QStringList linhasReg;
+    platform::Query q = db().query(QStringLiteral("SELECT * FROM REG010 ORDER BY SEQUENCIAL"));
+    q.exec();
+    while (q.next())
+        linhasReg << QStringList{q.text(QStringLiteral("SEQUENCIAL")).trimmed(), q.text(QStringLiteral("IND_TIPO_CARGO")).trimmed(),
+                                 q.text(QStringLiteral("CPF")).trimmed(), q.text(QStringLiteral("DATA_INICIAL")).trimmed(),
+                                 q.text(QStringLiteral("DATA_FINAL")).trimmed(), q.text(QStringLiteral("EMAIL")).trimmed(),
+                                 q.text(QStringLiteral("REG000")).trimmed()}
+                         .join(QLatin1Char(' '));
+    // The accountant begun after the period is the period's all the same.
+    EXPECT_EQ(linhasReg, (QStringList{QStringLiteral("0000000002 1 11111111111 01012016 30042016  401"),
+                                      QStringLiteral("0000000003 1 33333333333 01022016 15032016 tres@exemplo.br 401"),
+                                      QStringLiteral("0000000004 2 22222222222 01012016 30042016  401"),
+                                      QStringLiteral("0000000005 2 33333333333 01012016 30042016 tres@exemplo.br 401")}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 6);
+    EXPECT_EQ(amb.ctx.CpfOrdenadorPadrao, QStringLiteral("33333333333"));
+    EXPECT_EQ(amb.ctx.CpfContadorPadrao, QStringLiteral("33333333333"));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+// No accountant line ends the run with its message before the officers'; no
+// officer line (a refusal that names the key) with its own.
+TEST_F(Gera2015, APeriodWithoutAccountantsOrOfficersEndsWithItsMessage)
+{
+    db().execSchema(QStringLiteral("ALTER TABLE REG010 ADD CONSTRAINT UQ_REG010_CPF UNIQUE (CPF)"));
+    amb.ctx.DataInicial = QDate(2016, 1, 1);
+    amb.ctx.DataFinal = QDate(2016, 4, 30);
+    const auto responsaveis = [&] {
+        db().exec(QStringLiteral("DELETE FROM REG010 WHERE REG000 = '401'"));
+        return platform::runHandler(
+            [&] { ResponsaveisEcontas(amb.ctx, db(), VarianteResponsaveisEcontas::Quadrimestre2015); });
+    };
+    db().exec(QStringLiteral("INSERT INTO REG010 (CPF, REG000) VALUES ('22222222222', '999')"));
+    db().exec(QStringLiteral("INSERT INTO REG010 (CPF, REG000) VALUES ('11111111111', '999')"));
+    EXPECT_FALSE(responsaveis());
+    db().exec(QStringLiteral("DELETE FROM REG010 WHERE CPF = '22222222222'"));
+    EXPECT_FALSE(responsaveis());
+    EXPECT_EQ(amb.prompt.texts(), (QStringList{QStringLiteral("Arquivo Sem Registro de Contadores "),
+                                              QStringLiteral("Arquivo Sem Registro de Ordenadores ")}));
+    EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
+}
+
+// One row per budget unit and source over both passes, the code and name
+// filled, numbered on from the run's counter, which follows the lines read back.
+TEST_F(Gera2015, TheSourcesOfAUnitAreOneRowEach)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1001', 'SAUDE');"
+        "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('0102', 'EDUCACAO BASICA');"
+        "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('3000', 'OUTRA');"
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA) VALUES ('05', '01', '0501', '5');"
+        "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE) VALUES (1, '1001', '0201');"
+        "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE) VALUES (2, '1001', '0201');"
+        "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE) VALUES (3, '3000', '0501');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE) VALUES (100, '02', '01');"
+        "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (1, 100, '1001');"
+        "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (2, 100, '0102');"));
+    amb.ctx.ContadorSequencial = 5;
+    FontesRecursoEcontas(amb.ctx, db(), QStringLiteral("401"), FontesRecursoDe::Unidade, true);
+    const QStringList fontes = amb.ctx.LinhasArquivo.toStringList();
+    ASSERT_EQ(fontes.size(), 2);
+    EXPECT_EQ(fontes.at(0).left(145),
+              QStringLiteral("0200000000005 100000000031001000000") + QStringLiteral("00000SAUDE") + QString(100, QLatin1Char(' ')));
+    EXPECT_EQ(fontes.at(1).left(50), QStringLiteral("0200000000006 100000000030102000000EDUCACAO BASICA"));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 6);
+
+    // Every unit's sources for the budget law; the counter left where the inserts left it.
+    amb.ctx.LinhasArquivo.clear();
+    amb.ctx.ContadorSequencial = 5;
+    FontesRecursoEcontas(amb.ctx, db(), QStringLiteral("901"), FontesRecursoDe::Todas, false);
+    EXPECT_EQ(amb.ctx.LinhasArquivo.size(), 3);
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 8);
+}
+
+// --- The balancing entry ---------------------------------------------------------------------
+
+TEST_F(Gera2015, TheBalancingEntryMakesUpTheUnitsDifference)
+{
+    struct Caso {
+        const char *nome;
+        double debitos;
+        double creditos;
+        const char *esperada;   // unit, account, side, amount; empty: no entry
+    };
+    const std::vector<Caso> casos = {
+        {"debits above", 800.00, 750.25, "1 23711020000 C 49.75"},
+        {"credits above", 100.00, 130.50, "1 23711030000 D 30.50"},
+        {"equal", 42.10, 42.10, ""},
+    };
+    db().exec(QStringLiteral("INSERT INTO REG010 (ORGAO_UNIDADE_GESTORA, CPF, DATA_INICIAL, DATA_FINAL, IND_TIPO_CARGO, "
+                             "REG000) VALUES ('0000000003', '11111111111', '01012016', '30042016', '1', '401')"));
+    amb.ctx.DataInicial = QDate(2016, 1, 1);
+    amb.ctx.DataFinal = QDate(2016, 4, 30);
+    amb.ctx.CpfContadorPadrao = QStringLiteral("99999999999");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        amb.ctx.ContadorSequencial = 100;
+        db().exec(QStringLiteral("DELETE FROM REG100"));
+        entrada(1, QStringLiteral("401"), QStringLiteral("D"), caso.debitos);
+        entrada(1, QStringLiteral("401"), QStringLiteral("C"), caso.creditos, QStringLiteral("62211010000"));
+        entrada(3, QStringLiteral("401"), QStringLiteral("D"), 500, QStringLiteral("52211010000"), QStringLiteral("0000000007"));
+        EquilibraDebitosCreditosEcontas(amb.ctx, db(), QStringLiteral("401"));
+        const QStringList linhasUg = linhasDoPeriodo(QStringLiteral("401"));
+        const QString esperada = QString::fromLatin1(caso.esperada);
+        EXPECT_EQ(linhasUg.size(), esperada.isEmpty() ? 3 : 4);
+        if (!esperada.isEmpty()) {
+            EXPECT_EQ(linhasUg.value(2), esperada);
+        }
+    }
+    const QString sql = QStringLiteral(
+        "SELECT DATA_LANCAMENTO || COD_EVENTO || COD_HISTORICO_PADRAO || ORGAO_UNIDADE_GESTORA || CPF_ORDENADOR || "
+        "CPF_CONTADOR || VALOR || BRANCO2 FROM REG100 WHERE COD_EVENTO = '9000'");
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    entrada(1, QStringLiteral("401"), QStringLiteral("D"), 100);
+    EquilibraDebitosCreditosEcontas(amb.ctx, db(), QStringLiteral("401"));
+    EXPECT_EQ(db().scalar(sql).toString().trimmed(),
+              QStringLiteral("30042016900090001000000000311111111111999999999990000000000100"
+                             "00contra partida saldo fianceiro"));
+    EXPECT_EQ(amb.ctx.ValorTexto, QStringLiteral("100,00"));
+}
+
+// 402's entry makes up only its own difference while 401's rows stay; a
+// consolidated run totals every unit and writes on the run's unit's organ.
+TEST_F(Gera2015, TheBalancingEntryOfALaterPeriodAndOfAConsolidatedRun)
+{
+    entrada(1, QStringLiteral("401"), QStringLiteral("D"), 100);
+    entrada(1, QStringLiteral("401"), QStringLiteral("C"), 90, QStringLiteral("62211010000"));
+    amb.ctx.ContadorSequencial = 100;
+    amb.ctx.DataInicial = QDate(2016, 1, 1);
+    amb.ctx.DataFinal = QDate(2016, 4, 30);
+    EquilibraDebitosCreditosEcontas(amb.ctx, db(), QStringLiteral("401"));
+    periodo(QStringLiteral("402 Segundo Quadrimestre"));
+    amb.ctx.DataInicial = QDate(2016, 5, 1);
+    amb.ctx.DataFinal = QDate(2016, 8, 31);
+    entrada(1, QStringLiteral("402"), QStringLiteral("D"), 50);
+    entrada(1, QStringLiteral("402"), QStringLiteral("C"), 20, QStringLiteral("62211010000"));
+    EquilibraDebitosCreditosEcontas(amb.ctx, db(), QStringLiteral("402"));
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("402")),
+              (QStringList{QStringLiteral("1 52211010000 D 50.00"), QStringLiteral("1 62211010000 C 20.00"),
+                           QStringLiteral("1 23711020000 C 30.00")}));
+    EXPECT_EQ(linhasDoPeriodo(QStringLiteral("401")),
+              (QStringList{QStringLiteral("1 52211010000 D 100.00"), QStringLiteral("1 62211010000 C 90.00"),
+                           QStringLiteral("1 23711020000 C 10.00")}));
+
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    entrada(1, QStringLiteral("402"), QStringLiteral("D"), 70, QStringLiteral("52211010000"), QStringLiteral("0000000003"));
+    entrada(3, QStringLiteral("402"), QStringLiteral("C"), 20, QStringLiteral("62211010000"), QStringLiteral("0000000007"));
+    amb.ctx.controles.consolidada = true;
+    amb.ctx.CodigoUG = 3;
+    EquilibraDebitosCreditosEcontas(amb.ctx, db(), QStringLiteral("402"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ORGAO_UNIDADE_GESTORA || ' ' || UG || ' ' || VALOR FROM REG100 "
+                                         "WHERE COD_EVENTO = '9000'"))
+                  .toString(),
+              QStringLiteral("0000000007 3 000000000005000"));
+}
+
 }
