@@ -601,4 +601,76 @@ TEST_F(Gera2015, TheBalancingEntryOfALaterPeriodAndOfAConsolidatedRun)
               QStringLiteral("0000000007 3 000000000005000"));
 }
 
+// --- The budget law ---------------------------------------------------------------------------
+
+// Three persons (an officer whose term ended years ago among them), one
+// source, two forecasts (one of 0) and one appropriation: header 1, persons
+// 2-4, source 5, revenue 6-7 and 8-9 (none written for the 0), appropriation
+// 10-11 (12 unused), trailer 13.
+TEST_F(Gera2015, TheBudgetLawNumbersItsLinesAndWritesTheEntitysFile)
+{
+    db().runScript(QStringLiteral(
+        "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
+        "VALUES (3, 'Ordenadora Tres', '33333333333', '9133330000', '2005-05-05');"
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+        "VALUES ('02', '01', 3, '01', '2008-01-01', '2010-12-31');"
+        "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('1001', 'SAUDE');"
+        "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE, PRENATUREZARECEITA) "
+        "VALUES (1, '1001', '0201', '1112010100');"
+        "INSERT INTO NATUREZARECEITA (NATCOD, NATCOD_TCMPA) VALUES ('1112010100', '1112010100');"
+        "INSERT INTO NATUREZARECEITA (NATCOD, NATCOD_TCMPA) VALUES ('1112020000', '11120200');"
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAOUNIDADE, ORCTIPORECEITA) "
+        "VALUES (1, '1112010100', 1500, '0201', 1);"
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAOUNIDADE, ORCTIPORECEITA) "
+        "VALUES (2, '1112020000', 0, '0201', 1);"
+        "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestao');"
+        "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME) VALUES ('P1', 'Manutencao');"
+        "INSERT INTO NATUREZADESPESA (NATCOD, NATCOD_TCMPA) VALUES ('33903900', '3390390000');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
+        "DOTCODTIPO, DOTCODPROJETO, DOTELEMENTO, DOTVALOR, DOTNUMIDENT) "
+        "VALUES (100, '02', '01', '10', '301', '0001', '2', '001', '33903900', 2000, 'P1');"
+        "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (1, 100, '1001');"
+        "INSERT INTO REG100 (TIPOREGISTRO, REG000, UG, DTINI) VALUES ('100', '401', 1, '2016-01-01');"));
+    periodo(QStringLiteral("901 LOA"));
+    amb.ctx.CodigoUG = 5;   // the entity's file whatever the unit
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.prompt.texts(),
+              QStringList{QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path()});
+    const QStringList l = linhas(pasta.path() + QStringLiteral("/BELÉM_901 LOA_2016_ECONTAS.TXT"));
+    ASSERT_EQ(l.size(), 10);
+    QStringList numeros;
+    for (const QString &linha : l) {
+        EXPECT_EQ(linha.size(), 1200);
+        numeros << linha.left(3) + QLatin1Char(' ') + QString::number(linha.mid(3, 10).toInt()) + QLatin1Char(' ')
+                       + (linha.startsWith(QLatin1String("100")) ? QString::number(linha.mid(25, 10).toInt()) : QString());
+    }
+    EXPECT_EQ(numeros, (QStringList{"000 1 ", "010 2 ", "010 3 ", "010 4 ", "020 5 ", "100 6 6", "100 7 7", "100 10 10",
+                                    "100 11 11", "999 13 "}));
+    // The header in the 2018 order with the entity's CNPJ and no organ.
+    EXPECT_EQ(l.at(0).mid(87, 3), QStringLiteral("901"));
+    EXPECT_EQ(l.at(0).mid(138, 28), QStringLiteral("05105127000109              "));
+    // Every officer to the year's end from the start of his term.
+    EXPECT_EQ(l.at(1).mid(36, 17), QStringLiteral("01012008311220161"));
+    EXPECT_EQ(l.at(2).mid(36, 17), QStringLiteral("01062015311220161"));
+    EXPECT_EQ(l.at(3).mid(36, 17), QStringLiteral("01012014311220162"));
+    // Accounts, source and classification; the label's 132 after the classification.
+    const auto campos = [](const QString &linha) {
+        return QStringList{linha.mid(43, 4), linha.mid(47, 11), linha.mid(58, 1), linha.mid(364, 15), linha.mid(389, 2)}
+            .join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(campos(l.at(5)), QStringLiteral("1100 52111000000 D 000000000150000 10"));
+    EXPECT_EQ(campos(l.at(6)), QStringLiteral("1100 62110000000 C 000000000150000 10"));
+    EXPECT_EQ(campos(l.at(7)), QStringLiteral("2000 52211010000 D 000000000200000 20"));
+    EXPECT_EQ(campos(l.at(8)), QStringLiteral("2000 62211000000 C 000000000200000 20"));
+    EXPECT_EQ(l.at(5).mid(1057, 10), QStringLiteral("1112010100"));
+    EXPECT_EQ(l.at(7).mid(1057, 10), QStringLiteral("3390390000"));
+    EXPECT_EQ(l.at(5).mid(1067, 132).trimmed(), QStringLiteral("orcamento Receita - PCASP"));
+    EXPECT_EQ(l.at(7).mid(1067, 132).trimmed(), QStringLiteral("orcamento despesa - PCASP"));
+    // The budget rows carry no unit nor dates; the other periods' rows stay.
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '901' AND UG IS NULL AND DTINI IS NULL")), 4);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '401'")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COD_FONTE_RECURSO FROM REG100 WHERE COD_CONTA = '52111000000'")).toString(),
+              QStringLiteral("1001000000"));
+}
+
 }
