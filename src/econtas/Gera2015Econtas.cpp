@@ -33,19 +33,13 @@ void etapa(ContextoEcontas &ctx, const QString &texto)
 
 // --- The header records -------------------------------------------------------------
 
+// The 2018 header without the declaration's code and the CNPJ.
 PerfilLinha perfil000()
 {
-    PerfilLinha p{QStringLiteral("000"), QStringLiteral("REG000"), {}};
-    p.campos = {col(QStringLiteral("TIPOREGISTRO")), num(QStringLiteral("SEQUENCIAL")), col(QStringLiteral("BRANCO1")),
-                num(QStringLiteral("EXERCICIO")), col(QStringLiteral("CODIGO_MUNICIPIO")),
-                col(QStringLiteral("ESFERA_PODER")), col(QStringLiteral("BRANCO2")),
-                col(QStringLiteral("VERSAO_LAYOUT")), col(QStringLiteral("TIPO_DECLARACAO")),
-                num(QStringLiteral("DATA_GERACAO")), col(QStringLiteral("COD_ULTIMA_DECLARACAO")),
-                col(QStringLiteral("USO_ORGAO"))};
-    CampoLinha branco3 = col(QStringLiteral("BRANCO3"));
-    branco3.ate = LarguraLinhaEcontas - 1;
-    p.campos.push_back(branco3);
-    p.campos.push_back(col(QStringLiteral("FINAL")));
+    PerfilLinha p = PerfilLinha000();
+    std::erase_if(p.campos, [](const CampoLinha &c) {
+        return c.coluna == QLatin1String("COD_ESTA_DECLARACAO") || c.coluna == QLatin1String("CNPJ");
+    });
     return p;
 }
 
@@ -403,6 +397,9 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
     p.sqlDocumentos = QStringLiteral("SELECT (SELECT FIRST 1 R.ORGAO_UNIDADE_GESTORA FROM REG100 R WHERE R.UG = :UG "
                                      "ORDER BY R.REG000, R.SEQUENCIAL) AS UNDCODORGAOTCMPA FROM RDB$DATABASE");
     p.lote = PosicaoLoteEcontas::Nenhum;
+    // No appropriation: the columns of a bank movement's entry, with the spheres
+    // and documents of this entry.
+    p.colunas = ColunasBancariasEcontas();
     LinhaFixaEcontas linha;
     linha.colunas = {
         {QStringLiteral("ORGAO_UNIDADE_GESTORA"), V::pela([](const FonteLinhaEcontas &f) {
@@ -419,19 +416,10 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
          V::pela([](const FonteLinhaEcontas &f) { return diferencaEquilibrio(f.ctx).toDecimalString(); })},
         {QStringLiteral("ESFERA_ORCAMENTARIA"), fixo("10")},
         {QStringLiteral("TIPO_ADMINISTRACAO"), fixo("1")},
-        {QStringLiteral("COD_FUNCAO"), fixo("00")},
-        {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
-        {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
-        {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
-        {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
-        {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
-        {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
-        {QStringLiteral("COD_FONTE_RECURSO"), fixo("0000000000")},
+        {QStringLiteral("TIPO_DOC_FISCAL"), fixo("00")},
         {QStringLiteral("NUM_DOCUMENTO"), fixo(" ")},
-        {QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00")},
         {QStringLiteral("DOC_CREDOR"), fixo("00000000000000")},
         {QStringLiteral("NOME_CREDOR"), fixo(" ")},
-        {QStringLiteral("MODALIDADE_EMPENHO"), fixo("0")},
         {QStringLiteral("AGENCIA"), fixo("000000000")},
         {QStringLiteral("CONTA_CORRENTE"), fixo("000000000")}};
     p.linhasFixas = {linha};

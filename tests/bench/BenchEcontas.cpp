@@ -205,6 +205,29 @@ ContextoEcontas contextoMarco()
     return ctx;
 }
 
+// What ended a run: its most frequent findings.
+void mostraAchados(platform::Database &db)
+{
+    auto e = db.query(QStringLiteral("SELECT FIRST 8 TABELA, RELACAO, ERRO, COUNT(*) AS N FROM SIM_ERROS "
+                                     "GROUP BY TABELA, RELACAO, ERRO ORDER BY 4 DESC"));
+    e.exec();
+    while (e.next())
+        std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
+                    qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
+}
+
+// Every registered routine adds its time under its name.
+void cronometraRotinas(std::map<QString, double> &tempos)
+{
+    for (auto &[nome, rotina] : RotinasEcontas())
+        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
+            QElapsedTimer relogio;
+            relogio.start();
+            r(c, d);
+            tempos[nome] += relogio.nsecsElapsed() / 1e9;
+        };
+}
+
 // The whole "Gera 2018" run of the month with the builders and balance
 // routines built so far (the other routines of its order registered as doing
 // nothing), each routine's time; its floor: the builders' floors and the
@@ -220,13 +243,7 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")) + QStringList{QStringLiteral("AtzRef090")})
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
-    for (auto &[nome, rotina] : RotinasEcontas())
-        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
-            QElapsedTimer relogio;
-            relogio.start();
-            r(c, d);
-            tempos[nome] += relogio.nsecsElapsed() / 1e9;
-        };
+    cronometraRotinas(tempos);
     double piso = 0;
     int linhasPiso = 0;
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
@@ -265,15 +282,8 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     const double tempo = relogio.nsecsElapsed() / 1e9;
     const long memoria = picoMemoriaKb();
     std::printf("  achados: %d\n", db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt());
-    if (!terminou) {
-        // What ended the run: its most frequent findings.
-        auto e = db.query(QStringLiteral("SELECT FIRST 8 TABELA, RELACAO, ERRO, COUNT(*) AS N FROM SIM_ERROS "
-                                         "GROUP BY TABELA, RELACAO, ERRO ORDER BY 4 DESC"));
-        e.exec();
-        while (e.next())
-            std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
-                        qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
-    }
+    if (!terminou)
+        mostraAchados(db);
 
     // The writer's floor: the staged rows in the file's order, as lines.
     piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
@@ -354,13 +364,7 @@ void quadrimestre2016(platform::Database &db, const QString &pastaBase, int n)
     for (const QString &b : BotoesGera2015(2016, QStringLiteral("401")))
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
-    for (auto &[nome, rotina] : RotinasEcontas())
-        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
-            QElapsedTimer relogio;
-            relogio.start();
-            r(c, d);
-            tempos[nome] += relogio.nsecsElapsed() / 1e9;
-        };
+    cronometraRotinas(tempos);
     ContextoEcontas ctx = contextoMarco();
     ctx.controles.exercicio = 2016;
     ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
@@ -391,14 +395,8 @@ void quadrimestre2016(platform::Database &db, const QString &pastaBase, int n)
     for (const auto &[nome, segundos] : tempos)
         if (segundos >= 0.005)
             std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
-    if (!terminou) {
-        auto e = db.query(QStringLiteral("SELECT FIRST 8 TABELA, RELACAO, ERRO, COUNT(*) AS N FROM SIM_ERROS "
-                                         "GROUP BY TABELA, RELACAO, ERRO ORDER BY 4 DESC"));
-        e.exec();
-        while (e.next())
-            std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
-                        qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
-    }
+    if (!terminou)
+        mostraAchados(db);
 }
 
 } // namespace
