@@ -252,6 +252,11 @@ TEST_F(Gera2015, A402After401KeepsItsRowsAndRegenerating401TakesTheLaterPeriods)
 
     periodo(QStringLiteral("402 Segundo Quadrimestre"));
     ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    QStringList ordem;
+    for (const QString &b : BotoesGera2015(2016, QStringLiteral("402")))
+        ordem << b + QStringLiteral(":1");
+    EXPECT_EQ(amb.chamadas, ordem);
+    EXPECT_FALSE(amb.chamadas.contains(QStringLiteral("NBSaldo:1")));
     EXPECT_EQ(linhasDoPeriodo(QStringLiteral("401")),
               (QStringList{QStringLiteral("1 52211010000 D 5.00"), QStringLiteral("1 52211010000 C 5.00")}));
     EXPECT_EQ(linhasDoPeriodo(QStringLiteral("402")), QStringList{QStringLiteral("3 52211010000 D 11.00")});
