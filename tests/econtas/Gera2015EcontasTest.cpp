@@ -292,6 +292,40 @@ TEST_F(Gera2015, ALocked401EndsWithItsMessageAfterTheClearing)
     EXPECT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// 999 clears the period's staged rows of every unit and hands over to the
+// annual balance, then ends with its success; without the balance routine the
+// run ends with its finding.
+TEST_F(Gera2015, TheBalancePeriodHandsOverToTheAnnualBalance)
+{
+    registraRotinas();
+    amb.unidade(3, QStringLiteral("Fundo"));
+    entrada(1, QStringLiteral("999"), QStringLiteral("D"), 5);
+    entrada(3, QStringLiteral("999"), QStringLiteral("D"), 6);
+    entrada(3, QStringLiteral("403"), QStringLiteral("D"), 7);
+    db().exec(QStringLiteral("INSERT INTO REG020 (TIPOREGISTRO, REG000) VALUES ('020', '999')"));
+    periodo(QStringLiteral("999 Balanço Geral"));
+    int linhasRecebidas = -1;
+    int numeroRecebido = -1;
+    amb.registra(QStringLiteral("NBBalanco"), [&](ContextoEcontas &c) {
+        linhasRecebidas = int(c.LinhasArquivo.size());
+        numeroRecebido = c.ContadorSequencial;
+    });
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.chamadas, QStringList{QStringLiteral("NBBalanco:1")});
+    EXPECT_EQ(linhasRecebidas, 0);
+    EXPECT_EQ(numeroRecebido, 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '999'")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '403'")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG020")), 0);
+    EXPECT_EQ(amb.ctx.controles.nomeUnidade, QStringLiteral(" Balanço Geral ") + amb.ctx.CidadeEntidade);
+    EXPECT_EQ(amb.prompt.texts(),
+              QStringList{QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path()});
+
+    RotinasEcontas().erase(QStringLiteral("NBBalanco"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(achados(), QStringList{QStringLiteral("eContas|Rotinas|NBBalanco|Rotina NBBalanco indisponível||")});
+}
+
 TEST(OrdemGera2015, TheBuildersOfEachPeriod)
 {
     const QStringList comuns = {"rec2015", "arec2015", "NBaREC", "nbac",  "NBREX", "emp2015", "NBCEMP",
