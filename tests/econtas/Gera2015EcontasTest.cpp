@@ -444,6 +444,20 @@ TEST_F(Gera2015, AQuadrimesterFileIsWrittenByteForByte)
                            QStringLiteral("1 23711020000 C 49.75"), QStringLiteral("3 52211010000 D 1000.00")}));
 }
 
+// Without a source the entries follow the last person's line.
+TEST_F(Gera2015, WithoutSourcesTheEntriesFollowTheLastPersonsLine)
+{
+    registraRotinas(QStringLiteral("rec2015"), [&](ContextoEcontas &) {
+        entrada(1, QStringLiteral("401"), QStringLiteral("D"), 10);
+        entrada(1, QStringLiteral("401"), QStringLiteral("C"), 10, QStringLiteral("62211010000"));
+    });
+    ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    QStringList numeros;
+    for (const QString &linha : linhas(arquivo()))
+        numeros << linha.left(3) + QLatin1Char(' ') + QString::number(linha.mid(3, 10).toInt());
+    EXPECT_EQ(numeros, (QStringList{"000 1", "010 2", "010 3", "100 4", "100 5", "999 6"}));
+}
+
 // The header takes the period's code or "998", the first linked organ's
 // CNPJ and twenty zeros; the persons and sources keep the period's code.
 TEST_F(Gera2015, TheHeaderLineOfEachDeclaration)
