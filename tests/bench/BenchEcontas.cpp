@@ -352,6 +352,7 @@ void planoAntigo(platform::Database &db)
                                     : QStringLiteral("ANULAR"),
                            g);
     });
+}
 
 // What ended a run: its most frequent findings.
 void mostraAchados(platform::Database &db)
