@@ -159,6 +159,36 @@ TEST(ModeloEcontas, Cabecalho2021)
                                                {139, QStringLiteral("05105127000109")}}));
 }
 
+TEST(ModeloEcontas, CabecalhoDosLeiautesAntigos)
+{
+    const RegistroEcontas r{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("000")},
+                            {QStringLiteral("SEQUENCIAL"), QStringLiteral("0000000001")},
+                            {QStringLiteral("EXERCICIO"), QStringLiteral("2016")},
+                            {QStringLiteral("ESFERA_PODER"), QStringLiteral("1")},
+                            {QStringLiteral("VERSAO_LAYOUT"), QStringLiteral("BAL201600")},
+                            {QStringLiteral("TIPO_DECLARACAO"), QStringLiteral("999")},
+                            {QStringLiteral("DATA_GERACAO"), QStringLiteral("15012017")},
+                            {QStringLiteral("COD_ULTIMA_DECLARACAO"), QStringLiteral("00000000000000000000")},
+                            {QStringLiteral("FINAL"), QStringLiteral("*")},
+                            {QStringLiteral("BRANCO1"), QStringLiteral(" ")},
+                            {QStringLiteral("BRANCO2"), QStringLiteral(" ")},
+                            {QStringLiteral("USO_ORGAO"), QStringLiteral(" ")},
+                            {QStringLiteral("BRANCO3"), QStringLiteral(" ")},
+                            {QStringLiteral("CODIGO_MUNICIPIO"), QStringLiteral("150140")},
+                            {QStringLiteral("COD_ESTA_DECLARACAO"), QStringLiteral("99999999999999999999")},
+                            {QStringLiteral("CNPJ"), QStringLiteral("05105127000109")}};
+    // The declaration code and CNPJ stored are not part of the line.
+    EXPECT_EQ(ComporLinha(PerfilLinha000Antigo(), r, {}), linhaEsperada({{1, QStringLiteral("000")},
+                                                                         {4, QStringLiteral("0000000001")},
+                                                                         {15, QStringLiteral("2016")},
+                                                                         {19, QStringLiteral("150140")},
+                                                                         {25, QStringLiteral("1")},
+                                                                         {79, QStringLiteral("BAL201600")},
+                                                                         {88, QStringLiteral("999")},
+                                                                         {91, QStringLiteral("15012017")},
+                                                                         {99, QStringLiteral("00000000000000000000")}}));
+}
+
 TEST(ModeloEcontas, Saldo080Numerado)
 {
     const RegistroEcontas r{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("080")},
