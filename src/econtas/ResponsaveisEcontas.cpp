@@ -29,9 +29,11 @@ QString corta(const QString &texto, int largura) { return largura > 0 ? texto.le
 class Responsaveis {
 public:
     Responsaveis(ContextoEcontas &ctx, Database &db, VarianteResponsaveisEcontas variante)
-        : m_ctx(ctx), m_db(db), m_anual(variante == VarianteResponsaveisEcontas::Anual),
+        : m_ctx(ctx), m_db(db),
+          m_antigo(variante == VarianteResponsaveisEcontas::BalancoAntigo),
+          m_anual(variante == VarianteResponsaveisEcontas::Anual || m_antigo),
           m_exercicioInteiro(variante != VarianteResponsaveisEcontas::Periodo),
-          m_periodo(variante == VarianteResponsaveisEcontas::Anual           ? QStringLiteral("999")
+          m_periodo(m_anual                                                   ? QStringLiteral("999")
                     : variante == VarianteResponsaveisEcontas::LeiOrcamentaria ? ctx.codigoQuadrimestre()
                                                                                : ctx.codigoPeriodo()),
           m_insere(db.query(QStringLiteral(
@@ -48,7 +50,7 @@ public:
         q.exec();
         while (q.next())
             m_gravadas.insert(chave(q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")), q.text(QStringLiteral("CPF")),
-                                    q.text(QStringLiteral("DATA_INICIAL")), q.text(QStringLiteral("IND_TIPO_CARGO")),
+                                    q.text(QStringLiteral("DATA_INICIAL")), cargoDaChave(q.text(QStringLiteral("IND_TIPO_CARGO"))),
                                     q.text(QStringLiteral("REG000"))));
     }
 
@@ -56,6 +58,8 @@ public:
     {
         ordenadores();
         contadores();
+        if (m_antigo)
+            return;
         // 6. Error test.
         if (ExistemErrosEcontas(m_db)) {
             ExibeRelatorioErros(m_ctx);
@@ -65,6 +69,9 @@ public:
     }
 
 private:
+    // The older annual files test a row without its post.
+    QString cargoDaChave(const QString &cargo) const { return m_antigo ? QString() : cargo; }
+
     static QString chave(const QString &orgao, const QString &cpf, const QString &inicio, const QString &cargo,
                          const QString &periodo)
     {
@@ -136,22 +143,26 @@ private:
     void grava(const RegistroEcontas &r, bool ordenador)
     {
         const QString k = chave(r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")), r.texto(QStringLiteral("CPF")),
-                                r.texto(QStringLiteral("DATA_INICIAL")), r.texto(QStringLiteral("IND_TIPO_CARGO")),
+                                r.texto(QStringLiteral("DATA_INICIAL")), cargoDaChave(r.texto(QStringLiteral("IND_TIPO_CARGO"))),
                                 m_periodo);
         if (m_gravadas.contains(k))
             return;
+        const TabelaEcontas &reg010 = TabelaEcontasDe(QStringLiteral("REG010"));
         ++m_ctx.ContadorSequencial;
         for (const char *coluna :
              {"TIPOREGISTRO", "SEQUENCIAL", "BRANCO1", "ESFERA_PODER", "ORGAO_UNIDADE_GESTORA", "CPF", "DATA_INICIAL",
               "DATA_FINAL", "IND_TIPO_CARGO", "NOME", "CARGO", "IDENTIDADE", "ORGAO_EMISSOR", "DATA_EMISSAO", "ENDERECO",
               "BAIRRO", "CIDADE", "CEP", "UF", "FONE_RESIDENCIAL", "FONE_COMERCIAL", "CELULAR", "EMAIL", "BRANCO2",
               "FINAL", "REG000"})
-            m_insere.bind(QString::fromLatin1(coluna), r.valor(QString::fromLatin1(coluna)));
+            m_insere.bind(QString::fromLatin1(coluna),
+                          m_antigo ? QVariant(r.texto(QString::fromLatin1(coluna))
+                                                  .left(reg010.coluna(QString::fromLatin1(coluna))->largura))
+                                   : r.valor(QString::fromLatin1(coluna)));
         try {
             m_insere.exec();
             m_gravadas.insert(k);
         } catch (const DatabaseError &erro) {
-            if (!ordenador || erro.message().contains(QLatin1String("FOREIGN KEY")))
+            if (m_antigo || !ordenador || erro.message().contains(QLatin1String("FOREIGN KEY")))
                 return;
             const QString cpf = r.texto(QStringLiteral("CPF"));
             achado(QStringLiteral("Ordenadores"), QStringLiteral("Ordenadores"), QString(),
@@ -180,7 +191,9 @@ private:
             "JOIN CARGO C ON C.CARCODIGO = O.UOOCARGO "
             "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO "
             "LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
-        if (m_exercicioInteiro)
+        if (m_antigo)
+            sql += QStringLiteral("1 = 1");
+        else if (m_exercicioInteiro)
             sql += QStringLiteral("((O.UOOINICIO BETWEEN :DTI AND :DTF) OR (O.UOOINICIO <= :DTF AND O.UOOFINAL IS NULL) "
                                   "OR (O.UOOFINAL BETWEEN :DTI AND :DTF))");
         else
@@ -199,12 +212,14 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("1"));
-            pessoa(q, m_exercicioInteiro, r);
+            pessoa(q, m_exercicioInteiro && !m_antigo, r);
             const QDate inicio = q.value(QStringLiteral("UOOINICIO")).toDate();
             const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"),
-                     dataTexto(m_exercicioInteiro && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
-            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fim.isValid() && fim <= m_ctx.DataFinal ? fim : m_ctx.DataFinal));
+                     dataTexto(m_exercicioInteiro && !m_antigo && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
+            // The older annual files keep the term as registered, an open one up to the year's end.
+            r.define(QStringLiteral("DATA_FINAL"),
+                     dataTexto(fim.isValid() && (m_antigo || fim <= m_ctx.DataFinal) ? fim : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), q.text(QStringLiteral("CARDESCRICAO")));
             r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")).left(100));
             const QString pessoaCodigo = q.text(QStringLiteral("UOOPESSOA"));
@@ -220,7 +235,7 @@ private:
                        QStringLiteral("Campo sem dados"), QString(), pessoaCodigo, 0);
             grava(r, true);
         }
-        if (!algum)
+        if (!algum && !m_antigo)
             achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("Ordenador"),
                    QStringLiteral("Ordenadores de Unidades Orçamentárias Pertecentes a UG: %1 Não Informados")
                        .arg(m_ctx.CodigoUG),
@@ -252,10 +267,12 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("2"));
-            pessoa(q, true, r);
+            pessoa(q, !m_antigo, r);
             const QDate fim = q.value(QStringLiteral("UGAFINAL")).toDate();
-            r.define(QStringLiteral("DATA_INICIAL"), dataTexto(q.value(QStringLiteral("UGAINICIO")).toDate()));
-            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fim.isValid() ? fim : m_ctx.DataFinal));
+            // The older annual files sign for the whole year.
+            r.define(QStringLiteral("DATA_INICIAL"),
+                     dataTexto(m_antigo ? m_ctx.DataInicial : q.value(QStringLiteral("UGAINICIO")).toDate()));
+            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fim.isValid() && !m_antigo ? fim : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), QString());
             r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")));
             if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
@@ -264,7 +281,7 @@ private:
                        q.text(QStringLiteral("UGAUNIDADEGESTORA")), 0);
             grava(r, false);
         }
-        if (!algum)
+        if (!algum && !m_antigo)
             achado(QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("Contadores"),
                    QStringLiteral("Informe os Contadores na tabela de Unidades Gestoras"), QString(),
                    m_ctx.controles.situacao, 0);
@@ -302,6 +319,7 @@ private:
 
     ContextoEcontas &m_ctx;
     Database &m_db;
+    const bool m_antigo;
     const bool m_anual;
     const bool m_exercicioInteiro;
     const QString m_periodo;
