@@ -324,4 +324,56 @@ TEST_F(BalancoAntigo, GeraTwentyEighteenReachesItForTwentyNineteen)
     EXPECT_EQ(amb.achadosLancamento().filter(QStringLiteral("indisponível")), QStringList());
 }
 
+
+// --- The old plan of accounts ("Balanco") ---------------------------------------------
+
+TEST_F(BalancoAntigo, TheOldPlansFileByteForByte)
+{
+    limpaAno();
+    exercicio(2013);
+    // A source first staged by 402, of a lower unit code; two more entries of
+    // unit 301 (no accountant) and one of a unit without signatories.
+    fonte(QStringLiteral("402"), QStringLiteral("0000000101"), QStringLiteral("0900000000"), QStringLiteral("Convênios"));
+    lancamento({QStringLiteral("403"), 2, QStringLiteral("0000000301"), 7, QStringLiteral("01092013"), QStringLiteral("1201"),
+                QStringLiteral("52211010000"), QStringLiteral("D"), QStringLiteral("12011"), QStringLiteral("Empenho 8"), 10,
+                QStringLiteral("Empenho da Despesa")});
+    lancamento({QStringLiteral("403"), 2, QStringLiteral("0000000999"), 8, QStringLiteral("01092013"), QStringLiteral("1201"),
+                QStringLiteral("52211010000"), QStringLiteral("D"), QStringLiteral("12011"), QStringLiteral("Empenho 9"), 10,
+                QStringLiteral("Empenho da Despesa")});
+    ASSERT_TRUE(executa(QStringLiteral("Balanco")));
+    EXPECT_EQ(readAll(arquivo()), readAll(fixturePath(QStringLiteral("econtas/balanco_plano_antigo_2013_999.TXT"))));
+    // One box per unit and kind without a signatory, not one per line.
+    EXPECT_EQ(amb.prompt.texts(),
+              (QStringList{QStringLiteral("0000000301 999 CPF Não Localizado no arquivo de Contadores REG010"),
+                           QStringLiteral("0000000999 999 CPF Não Localizado no arquivo de Contadores REG010"),
+                           QStringLiteral("0000000999 999 CPF Não Localizado no arquivo de Ordenadores REG010")}));
+    // The entries are copied as they are: no label set, no row removed.
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE BRANCO2 IS NULL")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE BRANCO2 = 'Orçamento da Despesa'")), 1);
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 20);
+}
+
+TEST_F(BalancoAntigo, TheOldPlansFileNeedsEveryQuadrimesterToo)
+{
+    db().exec(QStringLiteral("DELETE FROM REG100 WHERE REG000 = '402'"));
+    EXPECT_FALSE(executa(QStringLiteral("Balanco")));
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Não Gerado e eCONTAS para o 2º quadrimestre")});
+    EXPECT_FALSE(QFile::exists(arquivo()));
+}
+
+TEST_F(BalancoAntigo, AnAccountantWhoIsTheUnitsOfficerFromTheFirstDayGetsNoRowOfHisOwn)
+{
+    // The rows are told apart by unit, person and start, whatever the post.
+    db().exec(QStringLiteral("UPDATE UNIDADEGESTORAASSINATURA SET UGAPESSOA = 1 WHERE UGACOD = 1"));
+    ASSERT_TRUE(executa());
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE REG000 = '999' AND IND_TIPO_CARGO = '2'")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE REG000 = '999'")), 5);
+    // Its entries then carry no accountant.
+    for (const QString &l : linhas()) {
+        if (l.startsWith(QStringLiteral("100"))) {
+            EXPECT_EQ(l.mid(1046, 11), QString(11, QLatin1Char(' ')));
+        }
+    }
+}
+
 }
