@@ -9,6 +9,7 @@
 #include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
+#include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
@@ -399,6 +400,7 @@ void RegistraModuloEcontas()
     RegistraFerramentasEcontas();
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
+    RegistraGera2015Econtas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
     RegistraBalancoAntigoEcontas();

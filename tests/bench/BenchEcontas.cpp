@@ -4,12 +4,15 @@
 // prepared INSERT per staged row, every column bound, in one transaction),
 // then the whole "Gera 2018" run of the month, consolidated, with each
 // routine's time, and the annual run of 2021. Run by scripts/bench-econtas.sh;
-// "bench_econtas N builder..." measures only the builders named.
+// "bench_econtas N builder..." measures only the builders named;
+// "bench_econtas N --quadrimestre" the first quadrimester of 2016 ("Gera 2015")
+// over a March 2016 of N documents.
 #include "BenchPiso.h"
 #include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/BalancoEcontas.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
+#include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/ModeloEcontas.h"
@@ -39,12 +42,12 @@ using bench::picoMemoriaKb;
 // The month: a March 2021 of N documents made by the month generator (with
 // the e-Contas registries), in a process of its own so that the peak memory
 // is the run's.
-int geraMes(int n, const QString &arquivo)
+int geraMes(int n, const QString &arquivo, int exercicio)
 {
     platform::Database db(QStringLiteral("bench_econtas_gera"));
     GeradorMesSim g;
     g.documentos = n;
-    g.exercicio = 2021;
+    g.exercicio = exercicio;
     g.mes = 3;
     schema::createDatabase(db, arquivo, schema::Content::WithDemoData,
                            [&](platform::Database &banco) { GeraMesSim(banco, g); });
@@ -154,6 +157,7 @@ ContextoEcontas contextoMarco();
 double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas,
                       const ContextoEcontas &ctx = contextoMarco())
 {
+    const QString exercicio = QString::number(ctx.controles.exercicio);
     const QString inicio = ctx.DataInicial.toString(Qt::ISODate);
     const QString fim = ctx.DataFinal.toString(Qt::ISODate);
     double segundos = 0;
@@ -171,7 +175,7 @@ double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &
         const auto doPeriodo = [&](QString sql) {
             sql.replace(QStringLiteral(":DTI"), QLatin1Char('\'') + inicio + QLatin1Char('\''));
             sql.replace(QStringLiteral(":DTF"), QLatin1Char('\'') + fim + QLatin1Char('\''));
-            sql.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
+            sql.replace(QStringLiteral(":EXERCICIO"), exercicio);
             return sql;
         };
         const QString selecao = doPeriodo(p.sqlDocumentos + unidade + p.ordemDocumentos);
@@ -203,6 +207,29 @@ ContextoEcontas contextoMarco()
     return ctx;
 }
 
+// What ended a run: its most frequent findings.
+void mostraAchados(platform::Database &db)
+{
+    auto e = db.query(QStringLiteral("SELECT FIRST 8 TABELA, RELACAO, ERRO, COUNT(*) AS N FROM SIM_ERROS "
+                                     "GROUP BY TABELA, RELACAO, ERRO ORDER BY 4 DESC"));
+    e.exec();
+    while (e.next())
+        std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
+                    qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
+}
+
+// Every registered routine adds its time under its name.
+void cronometraRotinas(std::map<QString, double> &tempos)
+{
+    for (auto &[nome, rotina] : RotinasEcontas())
+        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
+            QElapsedTimer relogio;
+            relogio.start();
+            r(c, d);
+            tempos[nome] += relogio.nsecsElapsed() / 1e9;
+        };
+}
+
 // The whole "Gera 2018" run of the month with the builders and balance
 // routines built so far (the other routines of its order registered as doing
 // nothing), each routine's time; its floor: the builders' floors and the
@@ -218,13 +245,7 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")) + QStringList{QStringLiteral("AtzRef090")})
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
-    for (auto &[nome, rotina] : RotinasEcontas())
-        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
-            QElapsedTimer relogio;
-            relogio.start();
-            r(c, d);
-            tempos[nome] += relogio.nsecsElapsed() / 1e9;
-        };
+    cronometraRotinas(tempos);
     double piso = 0;
     int linhasPiso = 0;
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
@@ -263,15 +284,8 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     const double tempo = relogio.nsecsElapsed() / 1e9;
     const long memoria = picoMemoriaKb();
     std::printf("  achados: %d\n", db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt());
-    if (!terminou) {
-        // What ended the run: its most frequent findings.
-        auto e = db.query(QStringLiteral("SELECT FIRST 8 TABELA, RELACAO, ERRO, COUNT(*) AS N FROM SIM_ERROS "
-                                         "GROUP BY TABELA, RELACAO, ERRO ORDER BY 4 DESC"));
-        e.exec();
-        while (e.next())
-            std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
-                        qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
-    }
+    if (!terminou)
+        mostraAchados(db);
 
     // The writer's floor: the staged rows in the file's order, as lines.
     piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
@@ -371,6 +385,57 @@ void balancoAntigo(platform::Database &db, const QString &pastaBase, int n)
                 piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
 }
 
+// The first quadrimester of 2016 ("Gera 2015") over the generated March 2016:
+// the unit's header records, every builder of its order consolidated, the
+// balancing entry, the file; its floor: the builders' floors over the
+// quadrimester and the staged rows read in the file's order and written as
+// lines.
+void quadrimestre2016(platform::Database &db, const QString &pastaBase, int n)
+{
+    const QString pasta = pastaBase + QStringLiteral("/quadrimestre");
+    QDir().mkpath(pasta);
+    std::map<QString, double> tempos;
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGera2015Econtas();
+    for (const QString &b : BotoesGera2015(2016, QStringLiteral("401")))
+        if (!RotinasEcontas().count(b))
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+    cronometraRotinas(tempos);
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.exercicio = 2016;
+    ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    ctx.controles.dataInicio = QStringLiteral("01/01/2016");
+    ctx.controles.dataFim = QStringLiteral("30/04/2016");
+    ctx.controles.dataGeracao = QStringLiteral("05/05/2016");
+    ctx.controles.pasta = pasta;
+    ctx.DataInicial = QDate(2016, 1, 1);
+    ctx.DataFinal = QDate(2016, 4, 30);
+    double piso = 0;
+    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!BotoesGera2015(2016, QStringLiteral("401")).contains(botao))
+            continue;
+        int linhas = 0;
+        piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas, ctx);
+    }
+    // The revenue natures linked to the court's codes, as the layout from 2018 links them.
+    db.exec(QStringLiteral("UPDATE NATUREZARECEITA SET NATCOD_TCMPA = UDF_COPY(NATCOD, 1, 10) "
+                           "WHERE NATCOD_TCMPA IS NULL OR NATCOD_TCMPA = ''"));
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2015"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '401' ORDER BY SEQUENCIAL"), pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera 2015", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    for (const auto &[nome, segundos] : tempos)
+        if (segundos >= 0.005)
+            std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
+    if (!terminou)
+        mostraAchados(db);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -379,20 +444,24 @@ int main(int argc, char **argv)
     CaixasContadas caixas;
     platform::setPromptService(&caixas);
     const QStringList args = app.arguments();
-    if (args.size() > 3 && args[1] == QLatin1String("--gera"))
-        return geraMes(args[2].toInt(), args[3]);
+    if (args.size() > 4 && args[1] == QLatin1String("--gera"))
+        return geraMes(args[2].toInt(), args[3], args[4].toInt());
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
     // Further arguments name the builders to measure (all, the whole run and the
     // annual run without them); "--anual" after N: the annual run alone.
     const QStringList escolhidos = args.mid(2);
     const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
+    const bool quadrimestre = escolhidos == QStringList{QStringLiteral("--quadrimestre")};
+    const int exercicio = quadrimestre ? 2016 : 2021;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
     const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("MES.FDB"));
     QElapsedTimer geracao;
     geracao.start();
-    if (QProcess::execute(app.applicationFilePath(), {QStringLiteral("--gera"), QString::number(n), arquivo}) != 0) {
+    if (QProcess::execute(app.applicationFilePath(),
+                          {QStringLiteral("--gera"), QString::number(n), arquivo, QString::number(exercicio)})
+        != 0) {
         std::fprintf(stderr, "a geração do mês falhou\n");
         return 1;
     }
@@ -401,16 +470,23 @@ int main(int argc, char **argv)
     s.database = arquivo;
     s.userName = QStringLiteral("SYSDBA");
     db.configure(s);
-    std::printf("mês de março de 2021 com %d documentos gerado em %.1f s: %d anulações de empenho, %d de liquidação\n", n,
-                geracao.nsecsElapsed() / 1e9,
-                db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt(),
-                db.scalar(QStringLiteral("SELECT COUNT(*) FROM LIQUIDACAOANULACAO WHERE LQADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt());
+    const platform::Params marco{{QStringLiteral("I"), QDate(exercicio, 3, 1)}, {QStringLiteral("F"), QDate(exercicio, 3, 31)}};
+    std::printf("mês de março de %d com %d documentos gerado em %.1f s: %d anulações de empenho, %d de liquidação\n",
+                exercicio, n, geracao.nsecsElapsed() / 1e9,
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN :I AND :F"), marco).toInt(),
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM LIQUIDACAOANULACAO WHERE LQADATA BETWEEN :I AND :F"), marco)
+                    .toInt());
 
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
-    if (soAnual) {
-        balancoAnual(db, dir.path(), n);
-        balancoAntigo(db, dir.path(), n);
+    if (soAnual || quadrimestre) {
+        if (soAnual) {
+            balancoAnual(db, dir.path(), n);
+            balancoAntigo(db, dir.path(), n);
+        } else {
+            quadrimestre2016(db, dir.path(), n);
+        }
+        std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
         platform::setPromptService(nullptr);
         return 0;
     }
