@@ -5,9 +5,11 @@
 #include "AmbienteEcontas.h"
 
 #include "econtas/BalancoAntigoEcontas.h"
+#include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -169,7 +171,7 @@ struct BalancoAntigo : ::testing::Test {
 
     void limpaAno()
     {
-        db().runScript(QStringLiteral("DELETE FROM REG100; DELETE FROM REG020; DELETE FROM REG010; DELETE FROM REG000; "
+        db().runScript(QStringLiteral("DELETE FROM REG100; DELETE FROM REG020; DELETE FROM REG010; DELETE FROM REG000; DELETE FROM REG999; "
                                       "DELETE FROM UND_ORC_ORD; DELETE FROM UNIDADEGESTORAASSINATURA; DELETE FROM PESSOA; "
                                       "DELETE FROM UND_ORC_UND_GES; DELETE FROM UNIDADEORCAMENTARIA;"));
         LimpaErrosEcontas(db());
@@ -294,36 +296,55 @@ TEST_F(BalancoAntigo, EachEntryTakesTheSignatoriesOfItsUnitAndDate)
     }
 }
 
-TEST_F(BalancoAntigo, GeraTwentyEighteenReachesItForTwentyNineteen)
+TEST_F(BalancoAntigo, TheGeneratorsOfTheLayoutsFrom2015ReachItForTheirAnnualBalance)
 {
-    limpaAno();
-    exercicio(2019);
-    RegistraGera2018Econtas();
-    db().runScript(QStringLiteral(
-        "INSERT INTO ECONTAS_EVENTOS (EVENTO, EVENTOTCMPA, DESCRICAO) VALUES ('E1', '5001', 'Empenho');"
-        "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E1', '52211010000', 1, '5001');"));
-    db().exec(QStringLiteral("UPDATE UNIDADEORCAMENTARIA SET UNDCODORGAOTCMPA = '401' WHERE UNDCODORGAO = '04'"));
-    // Before 2020 the run of unit 2 clears that unit's rows: the file is made of unit 1's.
-    db().exec(QStringLiteral("UPDATE REG100 SET UG = 1"));
-    lancamento({QStringLiteral("401"), 2, QStringLiteral("0000000301"), 9, QStringLiteral("10042019"), QStringLiteral("1201"),
-                QStringLiteral("52211010000"), QStringLiteral("D"), QStringLiteral("12011"), QStringLiteral("cleared"), 1,
-                QStringLiteral("Empenho")});
-    ContextoEcontas &c = amb.ctx;
-    c.CodigoUG = 2;
-    c.controles.dataInicio = QStringLiteral("01/01/2019");
-    c.controles.dataFim = QStringLiteral("31/12/2019");
-    EXPECT_FALSE(platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), c, db()); }));
-    EXPECT_EQ(amb.prompt.texts().last(),
-              QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path());
-    // The run cleared every staged source: header, six signatories, five entries, trailer.
-    const QStringList l = linhas();
-    ASSERT_EQ(l.size(), 13);
-    EXPECT_EQ(l.at(0).mid(78, 9), QStringLiteral("BAL201900"));
-    EXPECT_TRUE(l.at(12).startsWith(QStringLiteral("9990000000013")));
-    EXPECT_FALSE(l.join(QString()).contains(QStringLiteral("cleared")));
-    EXPECT_EQ(amb.achadosLancamento().filter(QStringLiteral("indisponível")), QStringList());
+    struct Caso {
+        const char *gerador;
+        int ano;
+        std::function<void()> registra;
+        bool outraUnidade;   // unit 2's own row reaches the file
+        int linhas;
+    };
+    // Both start by emptying the staged sources of every period; before 2020
+    // "Gera 2018" also clears every row of the run's unit.
+    const std::vector<Caso> casos = {
+        {"Gera 2018", 2019, [] { RegistraGera2018Econtas(); }, false, 13},
+        {"Gera 2015", 2016, [] { RegistraGera2015Econtas(); }, true, 14},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.gerador);
+        limpaAno();
+        db().exec(QStringLiteral("DELETE FROM ECONTAS_EVENTOS_CONTAS"));
+        db().exec(QStringLiteral("DELETE FROM ECONTAS_EVENTOS"));
+        exercicio(c.ano);
+        c.registra();
+        db().runScript(QStringLiteral(
+            "INSERT INTO ECONTAS_EVENTOS (EVENTO, EVENTOTCMPA, DESCRICAO) VALUES ('E1', '5001', 'Empenho');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E1', '52211010000', 1, '5001');"
+            "UPDATE UNIDADEORCAMENTARIA SET UNDCODORGAOTCMPA = '401' WHERE UNDCODORGAO = '04';"
+            "UPDATE REG100 SET UG = 1;"));
+        const QString ano = QString::number(c.ano);
+        lancamento({QStringLiteral("401"), 2, QStringLiteral("0000000301"), 9, QStringLiteral("1004") + ano,
+                    QStringLiteral("1201"), QStringLiteral("52211010000"), QStringLiteral("D"), QStringLiteral("12011"),
+                    QStringLiteral("Empenho da outra unidade"), 1, QStringLiteral("Empenho")});
+        ContextoEcontas &ctx = amb.ctx;
+        ctx.CodigoUG = 2;
+        ctx.ContadorSequencial = 0;
+        ctx.controles.dataInicio = QStringLiteral("01/01/") + ano;
+        ctx.controles.dataFim = QStringLiteral("31/12/") + ano;
+        const int textos = int(amb.prompt.texts().size());
+        EXPECT_FALSE(platform::runHandler([&] { ExecutaRotinaEcontas(QString::fromLatin1(c.gerador), ctx, db()); }));
+        EXPECT_EQ(amb.prompt.texts().mid(textos),
+                  QStringList{QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path()});
+        EXPECT_EQ(amb.achadosLancamento().filter(QStringLiteral("indisponível")), QStringList());
+        const QStringList l = linhas();
+        ASSERT_EQ(l.size(), c.linhas);
+        EXPECT_EQ(l.at(0).mid(78, 9), QStringLiteral("BAL") + ano + QStringLiteral("00"));
+        EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^020"))), QStringList());
+        EXPECT_EQ(l.join(QString()).contains(QStringLiteral("Empenho da outra unidade")), c.outraUnidade);
+        EXPECT_EQ(l.last().left(13), QStringLiteral("999%1").arg(c.linhas, 10, 10, QLatin1Char('0')));
+    }
 }
-
 
 // --- The old plan of accounts ("Balanco") ---------------------------------------------
 
