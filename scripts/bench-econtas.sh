@@ -4,7 +4,8 @@
 # click's time, its floor's (its count, a bare SELECT of the documents + one prepared INSERT
 # per staged row in one transaction), their ratio and the process's peak memory;
 # then the whole "Gera 2018" run of the month against its floor, and the annual
-# run of 2021 over the year against its floor (VARNEO_BENCH_ANUAL=1: that alone);
+# run of 2021 over the year against its floor, and the annual file before 2020
+# over those rows staged as three quadrimesters (VARNEO_BENCH_ANUAL=1: the two alone);
 # VARNEO_BENCH_QUADRIMESTRE=1: the first quadrimester of 2016 ("Gera 2015") over
 # a March 2016 of N documents against its floor, alone.
 #   scripts/bench-econtas.sh [N ...]

@@ -4,6 +4,7 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "econtas/BalancoEcontas.h"
+#include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/LoaEcontas.h"
 #include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
@@ -402,6 +403,7 @@ void RegistraModuloEcontas()
     RegistraGera2015Econtas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
+    RegistraBalancoAntigoEcontas();
     RegistraLeiOrcamentariaEcontas();
     RegistraRegravacaoEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {

@@ -31,18 +31,6 @@ void etapa(ContextoEcontas &ctx, const QString &texto)
     ctx.atualizaTela();
 }
 
-// --- The header records -------------------------------------------------------------
-
-// The 2018 header without the declaration's code and the CNPJ.
-PerfilLinha perfil000()
-{
-    PerfilLinha p = PerfilLinha000();
-    std::erase_if(p.campos, [](const CampoLinha &c) {
-        return c.coluna == QLatin1String("COD_ESTA_DECLARACAO") || c.coluna == QLatin1String("CNPJ");
-    });
-    return p;
-}
-
 // --- The balancing entry -------------------------------------------------------------
 
 Currency diferencaEquilibrio(const ContextoEcontas &ctx)
@@ -266,12 +254,6 @@ private:
 }
 
 // --- The header records ---------------------------------------------------------------
-
-const PerfilLinha &PerfilLinha000Antigo()
-{
-    static const PerfilLinha p = perfil000();
-    return p;
-}
 
 QString CnpjOrgaoDaUnidadeEcontas(const ContextoEcontas &ctx, Database &db)
 {

@@ -29,10 +29,6 @@ struct PerfilLinha;
 
 // --- The header records -----------------------------------------------------------
 
-// The 000 line of the layouts before 2018: the 2018 fields without
-// COD_ESTA_DECLARACAO and CNPJ, the blanks of BRANCO3 up to the "*".
-const PerfilLinha &PerfilLinha000Antigo();
-
 // The CNPJ (ORGCNPJ) of the first organ linked to the run's managing unit,
 // in a consolidated run too; empty for none.
 QString CnpjOrgaoDaUnidadeEcontas(const ContextoEcontas &ctx, platform::Database &db);

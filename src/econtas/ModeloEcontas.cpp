@@ -162,6 +162,15 @@ PerfilLinha perfil000()
     return p;
 }
 
+PerfilLinha perfil000Antigo()
+{
+    PerfilLinha p = perfil000();
+    std::erase_if(p.campos, [](const CampoLinha &c) {
+        return c.coluna == QLatin1String("COD_ESTA_DECLARACAO") || c.coluna == QLatin1String("CNPJ");
+    });
+    return p;
+}
+
 PerfilLinha perfil080()
 {
     PerfilLinha p{QStringLiteral("080"), QStringLiteral("REG080"), {}};
@@ -484,6 +493,12 @@ const PerfilLinha &PerfilLinha100(VarianteLinha100 variante)
 const PerfilLinha &PerfilLinha999()
 {
     static const PerfilLinha p = perfil999();
+    return p;
+}
+
+const PerfilLinha &PerfilLinha000Antigo()
+{
+    static const PerfilLinha p = perfil000Antigo();
     return p;
 }
 

@@ -121,6 +121,9 @@ const PerfilLinha &PerfilLinha080();
 const PerfilLinha &PerfilLinha090();
 const PerfilLinha &PerfilLinha100(VarianteLinha100 variante);
 const PerfilLinha &PerfilLinha999();
+// The header line of the layouts before 2018: no declaration code of its own
+// and no CNPJ, the last declaration's code right after the generation date.
+const PerfilLinha &PerfilLinha000Antigo();
 // The responsible-person (010) and resource-source (020) lines of the layouts
 // before 2018: every column as stored.
 const PerfilLinha &PerfilLinha010(NumeroLinhaEcontas numero = NumeroLinhaEcontas::Corrido);

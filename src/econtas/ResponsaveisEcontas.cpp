@@ -59,6 +59,7 @@ struct RegrasResponsaveis {
     bool contadoresIniciados = true;      // an accountant begun by the period's end
     bool inicioOrdenadorNoPeriodo = false;   // an earlier start gives the period's first day
     bool fimOrdenadorDoTermo = true;      // an end within the period kept, else the last day
+    bool fimOrdenadorRegistrado = false;  // the officer's end as registered, else the last day
     bool periodoContador = false;         // the accountant's dates are the period's
     bool fimContadorDoTermo = true;       // the accountant's end when set
     bool enderecoOrdenadorCortado = false;
@@ -68,6 +69,9 @@ struct RegrasResponsaveis {
     AchadoResponsavel semContadores;
     RecusaResponsavel recusaOrdenador;
     RecusaResponsavel recusaContador;
+    bool chaveComCargo = true;            // the duplicate test tells the posts apart
+    bool cortaNasColunas = false;         // every value cut to its column's width
+    bool fechaComPadroes = true;          // the error gate and the default CPFs with their ends
 };
 
 RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
@@ -125,6 +129,21 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.recusaOrdenador = {QStringLiteral("REG010"), QStringLiteral("Ordenadores"), QString(), QString(), true};
         r.recusaContador = {QStringLiteral("REG010"), QStringLiteral("Contadores"), QString(), QString(), true};
         break;
+    case V::BalancoAntigo:
+        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
+        r.ordenadoresDaUnidade = false;
+        r.contadoresDaUnidade = false;
+        r.contadoresIniciados = false;
+        r.fimOrdenadorRegistrado = true;
+        r.periodoContador = true;
+        r.enderecoContadorCortado = false;
+        r.semOrdenadores = {};
+        r.semContadores = {};
+        r.recusaOrdenador = {};
+        r.chaveComCargo = false;
+        r.cortaNasColunas = true;
+        r.fechaComPadroes = false;
+        break;
     }
     return r;
 }
@@ -133,7 +152,8 @@ class Responsaveis {
 public:
     Responsaveis(ContextoEcontas &ctx, Database &db, VarianteResponsaveisEcontas variante)
         : m_ctx(ctx), m_db(db), m_regras(regras(variante)),
-          m_periodo(variante == VarianteResponsaveisEcontas::Anual           ? QStringLiteral("999")
+          m_periodo(variante == VarianteResponsaveisEcontas::Anual || variante == VarianteResponsaveisEcontas::BalancoAntigo
+                        ? QStringLiteral("999")
                     : variante == VarianteResponsaveisEcontas::LeiOrcamentaria ? ctx.codigoQuadrimestre()
                                                                                : ctx.codigoPeriodo()),
           m_insere(db.query(QStringLiteral(
@@ -150,7 +170,7 @@ public:
         q.exec();
         while (q.next())
             m_gravadas.insert(chave(q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")), q.text(QStringLiteral("CPF")),
-                                    q.text(QStringLiteral("DATA_INICIAL")), q.text(QStringLiteral("IND_TIPO_CARGO")),
+                                    q.text(QStringLiteral("DATA_INICIAL")), cargoDaChave(q.text(QStringLiteral("IND_TIPO_CARGO"))),
                                     q.text(QStringLiteral("REG000"))));
     }
 
@@ -158,6 +178,8 @@ public:
     {
         ordenadores();
         contadores();
+        if (!m_regras.fechaComPadroes)
+            return;
         // 6. Error test.
         if (ExistemErrosEcontas(m_db)) {
             ExibeRelatorioErros(m_ctx);
@@ -167,6 +189,8 @@ public:
     }
 
 private:
+    QString cargoDaChave(const QString &cargo) const { return m_regras.chaveComCargo ? cargo : QString(); }
+
     static QString chave(const QString &orgao, const QString &cpf, const QString &inicio, const QString &cargo,
                          const QString &periodo)
     {
@@ -197,6 +221,8 @@ private:
 
     void semPessoas(const AchadoResponsavel &a)
     {
+        if (a.erro.isEmpty())
+            return;
         achado(a.tabela, a.relacao, a.campo, a.erro.contains(QLatin1String("%1")) ? a.erro.arg(m_ctx.CodigoUG) : a.erro,
                QString(), a.comSituacao ? m_ctx.controles.situacao : QString(), 0);
     }
@@ -243,17 +269,22 @@ private:
     void grava(const RegistroEcontas &r, bool ordenador)
     {
         const QString k = chave(r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")), r.texto(QStringLiteral("CPF")),
-                                r.texto(QStringLiteral("DATA_INICIAL")), r.texto(QStringLiteral("IND_TIPO_CARGO")),
+                                r.texto(QStringLiteral("DATA_INICIAL")), cargoDaChave(r.texto(QStringLiteral("IND_TIPO_CARGO"))),
                                 m_periodo);
         if (m_gravadas.contains(k))
             return;
+        const TabelaEcontas &reg010 = TabelaEcontasDe(QStringLiteral("REG010"));
         ++m_ctx.ContadorSequencial;
         for (const char *coluna :
              {"TIPOREGISTRO", "SEQUENCIAL", "BRANCO1", "ESFERA_PODER", "ORGAO_UNIDADE_GESTORA", "CPF", "DATA_INICIAL",
               "DATA_FINAL", "IND_TIPO_CARGO", "NOME", "CARGO", "IDENTIDADE", "ORGAO_EMISSOR", "DATA_EMISSAO", "ENDERECO",
               "BAIRRO", "CIDADE", "CEP", "UF", "FONE_RESIDENCIAL", "FONE_COMERCIAL", "CELULAR", "EMAIL", "BRANCO2",
               "FINAL", "REG000"})
-            m_insere.bind(QString::fromLatin1(coluna), r.valor(QString::fromLatin1(coluna)));
+            m_insere.bind(QString::fromLatin1(coluna),
+                          m_regras.cortaNasColunas
+                              ? QVariant(r.texto(QString::fromLatin1(coluna))
+                                             .left(reg010.coluna(QString::fromLatin1(coluna))->largura))
+                              : r.valor(QString::fromLatin1(coluna)));
         try {
             m_insere.exec();
             m_gravadas.insert(k);
@@ -322,9 +353,9 @@ private:
             const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"),
                      dataTexto(m_regras.inicioOrdenadorNoPeriodo && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
-            r.define(QStringLiteral("DATA_FINAL"),
-                     dataTexto(m_regras.fimOrdenadorDoTermo && fim.isValid() && fim <= m_ctx.DataFinal ? fim
-                                                                                                    : m_ctx.DataFinal));
+            const bool fimDoTermo = fim.isValid() && (m_regras.fimOrdenadorRegistrado
+                                                      || (m_regras.fimOrdenadorDoTermo && fim <= m_ctx.DataFinal));
+            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fimDoTermo ? fim : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), q.text(QStringLiteral("CARDESCRICAO")));
             r.define(QStringLiteral("EMAIL"), corta(q.text(QStringLiteral("PESEMAIL")), m_regras.emailOrdenador));
             const QString pessoaCodigo = q.text(QStringLiteral("UOOPESSOA"));

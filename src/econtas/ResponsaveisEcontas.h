@@ -24,9 +24,15 @@ enum class VarianteResponsaveisEcontas {
     // period's last day, every accountant from his start to that day; a
     // refusal other than a key one logged under "REG010".
     LeiOrcamentaria2015,
+    // The annual files before 2020 ("NBBalanco", "Balanco"): every officer's
+    // term as registered (an open one to the year's end) and every unit's
+    // accountants over the year, under "999"; one row per unit, person and
+    // start whatever the post, values cut to their columns, a refused row
+    // dropped; no finding for an empty selection, no gate and no defaults.
+    BalancoAntigo,
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or
 // a message when a kind of person is missing, and leaves CpfOrdenadorPadrao
-// and CpfContadorPadrao set.
+// and CpfContadorPadrao set (BalancoAntigo: the rows and findings only).
 void ResponsaveisEcontas(ContextoEcontas &ctx, platform::Database &db, VarianteResponsaveisEcontas variante);

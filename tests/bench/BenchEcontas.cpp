@@ -8,12 +8,14 @@
 // "bench_econtas N --quadrimestre" the first quadrimester of 2016 ("Gera 2015")
 // over a March 2016 of N documents.
 #include "BenchPiso.h"
+#include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/BalancoEcontas.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "econtas/ModeloEcontas.h"
 #include "econtas/SaldosEcontas.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -501,6 +503,41 @@ void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
     }
 }
 
+// The annual file before 2020 ("NBBalanco") over the annual run's rows staged
+// again as the three quadrimesters of 2019; its floor: those rows read in the
+// file's order and written as lines.
+void balancoAntigo(platform::Database &db, const QString &pastaBase, int n)
+{
+    const QString pasta = pastaBase + QStringLiteral("/anual2019");
+    QDir().mkpath(pasta);
+    RegistraBalancoAntigoEcontas();
+    QStringList colunas;
+    for (const ColunaEcontas &c : TabelaEcontasDe(QStringLiteral("REG100")).colunas)
+        colunas << c.nome;
+    db.exec(QStringLiteral("UPDATE REG100 SET REG000 = '401'"));
+    for (const char *periodo : {"402", "403"})
+        db.exec(QStringLiteral("INSERT INTO REG100 (%1) SELECT %2 FROM REG100 WHERE REG000 = '401'")
+                    .arg(colunas.join(QLatin1Char(',')),
+                         colunas.join(QLatin1Char(','))
+                             .replace(QStringLiteral("REG000"), QStringLiteral("'%1'").arg(QLatin1String(periodo)))));
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.exercicio = 2019;
+    ctx.controles.periodoQuadrimestre = QStringLiteral("999 Balanço Geral");
+    ctx.controles.pasta = pasta;
+    ctx.NomeEntidadeAtual = QStringLiteral("ENTIDADE");
+    LimpaErrosEcontas(db);
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("NBBalanco"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    const double piso = pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE NOT (REG000 <> '401' AND "
+                                                       "COD_HISTORICO_PADRAO = '31000') ORDER BY REG000, SEQUENCIAL, UG"),
+                                    pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "NBBalanco", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+}
+
 // The first quadrimester of 2016 ("Gera 2015") over the generated March 2016:
 // the unit's header records, every builder of its order consolidated, the
 // balancing entry, the file; its floor: the builders' floors over the
@@ -598,10 +635,12 @@ int main(int argc, char **argv)
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
     if (soAnual || quadrimestre) {
-        if (soAnual)
+        if (soAnual) {
             balancoAnual(db, dir.path(), n);
-        else
+            balancoAntigo(db, dir.path(), n);
+        } else {
             quadrimestre2016(db, dir.path(), n);
+        }
         std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
         platform::setPromptService(nullptr);
         return 0;
@@ -628,6 +667,7 @@ int main(int argc, char **argv)
     if (escolhidos.isEmpty()) {
         geracaoCompleta(db, dir.path(), n);
         balancoAnual(db, dir.path(), n);
+        balancoAntigo(db, dir.path(), n);
     }
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);

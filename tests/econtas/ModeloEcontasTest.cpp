@@ -159,6 +159,51 @@ TEST(ModeloEcontas, Cabecalho2021)
                                                {139, QStringLiteral("05105127000109")}}));
 }
 
+namespace {
+
+// A staged row and where each of its values stands in the line (0: not in it).
+struct ColunaPosta {
+    const char *coluna;
+    int posicao;
+    QString valor;
+};
+
+RegistroEcontas registroDe(const std::vector<ColunaPosta> &colunas)
+{
+    RegistroEcontas r;
+    for (const ColunaPosta &c : colunas)
+        r.define(QString::fromLatin1(c.coluna), c.valor);
+    return r;
+}
+
+std::map<int, QString> posicoesDe(const std::vector<ColunaPosta> &colunas)
+{
+    std::map<int, QString> m;
+    for (const ColunaPosta &c : colunas)
+        if (c.posicao > 0)
+            m[c.posicao] = c.valor;
+    return m;
+}
+
+}
+
+TEST(ModeloEcontas, CabecalhoDosLeiautesAntigos)
+{
+    // The declaration code and CNPJ stored are not part of the line.
+    const std::vector<ColunaPosta> cabecalho = {
+        {"TIPOREGISTRO", 1, QStringLiteral("000")},        {"SEQUENCIAL", 4, QStringLiteral("0000000001")},
+        {"BRANCO1", 14, QStringLiteral(" ")},              {"EXERCICIO", 15, QStringLiteral("2016")},
+        {"CODIGO_MUNICIPIO", 19, QStringLiteral("150140")}, {"ESFERA_PODER", 25, QStringLiteral("1")},
+        {"BRANCO2", 26, QStringLiteral(" ")},              {"VERSAO_LAYOUT", 79, QStringLiteral("BAL201600")},
+        {"TIPO_DECLARACAO", 88, QStringLiteral("999")},    {"DATA_GERACAO", 91, QStringLiteral("15012017")},
+        {"COD_ULTIMA_DECLARACAO", 99, QStringLiteral("00000000000000000000")},
+        {"USO_ORGAO", 119, QStringLiteral(" ")},           {"BRANCO3", 133, QStringLiteral(" ")},
+        {"FINAL", 1200, QStringLiteral("*")},
+        {"COD_ESTA_DECLARACAO", 0, QStringLiteral("99999999999999999999")},
+        {"CNPJ", 0, QStringLiteral("05105127000109")}};
+    EXPECT_EQ(ComporLinha(PerfilLinha000Antigo(), registroDe(cabecalho), {}), linhaEsperada(posicoesDe(cabecalho)));
+}
+
 TEST(ModeloEcontas, Saldo080Numerado)
 {
     const RegistroEcontas r{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("080")},
@@ -261,70 +306,33 @@ TEST(ModeloEcontas, Lancamento100PorExercicioEVariante)
     }
 }
 
+
 TEST(ModeloEcontas, Responsavel010EFonte020DosLeiautesAntigos)
 {
-    const RegistroEcontas ordenador{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("010")},
-                                    {QStringLiteral("SEQUENCIAL"), QStringLiteral("0000000031")},
-                                    {QStringLiteral("BRANCO1"), QStringLiteral(" ")},
-                                    {QStringLiteral("ESFERA_PODER"), QStringLiteral("2")},
-                                    {QStringLiteral("ORGAO_UNIDADE_GESTORA"), QStringLiteral("0000020101")},
-                                    {QStringLiteral("CPF"), QStringLiteral("52998224725")},
-                                    {QStringLiteral("DATA_INICIAL"), QStringLiteral("01022016")},
-                                    {QStringLiteral("DATA_FINAL"), QStringLiteral("31122016")},
-                                    {QStringLiteral("IND_TIPO_CARGO"), QStringLiteral("1")},
-                                    {QStringLiteral("NOME"), QStringLiteral("Maria Araújo")},
-                                    {QStringLiteral("CARGO"), QStringLiteral("Secretária")},
-                                    {QStringLiteral("IDENTIDADE"), QStringLiteral("1234567")},
-                                    {QStringLiteral("ORGAO_EMISSOR"), QStringLiteral("SSP")},
-                                    {QStringLiteral("DATA_EMISSAO"), QStringLiteral("10031990")},
-                                    {QStringLiteral("ENDERECO"), QStringLiteral("Rua A, 10")},
-                                    {QStringLiteral("BAIRRO"), QStringLiteral("Centro")},
-                                    {QStringLiteral("CIDADE"), QStringLiteral("Belém")},
-                                    {QStringLiteral("CEP"), QStringLiteral("66000000")},
-                                    {QStringLiteral("UF"), QStringLiteral("PA")},
-                                    {QStringLiteral("FONE_RESIDENCIAL"), QStringLiteral("9132221111")},
-                                    {QStringLiteral("FONE_COMERCIAL"), QStringLiteral("9132221111")},
-                                    {QStringLiteral("CELULAR"), QStringLiteral("9199990000")},
-                                    {QStringLiteral("EMAIL"), QStringLiteral("maria@pa.gov.br")},
-                                    {QStringLiteral("BRANCO2"), QStringLiteral(" ")},
-                                    {QStringLiteral("FINAL"), QStringLiteral("*")},
-                                    {QStringLiteral("REG000"), QStringLiteral("999")}};
-    std::map<int, QString> campos010 = {{1, QStringLiteral("010")},
-                                        {15, QStringLiteral("2")},
-                                        {16, QStringLiteral("0000020101")},
-                                        {26, QStringLiteral("52998224725")},
-                                        {37, QStringLiteral("01022016")},
-                                        {45, QStringLiteral("31122016")},
-                                        {53, QStringLiteral("1")},
-                                        {54, QStringLiteral("Maria Araújo")},
-                                        {94, QStringLiteral("Secretária")},
-                                        {134, QStringLiteral("1234567")},
-                                        {154, QStringLiteral("SSP")},
-                                        {164, QStringLiteral("10031990")},
-                                        {172, QStringLiteral("Rua A, 10")},
-                                        {272, QStringLiteral("Centro")},
-                                        {322, QStringLiteral("Belém")},
-                                        {372, QStringLiteral("66000000")},
-                                        {380, QStringLiteral("PA")},
-                                        {382, QStringLiteral("9132221111")},
-                                        {392, QStringLiteral("9132221111")},
-                                        {402, QStringLiteral("9199990000")},
-                                        {412, QStringLiteral("maria@pa.gov.br")}};
-    const RegistroEcontas fonte{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("020")},
-                                {QStringLiteral("SEQUENCIAL"), QStringLiteral("0000000032")},
-                                {QStringLiteral("BRANCO1"), QStringLiteral(" ")},
-                                {QStringLiteral("ESFERA_PODER"), QStringLiteral("2")},
-                                {QStringLiteral("ORGAO_UNIDADE_GESTORA"), QStringLiteral("0000020101")},
-                                {QStringLiteral("CODIGO_FONTE"), QStringLiteral("1001000000")},
-                                {QStringLiteral("DESCRICAO_FONTE"), QStringLiteral("Recursos Ordinários")},
-                                {QStringLiteral("BRANCO2"), QStringLiteral(" ")},
-                                {QStringLiteral("FINAL"), QStringLiteral("*")},
-                                {QStringLiteral("REG000"), QStringLiteral("401")}};
-    std::map<int, QString> campos020 = {{1, QStringLiteral("020")},
-                                        {15, QStringLiteral("2")},
-                                        {16, QStringLiteral("0000020101")},
-                                        {26, QStringLiteral("1001000000")},
-                                        {36, QStringLiteral("Recursos Ordinários")}};
+    const std::vector<ColunaPosta> ordenador = {
+        {"TIPOREGISTRO", 1, QStringLiteral("010")},        {"SEQUENCIAL", 0, QStringLiteral("0000000031")},
+        {"BRANCO1", 14, QStringLiteral(" ")},              {"ESFERA_PODER", 15, QStringLiteral("2")},
+        {"ORGAO_UNIDADE_GESTORA", 16, QStringLiteral("0000020101")},
+        {"CPF", 26, QStringLiteral("52998224725")},        {"DATA_INICIAL", 37, QStringLiteral("01022016")},
+        {"DATA_FINAL", 45, QStringLiteral("31122016")},    {"IND_TIPO_CARGO", 53, QStringLiteral("1")},
+        {"NOME", 54, QStringLiteral("Maria Araújo")},      {"CARGO", 94, QStringLiteral("Secretária")},
+        {"IDENTIDADE", 134, QStringLiteral("1234567")},    {"ORGAO_EMISSOR", 154, QStringLiteral("SSP")},
+        {"DATA_EMISSAO", 164, QStringLiteral("10031990")}, {"ENDERECO", 172, QStringLiteral("Rua A, 10")},
+        {"BAIRRO", 272, QStringLiteral("Centro")},         {"CIDADE", 322, QStringLiteral("Belém")},
+        {"CEP", 372, QStringLiteral("66000000")},          {"UF", 380, QStringLiteral("PA")},
+        {"FONE_RESIDENCIAL", 382, QStringLiteral("9132221111")},
+        {"FONE_COMERCIAL", 392, QStringLiteral("9132221112")},
+        {"CELULAR", 402, QStringLiteral("9199990000")},    {"EMAIL", 412, QStringLiteral("maria@pa.gov.br")},
+        {"BRANCO2", 512, QStringLiteral(" ")},             {"FINAL", 1200, QStringLiteral("*")},
+        {"REG000", 0, QStringLiteral("999")}};
+    const std::vector<ColunaPosta> fonte = {
+        {"TIPOREGISTRO", 1, QStringLiteral("020")},        {"SEQUENCIAL", 0, QStringLiteral("0000000032")},
+        {"BRANCO1", 14, QStringLiteral(" ")},              {"ESFERA_PODER", 15, QStringLiteral("2")},
+        {"ORGAO_UNIDADE_GESTORA", 16, QStringLiteral("0000020101")},
+        {"CODIGO_FONTE", 26, QStringLiteral("1001000000")},
+        {"DESCRICAO_FONTE", 36, QStringLiteral("Recursos Ordinários")},
+        {"BRANCO2", 136, QStringLiteral(" ")},             {"FINAL", 1200, QStringLiteral("*")},
+        {"REG000", 0, QStringLiteral("401")}};
     struct Caso {
         NumeroLinhaEcontas numero;
         QString esperado010;
@@ -334,14 +342,17 @@ TEST(ModeloEcontas, Responsavel010EFonte020DosLeiautesAntigos)
                           Caso{NumeroLinhaEcontas::Armazenado, QStringLiteral("0000000031"),
                                QStringLiteral("0000000032")}}) {
         SCOPED_TRACE(c.esperado010.toStdString());
+        std::map<int, QString> campos010 = posicoesDe(ordenador);
+        std::map<int, QString> campos020 = posicoesDe(fonte);
         campos010[4] = c.esperado010;
         campos020[4] = c.esperado020;
-        EXPECT_EQ(ComporLinha(PerfilLinha010(c.numero), ordenador, {7, 0, 2016}), linhaEsperada(campos010));
-        EXPECT_EQ(ComporLinha(PerfilLinha020(c.numero), fonte, {7, 0, 2016}), linhaEsperada(campos020));
+        EXPECT_EQ(ComporLinha(PerfilLinha010(c.numero), registroDe(ordenador), {7, 0, 2016}), linhaEsperada(campos010));
+        EXPECT_EQ(ComporLinha(PerfilLinha020(c.numero), registroDe(fonte), {7, 0, 2016}), linhaEsperada(campos020));
     }
     // A null CPF (an entry no signatory covers) keeps the line's width.
-    RegistroEcontas semCpf = ordenador;
+    RegistroEcontas semCpf = registroDe(ordenador);
     semCpf.define(QStringLiteral("CPF"), QVariant());
+    std::map<int, QString> campos010 = posicoesDe(ordenador);
     campos010[26] = brancos(11);
     campos010[4] = QStringLiteral("0000000007");
     EXPECT_EQ(ComporLinha(PerfilLinha010(), semCpf, {7, 0, 2016}), linhaEsperada(campos010));
