@@ -1,7 +1,7 @@
 // The registries the e-Contas return reads besides the month's documents: the
 // court's codes of the units and natures, the cost centres and their standard
 // history with the events of a commitment, its annulment and a liquidation and
-// the accounts each moves, the revenue natures' accounts, the officers' identity dates, the accountant of each
+// the accounts each moves, from 2022 the cash accounts the run books the banks on, the revenue natures' accounts, the officers' identity dates, the accountant of each
 // managing unit, the sub-elements of the liquidations and the month before's
 // closing balances as its e-Contas run staged them.
 #include "GeradorMesSimInterno.h"
@@ -15,18 +15,34 @@ struct EventoEcontas {
     const char *descricao;
     const char *debito;    // the account of LANCAMENTO 1
     const char *credito;   // the account of LANCAMENTO 2
+    const char *debito2;   // a second account of LANCAMENTO 1, or none
 };
 
+// The events of the standard history, in its columns' order: a commitment's
+// annulment, a liquidation, a commitment, a payment (the supplier's liability
+// paid beside the budget control) and a liquidation's patrimonial variation
+// (its accounts are the liquidation's own).
 const EventoEcontas EventosEcontas[] = {
-    {"5201", "Anulação de Empenho", "622130100", "622110100"},
-    {"5301", "Liquidação da Despesa", "622130100", "622130300"},
-    {"5101", "Empenho da Despesa", "622110100", "622130100"},
+    {"5201", "Anulação de Empenho", "622130100", "622110100", nullptr},
+    {"5301", "Liquidação da Despesa", "622130100", "622130300", nullptr},
+    {"5101", "Empenho da Despesa", "622110100", "622130100", nullptr},
+    {"5401", "Pagamento da Despesa", "622130300", "622130400", "213110199"},
+    {"5302", "Variação Patrimonial da Liquidação", nullptr, nullptr, nullptr},
 };
 
 const ContaPcasp ContasControle[] = {
     {"622110100", "Crédito Disponível", "C"},
     {"622130100", "Crédito Empenhado a Liquidar", "C"},
     {"622130300", "Crédito Empenhado Liquidado a Pagar", "C"},
+    {"622130400", "Crédito Empenhado Liquidado Pago", "C"},
+    {"213110199", "Outros Fornecedores Nacionais a Pagar", "C"},
+};
+
+// From 2022 the run books the bank accounts on these, by the account's type.
+const ContaPcasp ContasDisponibilidades[] = {
+    {"111110100", "Caixa e Equivalentes de Caixa em Moeda Nacional - Caixa", "D"},
+    {"111110200", "Caixa e Equivalentes de Caixa em Moeda Nacional - Bancos Conta Movimento", "D"},
+    {"111115000", "Aplicações Financeiras de Liquidez Imediata", "D"},
 };
 
 constexpr int CentrosCusto = 5;
@@ -46,24 +62,28 @@ void Gerador::cadastrosEcontas()
     for (const ContaPcasp &c : ContasControle)
         pcasp.linha({QString::fromLatin1(c.codigo), QString::fromUtf8(c.titulo), QString::fromLatin1(c.natureza),
                      QStringLiteral("S")});
+    if (g.exercicio >= 2022)
+        for (const ContaPcasp &c : ContasDisponibilidades)
+            pcasp.linha({QString::fromLatin1(c.codigo), QString::fromUtf8(c.titulo), QString::fromLatin1(c.natureza),
+                         QStringLiteral("S")});
     Insercao evento(db, QStringLiteral("ECONTAS_EVENTOS"), QStringLiteral("EVENTO, EVENTOTCMPA, DESCRICAO"));
     Insercao contaEvento(db, QStringLiteral("ECONTAS_EVENTOS_CONTAS"),
                          QStringLiteral("EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA"));
     for (const EventoEcontas &e : EventosEcontas) {
         const QString codigo = QString::fromLatin1(e.codigo);
         evento.linha({codigo, codigo, QString::fromUtf8(e.descricao)});
-        contaEvento.linha({codigo, QString::fromLatin1(e.debito) + QStringLiteral("00"), 1, codigo});
-        contaEvento.linha({codigo, QString::fromLatin1(e.credito) + QStringLiteral("00"), 2, codigo});
+        for (const auto &[conta, lancamento] : {std::pair{e.debito, 1}, std::pair{e.debito2, 1}, std::pair{e.credito, 2}})
+            if (conta)
+                contaEvento.linha({codigo, QString::fromLatin1(conta) + QStringLiteral("00"), lancamento, codigo});
     }
     Insercao historico(db, QStringLiteral("NBCASP_HIST_PADRAO"),
                        QStringLiteral("CODIGO, DESCRICAO, EVENTO_CANC_EMPENHO, HP_CANC_EMEPENHO, EVENTO_LIQUIDACAO, "
-                                      "HP_LIQUIDACAO, EVENTO_EMPENHO, HP_EMPENHO"));
-    historico.linha({HistoricoPadrao, QStringLiteral("Despesa orçamentária"), QString::fromLatin1(EventosEcontas[0].codigo),
-                     QString::fromLatin1(EventosEcontas[0].codigo) + QStringLiteral("1"),
-                     QString::fromLatin1(EventosEcontas[1].codigo),
-                     QString::fromLatin1(EventosEcontas[1].codigo) + QStringLiteral("1"),
-                     QString::fromLatin1(EventosEcontas[2].codigo),
-                     QString::fromLatin1(EventosEcontas[2].codigo) + QStringLiteral("1")});
+                                      "HP_LIQUIDACAO, EVENTO_EMPENHO, HP_EMPENHO, EVENTO_PAGAMENTO, HP_PAGAMENTO, "
+                                      "EVENTO_VARIACAO_PATRIMONIAL, HP_VARIACAO_PATRIMONIAL"));
+    QVariantList eventos{HistoricoPadrao, QStringLiteral("Despesa orçamentária")};
+    for (const EventoEcontas &e : EventosEcontas)
+        eventos << QString::fromLatin1(e.codigo) << QString::fromLatin1(e.codigo) + QStringLiteral("1");
+    historico.linha(eventos);
     Insercao centro(db, QStringLiteral("CENTROCUSTO"), QStringLiteral("CENCOD, CENNOME, CENCODHP"));
     for (int c = 1; c <= CentrosCusto; ++c)
         centro.linha({c, QStringLiteral("Centro de Custo %1").arg(c), HistoricoPadrao});
@@ -82,6 +102,11 @@ void Gerador::cadastrosEcontas()
     db.exec(QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
                            "SELECT L.LIQCOD, E.EMPNATUREZA, L.LIQVALOR FROM LIQUIDACAO L "
                            "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO"));
+    // The natures' accounts in the plan, each with its patrimonial variation's account.
+    db.exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, "
+                           "PLCFUNCAO, PLCNATUREZA, PLCEXTRA, PLCPCASP) SELECT GEN_ID(GEN_PLANOCONTAS_ID, 1), NATCOD, "
+                           "NATNOME, 'O', 'N', 'A', 5, NATNOME, 'D', 'N', NATEVENTOPCASP || '00' FROM NATUREZADESPESA "
+                           "WHERE NATCOD IN (SELECT EMPNATUREZA FROM EMPENHO)"));
 
     // The month before's closing balances, one row per managing unit.
     Insercao saldo(db, QStringLiteral("REG080"), QStringLiteral("TIPOREGISTRO, REG000, UG, FINAL"));

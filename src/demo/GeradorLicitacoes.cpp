@@ -81,7 +81,7 @@ void Gerador::licitacoes()
                         dinheiro(unitario), dinheiro(unitario * quantidade), vencedor});
             total += unitario * quantidade;
         }
-        const QString numero = zeros(g.mes, 2) + zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio);
+        const QString numero = numeroLicitacao(codigo);
         const QString objeto = QStringLiteral("Aquisição de %1 para %2")
                                    .arg(QString::fromUtf8(d.elemento->nome), QString::fromUtf8(x.nome));
         licitacao.linha({codigo, numero, inicio, semDisputa ? QStringLiteral("0") : QStringLiteral("5"), data,
@@ -121,7 +121,7 @@ void Gerador::licitacoes()
             const QDate data = dia(w);
             const int vencedor = juridica(w * 5 + 2);
             const qint64 total = valorObra(w);
-            const QString numero = zeros(g.mes, 2) + zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio);
+            const QString numero = numeroLicitacao(codigo);
             const QString objeto = QStringLiteral("Construção da obra %1 de %2")
                                        .arg(zeros(camara ? obraCamara(w) : w + 1, 4), QString::fromUtf8(xo.nome));
             item.linha({codigoItem++, codigo, int(std::size(ItensDespesa)), dinheiro(100), dinheiro(total),

@@ -468,6 +468,12 @@ private:
     // Tenders homologated in the month, one in fifty commitments; additives
     // signed in it to contracts of the year before, one in ten of those.
     int licitacoesDoMes() const { return std::max(2, n / 50); }
+    // A tender's process number, "NNNN/YYYY" by its code within the exercise:
+    // it fits the ten characters the e-Contas return keeps of it.
+    QString numeroLicitacao(int codigo) const
+    {
+        return zeros(codigo, 4) + QStringLiteral("/") + QString::number(g.exercicio);
+    }
     int aditivosDoMes() const { return std::max(1, licitacoesDoMes() / 10); }
     // Works begun in the month, one in a thousand commitments, each from a
     // tender and contract of its own (codes after the ordinary tenders') and

@@ -58,10 +58,6 @@ TEST(GeradorEcontas, Gera2018DoMesGeradoChegaAoArquivoSemAchados)
     g.mes = 3;
     GeraMesSim(db, g);
 
-    // The return's procurement number holds 10 characters: the month's
-    // "MMNNNN/YYYY" numbers without their month.
-    db.exec(QStringLiteral("UPDATE LICITACAO SET LICNUMERO = SUBSTRING(LICNUMERO FROM 3)"));
-
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
     // The routines not built yet do nothing.
