@@ -120,6 +120,33 @@ void SaldosRestos(platform::Database &db, int exercicio)
             {{QStringLiteral("DATA"), QDate(exercicio, 1, 1)}});
 }
 
+// The month's trial balance of the whole entity (managing unit 0, no organ
+// nor unit) beside each
+// managing unit's, as the ledger procedures prepare it, and the bank's charge
+// on the first account that the month's bookkeeping has not taken yet (the
+// bank reconciliation's pending item).
+void BalanceteConciliacao(platform::Database &db, const GeradorMesSim &g)
+{
+    const QDate fim = QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
+    db.exec(QStringLiteral(
+                "INSERT INTO NBCASP_BALANCETE_PREPARADO (UG, ORGAO, UNIDADE, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, TITULO, "
+                "SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_NO, CREDITO_NO, SALDOFINAL_TIPO, SALDOFINAL) "
+                "SELECT 0, '', '', GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, TITULO, NATUREZA, INICIAL, DEBITO, CREDITO, "
+                "CASE WHEN FINAL < 0 THEN (CASE NATUREZA WHEN 'D' THEN 'C' ELSE 'D' END) ELSE NATUREZA END, "
+                "ABS(FINAL) FROM (SELECT GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, MAX(TITULO) AS TITULO, "
+                "SALDOINICIAL_PER_TIPO AS NATUREZA, SUM(SALDOINICIAL_NO) AS INICIAL, SUM(DEBITO_NO) AS DEBITO, "
+                "SUM(CREDITO_NO) AS CREDITO, SUM(CASE WHEN SALDOFINAL_TIPO = SALDOINICIAL_PER_TIPO THEN SALDOFINAL "
+                "ELSE -SALDOFINAL END) AS FINAL FROM NBCASP_BALANCETE_PREPARADO WHERE UG <> 0 AND DATAFIM = :FIM "
+                "GROUP BY GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, SALDOINICIAL_PER_TIPO)"),
+            {{QStringLiteral("FIM"), fim}});
+    Insercao pendencia(db, QStringLiteral("CONCILIACAO"),
+                       QStringLiteral("COLCOD, COLCONTACREDITO, COLDATALANCA, COLHISTORICO, COLNUMDOCUMENTO, COLVALOR, "
+                                      "COLTIPDOCUMENTO"));
+    pendencia.linha({1, 1, fim, QStringLiteral("Tarifa de manutenção de conta debitada pelo banco"),
+                     QStringLiteral("TAR%1%2").arg(g.mes, 2, 10, QChar(u'0')).arg(g.exercicio), QStringLiteral("35.00"),
+                     QStringLiteral("99")});
+}
+
 // What the bookkeeping stages for the SICAP send of the month's bimester of
 // the prefeitura's managing unit: the month's trial balance, its entries
 // (a debit and a credit per account moved) and the law that widened the
@@ -193,6 +220,7 @@ void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g)
         HistoricosDosEmpenhos(db, g.exercicio);
         ClassificacaoConvenios(db);
         EstagiosSicap(db, g);
+        BalanceteConciliacao(db, g);
         SaldosRestos(db, g.exercicio);
         // The demo cheque's movement is a cheque.
         db.exec(QStringLiteral("UPDATE MOV_BANCO SET MBATIPDOCUMENTO = '1' WHERE MBACOD = 1 AND MBANUMDOCUMENTO = '850123'"));
