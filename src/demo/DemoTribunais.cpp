@@ -147,6 +147,30 @@ void BalanceteConciliacao(platform::Database &db, const GeradorMesSim &g)
                      QStringLiteral("99")});
 }
 
+// The month's social security summary as the payroll program leaves it (one
+// row of the general regime's normal payroll): the payroll's base, the
+// employer's share due (20 %, not committed in the demo month) and the
+// employees' share withheld on the payroll's payment (its payment over to
+// the institute was reversed the same day).
+void ResumoPrevidencia(platform::Database &db, const GeradorMesSim &g)
+{
+    const QDate inicio(g.exercicio, g.mes, 1);
+    db.exec(QStringLiteral(
+                "INSERT INTO SGR_PREVIDENCIA (ID, REFERENCIA, REGIME, TPFOLHA, BASECALCULO, VANTAGENS, DEVIDO, "
+                "CONTABILIZADO_P, PAGODIRETO, RECOLHIDOPRINCIPAL_P, RECOLHIDOMULTAS_P, RETIDO, CONTABILIZADO_S, "
+                "RECOLHIDOPRINCIPAL_S, RECOLHIDOMULTAS_S) "
+                "SELECT 1, :REFERENCIA, '1', '1', F.BASE, F.BASE, F.BASE * 0.2, 0, 0, 0, 0, R.RETIDO, R.RETIDO, 0, 0 "
+                "FROM (SELECT SUM(L.LIQVALOR) AS BASE FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
+                "WHERE E.EMPNATUREZA = :FOLHA AND L.LIQDATA BETWEEN :INICIO AND :FIM) F, "
+                "(SELECT COALESCE(SUM(M.MOEVALOR), 0) AS RETIDO FROM MOVIMENTO_EXTRA M JOIN CONTAS_EXTRAORC C "
+                "ON C.CEOCODIGOSEQ = M.MOECONTAEXTRA WHERE C.CEOABREVIACAO = 'INSS' AND M.MOETALAORECEITA IS NOT NULL "
+                "AND M.MOEDATA BETWEEN :INICIO AND :FIM) R"),
+            {{QStringLiteral("REFERENCIA"), QStringLiteral("%1%2").arg(g.mes, 2, 10, QChar(u'0')).arg(g.exercicio)},
+             {QStringLiteral("FOLHA"), QString::fromLatin1(gerador_mes::ElementoFolha.codigo)},
+             {QStringLiteral("INICIO"), inicio},
+             {QStringLiteral("FIM"), inicio.addMonths(1).addDays(-1)}});
+}
+
 // What the bookkeeping stages for the SICAP send of the month's bimester of
 // the prefeitura's managing unit: the month's trial balance, its entries
 // (a debit and a credit per account moved) and the law that widened the
@@ -221,6 +245,7 @@ void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g)
         ClassificacaoConvenios(db);
         EstagiosSicap(db, g);
         BalanceteConciliacao(db, g);
+        ResumoPrevidencia(db, g);
         SaldosRestos(db, g.exercicio);
         // The demo cheque's movement is a cheque.
         db.exec(QStringLiteral("UPDATE MOV_BANCO SET MBATIPDOCUMENTO = '1' WHERE MBACOD = 1 AND MBANUMDOCUMENTO = '850123'"));
