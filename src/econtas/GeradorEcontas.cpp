@@ -220,20 +220,21 @@ private:
 }
 
 void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QString &tipoDeclaracao,
-                            const QString &versaoLayout)
+                            const QString &versaoLayout, const CamposCabecalhoEcontas &campos)
 {
     db.exec(QStringLiteral("INSERT INTO REG000 (TIPOREGISTRO, SEQUENCIAL, EXERCICIO, ESFERA_PODER, VERSAO_LAYOUT, "
                            "TIPO_DECLARACAO, DATA_GERACAO, COD_ULTIMA_DECLARACAO, FINAL, BRANCO1, BRANCO2, USO_ORGAO, BRANCO3, "
                            "CODIGO_MUNICIPIO, COD_ESTA_DECLARACAO, CNPJ) VALUES ('000', :SEQUENCIAL, :EXERCICIO, :ESFERA, "
-                           ":VERSAO, :TIPO, :DATA, '', '*', ' ', ' ', ' ', ' ', :MUNICIPIO, '', :CNPJ)"),
+                           ":VERSAO, :TIPO, :DATA, :ULTIMA, '*', ' ', ' ', ' ', ' ', :MUNICIPIO, '', :CNPJ)"),
             {{QStringLiteral("SEQUENCIAL"), zeros10(ctx.ContadorSequencial)},
              {QStringLiteral("EXERCICIO"), QString::number(ctx.controles.exercicio)},
              {QStringLiteral("ESFERA"), ctx.EsferaPoder},
              {QStringLiteral("VERSAO"), versaoLayout},
              {QStringLiteral("TIPO"), tipoDeclaracao},
              {QStringLiteral("DATA"), ddmmaaaa(ctx.controles.dataGeracao)},
+             {QStringLiteral("ULTIMA"), campos.ultimaDeclaracao},
              {QStringLiteral("MUNICIPIO"), ctx.controles.codigoMunicipio},
-             {QStringLiteral("CNPJ"), ctx.CnpjDeclarante}});
+             {QStringLiteral("CNPJ"), campos.cnpj ? ctx.CnpjDeclarante : QString()}});
 }
 
 void VerificaEcontas(const std::vector<VerificacaoEcontas> &verificacoes, ContextoEcontas &ctx, Database &db,

@@ -149,11 +149,20 @@ struct PerfilGeradorEcontas {
     GravacaoEcontas gravacao;
 };
 
+// What a layout's header writes besides the run's values: the code of the
+// last declaration and whether the declarant's CNPJ goes in (the layouts
+// before 2018 write twenty zeros and no CNPJ).
+struct CamposCabecalhoEcontas {
+    QString ultimaDeclaracao;
+    bool cnpj = true;
+};
+inline const CamposCabecalhoEcontas CabecalhoAntigoEcontas{QStringLiteral("00000000000000000000"), false};
+
 // The header row of a run (REG000): the declaration and layout version with
 // the run's sequence number, exercise, sphere, generation date, municipality
 // and CNPJ.
 void InsereCabecalhoEcontas(const ContextoEcontas &ctx, platform::Database &db, const QString &tipoDeclaracao,
-                            const QString &versaoLayout);
+                            const QString &versaoLayout, const CamposCabecalhoEcontas &campos = {});
 
 // The run's trailer (REG999) of the period code with the given sequence
 // number, stored in place of the period's earlier one, and its file lines.
