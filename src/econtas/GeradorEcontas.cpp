@@ -42,7 +42,8 @@ public:
             c.focoMunicipio = true;
             ParaComMensagemEcontas(QStringLiteral("Código do Município inválido"));
         }
-        m_ctx.CompetenciaEncerrada = 1;
+        if (m_perfil.encerraCompetencia)
+            m_ctx.CompetenciaEncerrada = 1;
         if (m_perfil.encerramento)
             m_perfil.encerramento(m_ctx, m_db);
         // The earlier file of the run's name goes, also when the run stops later.
@@ -83,6 +84,8 @@ public:
 
         if (m_periodo == QLatin1String("999") && m_perfil.balancoAnual)
             return m_perfil.balancoAnual(m_ctx, m_db);
+        if (m_periodo == QLatin1String("901") && m_perfil.leiOrcamentaria)
+            return m_perfil.leiOrcamentaria(m_ctx, m_db);
         if (m_periodo == QLatin1String("901") && !m_perfil.rotinaLeiOrcamentaria.isEmpty()) {
             ExecutaRotinaEcontas(m_perfil.rotinaLeiOrcamentaria, m_ctx, m_db);
             return;
@@ -160,7 +163,10 @@ private:
     {
         const CabecalhoEcontas &cab = m_perfil.cabecalho;
         const QString tipo = cab.tipoDeclaracao(m_ctx);
-        InsereCabecalhoEcontas(m_ctx, m_db, tipo, cab.versaoLayout(m_exercicio));
+        if (cab.insercao)
+            cab.insercao(m_ctx, m_db, tipo, cab.versaoLayout(m_exercicio));
+        else
+            InsereCabecalhoEcontas(m_ctx, m_db, tipo, cab.versaoLayout(m_exercicio));
         m_ctx.atualizaTela();
         m_ctx.LinhasArquivo.clear();
         platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO= :PARAM1"));
@@ -197,7 +203,8 @@ private:
         } else {
             clica(m_perfil.construtores);
             verifica(m_perfil.verificacoesEscrituracao);
-            testeErros();
+            if (m_perfil.paraComErrosDosConstrutores)
+                testeErros();
             if (m_perfil.debitosCreditos)
                 m_perfil.debitosCreditos(m_ctx, m_db, m_periodo);
             c.etapa = QStringLiteral("gera r100 Final");
@@ -225,7 +232,7 @@ void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QStr
     db.exec(QStringLiteral("INSERT INTO REG000 (TIPOREGISTRO, SEQUENCIAL, EXERCICIO, ESFERA_PODER, VERSAO_LAYOUT, "
                            "TIPO_DECLARACAO, DATA_GERACAO, COD_ULTIMA_DECLARACAO, FINAL, BRANCO1, BRANCO2, USO_ORGAO, BRANCO3, "
                            "CODIGO_MUNICIPIO, COD_ESTA_DECLARACAO, CNPJ) VALUES ('000', :SEQUENCIAL, :EXERCICIO, :ESFERA, "
-                           ":VERSAO, :TIPO, :DATA, :ULTIMA, '*', ' ', ' ', ' ', ' ', :MUNICIPIO, '', :CNPJ)"),
+                           ":VERSAO, :TIPO, :DATA, :ULTIMA, '*', ' ', ' ', :USO, ' ', :MUNICIPIO, '', :CNPJ)"),
             {{QStringLiteral("SEQUENCIAL"), zeros10(ctx.ContadorSequencial)},
              {QStringLiteral("EXERCICIO"), QString::number(ctx.controles.exercicio)},
              {QStringLiteral("ESFERA"), ctx.EsferaPoder},
@@ -233,6 +240,7 @@ void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QStr
              {QStringLiteral("TIPO"), tipoDeclaracao},
              {QStringLiteral("DATA"), ddmmaaaa(ctx.controles.dataGeracao)},
              {QStringLiteral("ULTIMA"), campos.ultimaDeclaracao},
+             {QStringLiteral("USO"), campos.usoOrgao},
              {QStringLiteral("MUNICIPIO"), ctx.controles.codigoMunicipio},
              {QStringLiteral("CNPJ"), campos.cnpj ? ctx.CnpjDeclarante : QString()}});
 }
@@ -334,7 +342,7 @@ void ConfereDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const QSt
 
 void GravaArquivoEcontas(const GravacaoEcontas &gravacao, ContextoEcontas &ctx, Database &db)
 {
-    if (ctx.CompetenciaEncerrada == 0)
+    if (gravacao.exigeCompetenciaEncerrada && ctx.CompetenciaEncerrada == 0)
         ParaComMensagemEcontas(QStringLiteral("Competência não encerrada. Não será gerado o TXT.!"));
     int linhas = 0;
     const auto acrescenta = [&](const QString &linha) {
@@ -343,7 +351,9 @@ void GravaArquivoEcontas(const GravacaoEcontas &gravacao, ContextoEcontas &ctx, 
         if (++linhas % 256 == 0 && ctx.processaEventos)
             ctx.processaEventos();
     };
-    if (gravacao.reiniciaSequencia)
+    if (gravacao.sequenciaInicial)
+        ctx.ContadorSequencial = gravacao.sequenciaInicial(ctx, db);
+    else if (gravacao.reiniciaSequencia)
         ctx.ContadorSequencial = 1;
     for (const RegistroGravacaoEcontas &registro : gravacao.registros) {
         if (registro.condicao && !registro.condicao(ctx))
