@@ -300,7 +300,7 @@ void LinhasResponsaveisEcontas(ContextoEcontas &ctx, Database &db, const QString
 }
 
 void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &periodo, FontesRecursoDe de,
-                          bool segueSequencia)
+                          bool segueSequencia, bool devolveRecusado)
 {
     etapa(ctx, QStringLiteral("Registro Tipo 020:"));
     const bool daUnidade = de == FontesRecursoDe::Unidade;
@@ -362,6 +362,8 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
                 gravadas.insert(chave);
             } catch (const DatabaseError &) {
                 // A refused source is left out of the file.
+                if (devolveRecusado)
+                    --ctx.ContadorSequencial;
             }
         }
     }
@@ -381,7 +383,7 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
 
 // --- The entries -------------------------------------------------------------------------
 
-DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
+DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas(const RegraEquilibrioEcontas &regra)
 {
     using V = ValorColunaEcontas;
     DescricaoConstrutorEcontas d;
@@ -408,11 +410,13 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
         {QStringLiteral("ORGAO_UNIDADE_GESTORA"), V::pela([](const FonteLinhaEcontas &f) {
              return CompletaComZeros(ZerosDez, f.documento.texto(QStringLiteral("UNDCODORGAOTCMPA")).trimmed());
          })},
-        {QStringLiteral("DATA_LANCAMENTO"), V::pela([](const FonteLinhaEcontas &f) { return DataTextoEcontas(f.ctx.DataFinal); })},
-        {QStringLiteral("COD_EVENTO"), fixo("9000")},
+        {QStringLiteral("DATA_LANCAMENTO"), V::pela([inicial = regra.naDataInicial](const FonteLinhaEcontas &f) {
+             return DataTextoEcontas(inicial ? f.ctx.DataInicial : f.ctx.DataFinal);
+         })},
+        {QStringLiteral("COD_EVENTO"), V::fixo(regra.evento)},
         {QStringLiteral("COD_CONTA"), V::pela([](const FonteLinhaEcontas &f) { return f.ctx.ContaEquilibrio; })},
         {QStringLiteral("OPERACAO_CONTABIL"), V::pela([](const FonteLinhaEcontas &f) { return f.ctx.OperacaoEquilibrio; })},
-        {QStringLiteral("COD_HISTORICO_PADRAO"), fixo("90001")},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), V::fixo(regra.historico)},
         {QStringLiteral("COMPLEMENTO_HIS_PADRAO"), fixo("Saldos Bancário do Balanço")},
         {QStringLiteral("VALOR"), V::pela([](const FonteLinhaEcontas &f) { return ValorTextoEcontas(diferencaEquilibrio(f.ctx)); })},
         {QStringLiteral("VELOTESTE"),
@@ -441,6 +445,11 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
 
 void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const QString &)
 {
+    EquilibraPelaRegraEcontas(ctx, db, Equilibrio2015Econtas);
+}
+
+void EquilibraPelaRegraEcontas(ContextoEcontas &ctx, Database &db, const RegraEquilibrioEcontas &regra)
+{
     etapa(ctx, QStringLiteral("100 Gerando Saldos Iniciais contra partida saldo fianceiro"));
     const auto soma = [&](const char *operacao) {
         QString sql = QStringLiteral("SELECT SUM (VELOTESTE) AS VALOR from REG100 WHERE OPERACAO_CONTABIL= :param1");
@@ -454,13 +463,13 @@ void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const Q
     ctx.TotalDebitoFinanceiro = soma("D");
     ctx.TotalCreditoFinanceiro = soma("C");
     const bool creditoMaior = ctx.TotalCreditoFinanceiro > ctx.TotalDebitoFinanceiro;
-    ctx.ContaEquilibrio = creditoMaior ? QStringLiteral("23711030000") : QStringLiteral("23711020000");
+    ctx.ContaEquilibrio = creditoMaior ? regra.contaDebito : regra.contaCredito;
     ctx.OperacaoEquilibrio = creditoMaior ? QStringLiteral("D") : QStringLiteral("C");
     const Currency diferenca = diferencaEquilibrio(ctx);
     ctx.ValorTexto = diferenca.formatBr().remove(QLatin1Char('.'));
     ctx.TotalRegistros = 100;
     if (!diferenca.isZero())
-        ExecutaConstrutorEcontas(EquilibrioFinanceiroEcontas(), ctx, db);
+        ExecutaConstrutorEcontas(EquilibrioFinanceiroEcontas(regra), ctx, db);
 }
 
 // --- The run ------------------------------------------------------------------------------

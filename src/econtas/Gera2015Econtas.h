@@ -51,21 +51,38 @@ enum class FontesRecursoDe {
 // source among the revenue forecasts' and then the appropriations' sources,
 // each numbered by the run's counter (advanced before its insert, a refused
 // insert skipped), then their lines appended to LinhasArquivo. With
-// segueSequencia the counter ends at the number of the last line read.
+// segueSequencia the counter ends at the number of the last line read; with
+// devolveRecusado a refused insert gives its number back.
 void FontesRecursoEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &periodo, FontesRecursoDe de,
-                          bool segueSequencia);
+                          bool segueSequencia, bool devolveRecusado = false);
 
 // --- The entries ------------------------------------------------------------------
 
+// What a layout's balancing entry books: its event and standard history, the
+// account when the debits are not below the credits (a credit) and when they
+// are (a debit), and its date.
+struct RegraEquilibrioEcontas {
+    QString evento;
+    QString historico;
+    QString contaCredito;
+    QString contaDebito;
+    bool naDataInicial = false;   // the period's first day, else its last
+};
+inline const RegraEquilibrioEcontas Equilibrio2015Econtas{QStringLiteral("9000"), QStringLiteral("90001"),
+                                                          QStringLiteral("23711020000"), QStringLiteral("23711030000"),
+                                                          false};
+
 // The balancing entry: one fixed row on the entry-row frame, the excess of
-// ContaEquilibrio's side in ValorTexto's amount, dated DataFinal, on the
-// organ code of the run's managing unit's first row.
-DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas();
+// ContaEquilibrio's side in ValorTexto's amount, on the organ code of the
+// run's managing unit's first row.
+DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas(const RegraEquilibrioEcontas &regra = Equilibrio2015Econtas);
 
 // The totals of the unit's entries of every period kept (all units when
 // consolidated), the balancing account and side, and the balancing entry
 // for a difference other than zero.
 void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
+// The same by a layout's rule.
+void EquilibraPelaRegraEcontas(ContextoEcontas &ctx, platform::Database &db, const RegraEquilibrioEcontas &regra);
 
 // --- The run ----------------------------------------------------------------------
 

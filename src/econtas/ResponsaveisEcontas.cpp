@@ -59,6 +59,7 @@ struct RegrasResponsaveis {
     bool contadoresIniciados = true;      // an accountant begun by the period's end
     bool inicioOrdenadorNoPeriodo = false;   // an earlier start gives the period's first day
     bool fimOrdenadorDoTermo = true;      // an end within the period kept, else the last day
+    bool periodoOrdenador = false;        // the officer's dates are the period's
     bool periodoContador = false;         // the accountant's dates are the period's
     bool fimContadorDoTermo = true;       // the accountant's end when set
     bool enderecoOrdenadorCortado = false;
@@ -108,6 +109,15 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.enderecoContadorCortado = false;
         r.recusaOrdenador = {QStringLiteral("Oredenador"), QStringLiteral("Oredenador"),
                              QStringLiteral("Código da conta não localizado na tabela de contas extra"), QString(), true};
+        break;
+    case V::QuadrimestrePlanoAntigo:
+        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
+        r.contadoresIniciados = false;
+        r.periodoOrdenador = true;
+        r.periodoContador = true;
+        r.enderecoContadorCortado = false;
+        r.semContadores.campo = QStringLiteral("Contador");
+        r.recusaOrdenador = {};
         break;
     case V::LeiOrcamentaria2015:
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
@@ -321,10 +331,15 @@ private:
             const QDate inicio = q.value(QStringLiteral("UOOINICIO")).toDate();
             const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"),
-                     dataTexto(m_regras.inicioOrdenadorNoPeriodo && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
+                     dataTexto(m_regras.periodoOrdenador
+                                       || (m_regras.inicioOrdenadorNoPeriodo && inicio < m_ctx.DataInicial)
+                                   ? m_ctx.DataInicial
+                                   : inicio));
             r.define(QStringLiteral("DATA_FINAL"),
-                     dataTexto(m_regras.fimOrdenadorDoTermo && fim.isValid() && fim <= m_ctx.DataFinal ? fim
-                                                                                                    : m_ctx.DataFinal));
+                     dataTexto(!m_regras.periodoOrdenador && m_regras.fimOrdenadorDoTermo && fim.isValid()
+                                       && fim <= m_ctx.DataFinal
+                                   ? fim
+                                   : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), q.text(QStringLiteral("CARDESCRICAO")));
             r.define(QStringLiteral("EMAIL"), corta(q.text(QStringLiteral("PESEMAIL")), m_regras.emailOrdenador));
             const QString pessoaCodigo = q.text(QStringLiteral("UOOPESSOA"));

@@ -24,6 +24,10 @@ enum class VarianteResponsaveisEcontas {
     // period's last day, every accountant from his start to that day; a
     // refusal other than a key one logged under "REG010".
     LeiOrcamentaria2015,
+    // The return on the old plan (quadrimesters, 902, 903): every officer of
+    // the unit's budget units and its accountants, all over the period's
+    // dates; addresses whole; a refused row dropped.
+    QuadrimestrePlanoAntigo,
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or
