@@ -82,7 +82,8 @@ struct GeraUg {
 
     void periodo(const QString &item) { EscolheQuadrimestre(ctx(), item); }
 
-    // A builder's row: the run's number in both columns, then the counter on.
+    // A builder's row on the period's fifteenth day: the run's number in both
+    // columns, then the counter on.
     void lancamento(ContextoEcontas &c, const QString &operacao, double valor,
                     const QString &rotulo = QStringLiteral("Liquidação"))
     {
@@ -91,9 +92,10 @@ struct GeraUg {
                       "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, BRANCO1, ESFERA_PODER, ORGAO_UNIDADE_GESTORA, "
                       "SEQ_CONTABIL, DATA_LANCAMENTO, COD_EVENTO, COD_CONTA, OPERACAO_CONTABIL, COD_HISTORICO_PADRAO, "
                       "VALOR, BRANCO2, FINAL, REG000, VELOTESTE, UG, DTINI, DTFIM) VALUES ('100', :N, ' ', '1', "
-                      "'0000000201', :N, '15032013', '3001', '29211010000', :OP, '30010', :VALOR, :ROTULO, '*', :P, :V, "
+                      "'0000000201', :N, :DATA, '3001', '29211010000', :OP, '30010', :VALOR, :ROTULO, '*', :P, :V, "
                       ":UG, :DTI, :DTF)"),
                   {{QStringLiteral("N"), numero},
+                   {QStringLiteral("DATA"), c.DataInicial.addDays(14).toString(QStringLiteral("ddMMyyyy"))},
                    {QStringLiteral("OP"), operacao},
                    {QStringLiteral("VALOR"), QStringLiteral("%1").arg(qRound64(valor * 100), 15, 10, QLatin1Char('0'))},
                    {QStringLiteral("ROTULO"), rotulo},
@@ -429,6 +431,223 @@ TEST(GeraUg, ALockedQuadrimesterEndsAfterTheClearing)
         EXPECT_TRUE(t.amb.chamadas.isEmpty());
         EXPECT_FALSE(QFile::exists(t.arquivo()));
     }
+}
+
+TEST(GeraUg, TheBalancingEntryMakesUpTheUnitsDifferenceOfTheYear)
+{
+    struct Caso {
+        const char *nome;
+        const char *item;
+        std::vector<std::pair<QString, double>> lancamentos;
+        const char *anteriores;   // rows staged before the run
+        QString balanco;          // side, amount, date and CPFs of the balancing row; empty: none
+        int primeiro = 8;         // the number of the first 100 line
+    };
+    const std::vector<Caso> casos = {
+        {"debits above", "401 Primeiro Quadrimestre",
+         {{QStringLiteral("D"), 1334.50}, {QStringLiteral("C"), 100}}, "",
+         QStringLiteral("C 000000000123450 01012013 22222222222 33333333333")},
+        {"credits above", "401 Primeiro Quadrimestre",
+         {{QStringLiteral("D"), 5}, {QStringLiteral("C"), 15.25}}, "",
+         QStringLiteral("D 000000000001025 01012013 22222222222 33333333333")},
+        {"equal", "401 Primeiro Quadrimestre", {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}}, "", {}},
+        // The unit's first quadrimester counts in the sums and gives no line;
+        // another unit's rows count in neither.
+        {"earlier declaration", "402 Segundo Quadrimestre", {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}},
+         "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000, OPERACAO_CONTABIL, "
+         "VELOTESTE, UG, DTINI, DTFIM, FINAL) VALUES ('100', '0000000010', '0000000201', '0000000010', '401', 'D', 50, "
+         "1, '2013-01-01', '2013-04-30', '*');"
+         "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000, OPERACAO_CONTABIL, "
+         "VELOTESTE, UG, DTINI, DTFIM, FINAL) VALUES ('100', '0000000011', '0000000301', '0000000011', '401', 'D', 900, "
+         "2, '2013-01-01', '2013-04-30', '*');",
+         QStringLiteral("C 000000000005000 01052013 22222222222 33333333333"), 18},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        GeraUg t;
+        t.lancamentos = caso.lancamentos;
+        t.db().runScript(QString::fromUtf8(caso.anteriores));
+        t.periodo(QString::fromUtf8(caso.item));
+        ASSERT_TRUE(t.gera()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+        const QStringList linhas = t.linhas();
+        QStringList balanco;
+        for (const QString &l : linhas)
+            if (l.startsWith(QLatin1String("100")) && l.mid(43, 4) == QLatin1String("9999"))
+                balanco << l;
+        // The 100 lines after the seven header lines (the numbers go on from
+        // the unit's earlier declaration), the trailer two above the last.
+        const int primeiro = t.numeros().value(7).mid(4).toInt();
+        const int ultimo = primeiro - 1 + int(caso.lancamentos.size()) + (caso.balanco.isEmpty() ? 0 : 1);
+        EXPECT_EQ(primeiro, caso.primeiro);
+        EXPECT_EQ(t.numeros().mid(7), sequencia(QStringLiteral("100"), primeiro, ultimo)
+                                          + QStringList{QStringLiteral("999:%1").arg(ultimo + 2)});
+        if (caso.balanco.isEmpty()) {
+            EXPECT_TRUE(balanco.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(balanco.size(), 1);
+        // Positions by the widths of the staged columns.
+        const QString &l = balanco.first();
+        EXPECT_EQ(l.mid(15, 10), QStringLiteral("0000000201"));
+        EXPECT_EQ(l.mid(43, 4), QStringLiteral("9999"));
+        EXPECT_EQ(l.mid(47, 11), QStringLiteral("52233020000"));
+        EXPECT_EQ(l.mid(59, 5), QStringLiteral("31000"));
+        EXPECT_EQ(l.mid(64, 26), QStringLiteral("Saldos Bancário do Balanço"));
+        EXPECT_EQ(QStringList({l.mid(58, 1), l.mid(364, 15), l.mid(35, 8), l.mid(1035, 11), l.mid(1046, 11)})
+                      .join(QLatin1Char(' ')),
+                  caso.balanco);
+        EXPECT_EQ(l.mid(1057, 142 + 1), QStringLiteral("contra partida saldo fianceiro").leftJustified(142) + QLatin1Char('*'));
+        EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE COD_EVENTO = '9999' AND UG = 1 AND "
+                                         "DTINI = '%1'")
+                              .arg(t.ctx().DataInicial.toString(Qt::ISODate))),
+                  1);
+    }
+}
+
+TEST(GeraUg, ZeroExpenseBudgetRowsOfAnyUnitGoBeforeTheLines)
+{
+    GeraUg t;
+    t.lancamentos = {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}};
+    t.amb.registra(QStringLiteral("B100ORC"), [&](ContextoEcontas &c) {
+        t.lancamento(c, QStringLiteral("D"), 0, QStringLiteral("Orçamento da Despesa"));
+        t.lancamento(c, QStringLiteral("C"), 0, QStringLiteral("Orçamento da Receita"));
+    });
+    t.db().exec(QStringLiteral("INSERT INTO REG100 (TIPOREGISTRO, REG000, VELOTESTE, UG, BRANCO2) "
+                               "VALUES ('100', '403', 0, 2, 'Orçamento da Despesa')"));
+    t.db().exec(QStringLiteral("INSERT INTO REG100 (TIPOREGISTRO, REG000, VELOTESTE, UG, BRANCO2) "
+                               "VALUES ('100', '403', 0.01, 2, 'Orçamento da Despesa')"));
+    ASSERT_TRUE(t.gera()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE BRANCO2 = 'Orçamento da Despesa'")), 1);
+    // The zero revenue row stays and is written; the expense row's number is left out.
+    EXPECT_EQ(t.numeros().mid(7), QStringList({QStringLiteral("100:9"), QStringLiteral("100:10"), QStringLiteral("100:11"),
+                                               QStringLiteral("999:13")}));
+}
+
+TEST(GeraUg, TheFileOfASecondQuadrimesterByteForByte)
+{
+    GeraUg t;
+    // The unit's first quadrimester: its last row numbers this file on and
+    // counts in the balance.
+    t.db().exec(QStringLiteral(
+        "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000, OPERACAO_CONTABIL, "
+        "VELOTESTE, UG, DTINI, DTFIM, FINAL) VALUES ('100', '0000000012', '0000000201', '0000000012', '401', 'D', 50, 1, "
+        "'2013-01-01', '2013-04-30', '*')"));
+    t.lancamentos = {{QStringLiteral("D"), 200}, {QStringLiteral("C"), 120}};
+    t.periodo(QStringLiteral("402 Segundo Quadrimestre"));
+    ASSERT_TRUE(t.gera()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(t.amb.prompt.texts().isEmpty()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    const QString arquivo = t.pasta.path() + QStringLiteral("/MUNICIPIO_PREFEITURA MUNICIPAL_402 Segundo Quadrimestre_2013_ECONTAS.TXT");
+    ASSERT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(readAll(arquivo), readAll(fixturePath(QStringLiteral("econtas/ug_2013_402.TXT"))));
+}
+
+TEST(GeraUg, AConsolidatedRunNamesItsFileConsolidado)
+{
+    GeraUg t;
+    t.lancamentos = {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}};
+    MarcaConsolidada(t.ctx(), true);
+    ASSERT_TRUE(t.gera()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(t.pasta.path() + QStringLiteral("/MUNICIPIO_Consolidado_401 Primeiro Quadrimestre_2013_ECONTAS.TXT")));
+}
+
+TEST(GeraUg, GerarRunsItForEachUnitAndEndsWithoutTheLock)
+{
+    GeraUg t;
+    t.lancamentos = {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}};
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("ALTER TABLE REG999 DROP BRANCO2")));
+    EXPECT_FALSE(t.amb.gerar());
+    // No generator before 2018 closes the competence: the file is written and no lock.
+    EXPECT_EQ(t.amb.prompt.texts(), QStringList{QStringLiteral("Competêcia Não Encerrada, Não Gerado TXT!")});
+    EXPECT_TRUE(QFile::exists(t.arquivo()));
+    EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM FERIADO")), 0);
+    EXPECT_TRUE(t.linhas().last().startsWith(QLatin1String("999")));
+}
+
+TEST(GeraUg, TheHeaderRecordsOfTheUnit)
+{
+    GeraUg t;
+    t.lancamentos = {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}};
+    t.db().runScript(QStringLiteral(
+        // A second budget unit of the managing unit: the accountant once for each.
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA) VALUES ('03', '01', "
+        "'0301', '301');"
+        "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '03', '01');"
+        // The same officer twice for one budget unit; an eleven-digit telephone.
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO) VALUES ('02', '01', 10, '01', "
+        "'2013-03-01');"
+        "UPDATE PESSOA SET PESTELEFONE = '91322211119' WHERE PESCOD = 10;"
+        // Another managing unit's people and sources stay out.
+        "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA) VALUES ('04', '01', "
+        "'0401', '401');"
+        "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '04', '01');"
+        "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO) VALUES ('04', '01', 11, '01', "
+        "'2013-01-01');"
+        "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE) VALUES (3, '3', '0401');"));
+    t.ctx().controles.retificadora = true;
+    ASSERT_TRUE(t.gera()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(valores(t, QStringLiteral("SELECT SEQUENCIAL || ' ' || IND_TIPO_CARGO || ' ' || ORGAO_UNIDADE_GESTORA || ' ' || "
+                                        "CPF || ' ' || DATA_INICIAL || ' ' || DATA_FINAL || ' ' || FONE_RESIDENCIAL || ' ' "
+                                        "|| FONE_COMERCIAL || ' ' || REG000 FROM REG010 ORDER BY SEQUENCIAL")),
+              QStringList({QStringLiteral("0000000002 1 0000000201 22222222222 01012013 30042013 9132222222 9132222222 401"),
+                           QStringLiteral("0000000003 1 0000000201 11111111111 01012013 30042013 9132221111 9132221111 401"),
+                           QStringLiteral("0000000004 2 0000000201 33333333333 01012013 30042013 9132223333 9132223333 401"),
+                           QStringLiteral("0000000005 2 0000000301 33333333333 01012013 30042013 9132223333 9132223333 401")}));
+    EXPECT_EQ(valores(t, QStringLiteral("SELECT SEQUENCIAL || ' ' || ORGAO_UNIDADE_GESTORA || ' ' || CODIGO_FONTE || ' ' || "
+                                        "TRIM(DESCRICAO_FONTE) || ' ' || REG000 FROM REG020 ORDER BY SEQUENCIAL")),
+              QStringList({QStringLiteral("0000000006 0000000201 1000000000 00Recursos 401"),
+                           QStringLiteral("0000000007 0000000201 2000000000 RECURSOS PROPRIOS 401"),
+                           QStringLiteral("0000000008 0000000201 3000000000 0000FUNDEB 401")}));
+    // "998" in the header line alone; the other lines carry no code.
+    const QStringList linhas = t.linhas();
+    ASSERT_EQ(linhas.size(), 11);
+    EXPECT_EQ(linhas.at(0).mid(87, 3), QStringLiteral("998"));
+    EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '401'")), 2);
+    EXPECT_EQ(t.numeros().mid(8), QStringList({QStringLiteral("100:9"), QStringLiteral("100:10"), QStringLiteral("999:12")}));
+}
+
+TEST(GeraUg, TheFindingsOfThePersonsStopTheRunAtTheGate)
+{
+    struct Caso {
+        const char *nome;
+        const char *dados;
+        QString achado;
+    };
+    const std::vector<Caso> casos = {
+        {"no officer", "DELETE FROM UND_ORC_ORD;",
+         QStringLiteral("UNIDADE ORCAMENTARIA|UNIDADE ORCAMENTARIA|Ordenador|Ordenadores de Unidades Orçamentárias "
+                        "Pertecentes a UG: 1 Não Informados||")},
+        {"no accountant", "DELETE FROM UNIDADEGESTORAASSINATURA;",
+         QStringLiteral("UNIDADES GESTORAS|UNIDADES GESTORAS|Contador|Informe os Contadores na tabela de Unidades "
+                        "Gestoras||R100-LIQ")},
+        {"officer without telephone", "UPDATE PESSOA SET PESTELEFONE = NULL WHERE PESCOD = 11;",
+         QStringLiteral("Ordenador|Ordenador|Telefone Fixo|Campo sem dados||11")},
+        {"officer without the issue date of the identity", "UPDATE PESSOA SET PESEMISSAORG = NULL WHERE PESCOD = 10;",
+         QStringLiteral("Ordenador|Ordenador|Data Emissão RG|Campo sem dados||10")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        GeraUg t;
+        t.ctx().controles.situacao = QStringLiteral("R100-LIQ");
+        t.db().runScript(QString::fromUtf8(caso.dados));
+        EXPECT_FALSE(t.gera());
+        EXPECT_EQ(t.achados(), QStringList{caso.achado});
+        EXPECT_EQ(t.amb.relatorios, 1);
+        EXPECT_TRUE(t.amb.chamadas.isEmpty());
+        EXPECT_FALSE(QFile::exists(t.arquivo()));
+    }
+}
+
+TEST(GeraUg, WithoutAnAccountantWrittenTheRunEndsWithoutAFile)
+{
+    GeraUg t;
+    // Every accountant's row refused: the file would go out without one.
+    ASSERT_TRUE(t.db().execSchema(
+        QStringLiteral("ALTER TABLE REG010 ADD CONSTRAINT CK_REG010_SEM_CONTADOR CHECK (IND_TIPO_CARGO <> '2')")));
+    EXPECT_FALSE(t.gera());
+    EXPECT_EQ(t.amb.prompt.texts(), QStringList{QStringLiteral("Arquivo Sem Registro de Contadores ")});
+    EXPECT_TRUE(t.achados().isEmpty());
+    EXPECT_TRUE(t.amb.chamadas.isEmpty());
+    EXPECT_FALSE(QFile::exists(t.arquivo()));
 }
 
 TEST(GeraUg, TheOrderOfTheBuildersByDeclaration)
