@@ -14,6 +14,9 @@
 // lines back moves the run's counter.
 #include "econtas/GeradorEcontas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "econtas/LoaEcontas.h"
+#include "econtas/ModeloEcontas.h"
+#include "econtas/ResponsaveisEcontas.h"
 
 #include <QString>
 #include <QStringList>
@@ -101,8 +104,26 @@ QStringList BotoesGera2015(int exercicio, const QString &periodo);
 // FERSITUACAO 2 ends the run with its message.
 void TestaBloqueioGera2015(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
 
-// The budget-law branch (901): the whole entity's file; always ends with a
-// message or the error report and a silent abort.
+// The budget-law branch (901) of the layouts before 2018: the whole entity's
+// file; always ends with a message or the error report and a silent abort.
+// What a layout's branch varies: its header's columns and line, its persons,
+// its entry rows, the statements run on them, the order and closing of their
+// lines, the number the entries start from (-1: on from the sources'), the
+// trailer's number (one above the counter's) and the file's name.
+struct PerfilLeiOrcamentariaAntiga {
+    CamposCabecalhoEcontas cabecalho;
+    const PerfilLinha *linha000 = nullptr;
+    VarianteResponsaveisEcontas responsaveis = VarianteResponsaveisEcontas::LeiOrcamentaria2015;
+    LayoutLeiOrcamentaria layout = LayoutLeiOrcamentaria::Layout2015;
+    int inicioLancamentos = -1;
+    QStringList correcoes;
+    QString ordemLinhas;
+    FechamentoLinha100Antigo fechamento = FechamentoLinha100Antigo::Classe132;
+    bool trailerAvanca = false;
+    std::function<QString(const ContextoEcontas &)> arquivo;
+};
+const PerfilLeiOrcamentariaAntiga &PerfilLeiOrcamentaria2015();
+void LeiOrcamentariaAntigaEcontas(ContextoEcontas &ctx, platform::Database &db, const PerfilLeiOrcamentariaAntiga &perfil);
 void LeiOrcamentariaGera2015(ContextoEcontas &ctx, platform::Database &db);
 
 const PerfilGeradorEcontas &PerfilGera2015Econtas();

@@ -8,6 +8,8 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 
+#include <QDir>
+
 namespace {
 
 using platform::Database;
@@ -117,6 +119,38 @@ void aposResponsaveis(ContextoEcontas &ctx, Database &db)
     const QString periodo = ctx.codigoPeriodo();
     LinhasResponsaveisEcontas(ctx, db, periodo);
     FontesRecursoEcontas(ctx, db, periodo, FontesRecursoDe::Unidade, false, true);
+}
+
+// The budget law of the old plan: the header records of every unit, the
+// appropriations' and forecasts' pairs numbered from 2 again, the bank
+// columns fixed, the lines by number, the trailer one above the last.
+const PerfilLeiOrcamentariaAntiga &leiOrcamentaria()
+{
+    static const PerfilLeiOrcamentariaAntiga p = [] {
+        PerfilLeiOrcamentariaAntiga l;
+        l.cabecalho = CabecalhoAntigoEcontas;
+        l.linha000 = &PerfilLinha000Antigo();
+        l.responsaveis = VarianteResponsaveisEcontas::LeiOrcamentariaPlanoAntigo;
+        l.layout = LayoutLeiOrcamentaria::PlanoAntigo;
+        l.inicioLancamentos = 1;
+        l.correcoes = {QStringLiteral("UPDATE REG100 SET BANCO = '000', AGENCIA = '0000000000', CONTA_CORRENTE = "
+                                      "'0000000000' WHERE COD_CONTA = '11111010000'"),
+                       QStringLiteral("UPDATE REG100 SET BANCO = '000', AGENCIA = '0000000000', CONTA_CORRENTE = "
+                                      "'0000000000' WHERE BANCO = '999'")};
+        l.ordemLinhas = QStringLiteral("SEQ_CONTABIL");
+        l.fechamento = FechamentoLinha100Antigo::Rotulo142;
+        l.trailerAvanca = true;
+        // <Edit3>_<item><year>__ECONTAS.TXT
+        l.arquivo = [](const ContextoEcontas &ctx) {
+            const QString nome = ParteNomeArquivoEcontas(ctx.controles.nomeMunicipio) + QLatin1Char('_')
+                                 + ParteNomeArquivoEcontas(ctx.controles.periodoQuadrimestre)
+                                 + QString::number(ctx.controles.exercicio) + QStringLiteral("__ECONTAS.TXT");
+            return QDir(ctx.PastaArquivo.isEmpty() ? PastaSaidaEcontas(ctx.controles.pasta) : ctx.PastaArquivo)
+                .filePath(nome);
+        };
+        return l;
+    }();
+    return p;
 }
 
 // The balancing entry of the old plan, on the period's first day.
@@ -247,7 +281,9 @@ const PerfilGeradorEcontas &PerfilGeraUgEcontas()
         p.limpezaPeriodo = limpaDeclaracao;
         p.verificacoesOrcamento = VerificacoesContasGeraUg();
         p.balancoAnual = balancoAnual;
-        p.rotinaLeiOrcamentaria = QStringLiteral("LOA Ug");
+        p.leiOrcamentaria = [](ContextoEcontas &ctx, Database &db) {
+            LeiOrcamentariaAntigaEcontas(ctx, db, leiOrcamentaria());
+        };
         p.antesDoCabecalho = antesDoCabecalho;
         p.cabecalho.tipoDeclaracao = [](const ContextoEcontas &ctx) {
             return ctx.controles.retificadora ? QStringLiteral("998") : ctx.codigoPeriodo();

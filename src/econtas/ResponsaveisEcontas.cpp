@@ -60,6 +60,9 @@ struct RegrasResponsaveis {
     bool inicioOrdenadorNoPeriodo = false;   // an earlier start gives the period's first day
     bool fimOrdenadorDoTermo = true;      // an end within the period kept, else the last day
     bool periodoOrdenador = false;        // the officer's dates are the period's
+    bool ordenadoresSemGestora = false;   // every unit's officers, linked to a managing unit or not
+    bool unidadesSemOrdenador = false;    // a budget unit without officer is a finding
+    bool contadoresDoZero = false;        // the accountants' numbers start again from 0
     bool periodoContador = false;         // the accountant's dates are the period's
     bool fimContadorDoTermo = true;       // the accountant's end when set
     bool enderecoOrdenadorCortado = false;
@@ -118,6 +121,14 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.enderecoContadorCortado = false;
         r.semContadores.campo = QStringLiteral("Contador");
         r.recusaOrdenador = {};
+        break;
+    case V::LeiOrcamentariaPlanoAntigo:
+        r = regras(V::LeiOrcamentaria2015);
+        r.ordenadoresSemGestora = true;
+        r.unidadesSemOrdenador = true;
+        r.contadoresDoZero = true;
+        r.recusaOrdenador = {};
+        r.recusaContador = {};
         break;
     case V::LeiOrcamentaria2015:
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
@@ -294,13 +305,24 @@ private:
     {
         m_ctx.controles.etapa = QStringLiteral("Registro Tipo 010 Ordenadores");
         m_ctx.atualizaTela();
+        if (m_regras.unidadesSemOrdenador) {
+            platform::Query u = m_db.query(QStringLiteral(
+                "SELECT U.UNDCODORGAO FROM UNIDADEORCAMENTARIA U WHERE NOT EXISTS (SELECT 1 FROM UND_ORC_ORD O WHERE "
+                "O.UOOORGAO = U.UNDCODORGAO AND O.UOOUNIDADE = U.UNDCODIGO) ORDER BY U.UNDCODORGAO, U.UNDCODIGO"));
+            u.exec();
+            while (u.next())
+                achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
+                       QStringLiteral("Falta Ordenador para esta Unidade"), u.text(QStringLiteral("UNDCODORGAO")), QString(),
+                       0);
+        }
         QString sql = QStringLiteral(
             "SELECT O.UOOPESSOA, O.UOOINICIO, O.UOOFINAL, U.UNDCODORGAOTCMPA, U.UNDUNIFICADO, C.CARDESCRICAO, P.* "
             "FROM UND_ORC_ORD O "
             "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = O.UOOORGAO AND U.UNDCODIGO = O.UOOUNIDADE "
-            "JOIN CARGO C ON C.CARCODIGO = O.UOOCARGO "
-            "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO "
-            "LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
+            "JOIN CARGO C ON C.CARCODIGO = O.UOOCARGO ");
+        if (!m_regras.ordenadoresSemGestora)
+            sql += QStringLiteral("JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO ");
+        sql += QStringLiteral("LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
         switch (m_regras.filtroOrdenadores) {
         case FiltroOrdenadores::TocaPeriodo:
             sql += QStringLiteral("((O.UOOINICIO BETWEEN :DTI AND :DTF) OR (O.UOOINICIO <= :DTF AND O.UOOFINAL IS NULL) "
@@ -362,6 +384,8 @@ private:
     void contadores()
     {
         m_ctx.TotalRegistros = 1;
+        if (m_regras.contadoresDoZero)
+            m_ctx.ContadorSequencial = 0;
         m_ctx.controles.etapa = QStringLiteral("Registro Tipo 010 Contadores");
         m_ctx.atualizaTela();
         QString sql = QStringLiteral(

@@ -28,6 +28,10 @@ enum class VarianteResponsaveisEcontas {
     // the unit's budget units and its accountants, all over the period's
     // dates; addresses whole; a refused row dropped.
     QuadrimestrePlanoAntigo,
+    // Its budget law (901): as LeiOrcamentaria2015, every budget unit's
+    // officers, a unit without one a finding, the accountants numbered from 0
+    // again, a refused row dropped.
+    LeiOrcamentariaPlanoAntigo,
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or
