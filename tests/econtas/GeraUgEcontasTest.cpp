@@ -650,6 +650,118 @@ TEST(GeraUg, WithoutAnAccountantWrittenTheRunEndsWithoutAFile)
     EXPECT_FALSE(QFile::exists(t.arquivo()));
 }
 
+// The budget of the exercise: three appropriations (one of zero) and a
+// forecast below zero.
+void orcamento(GeraUg &t)
+{
+    t.db().runScript(QStringLiteral(
+        "DELETE FROM DOTACOESPORFONTE;"
+        "DELETE FROM DOTACOES;"
+        "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'GESTAO');"
+        "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME) VALUES ('P1', 'MANUTENCAO');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
+        "DOTCODTIPO, DOTCODPROJETO, DOTVALOR, DOTNUMIDENT) VALUES (10, '02', '01', '10', '301', '0001', '2', '001', 1000, 'P1');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
+        "DOTCODTIPO, DOTCODPROJETO, DOTVALOR, DOTNUMIDENT) VALUES (11, '02', '01', '41', '122', '0001', '2', '002', 500.25, 'P1');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
+        "DOTCODTIPO, DOTCODPROJETO, DOTVALOR, DOTNUMIDENT) VALUES (12, '02', '01', '04', '122', '0001', '2', '003', 0, 'P1');"
+        "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (1, 10, '3');"
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAOUNIDADE, ORCTIPORECEITA) "
+        "VALUES (1, '11120200', -150, '0201', 1);"
+        "UPDATE PREVISAOFONTERECEITA SET PRENATUREZARECEITA = '11120200' WHERE PRECOD = 2;"));
+    t.periodo(QStringLiteral("901 LOA"));
+}
+
+TEST(GeraUg, TheBudgetLawWritesEachAppropriationAndForecastAsAPairAndItsOwnFile)
+{
+    GeraUg t;
+    orcamento(t);
+    // Another unit's quadrimester row of the year goes with the clearing; the unit's too.
+    t.db().exec(QStringLiteral("INSERT INTO REG100 (TIPOREGISTRO, REG000, UG, DTINI, BRANCO2) VALUES ('100', '401', 1, "
+                               "'2013-01-01', 'um-401')"));
+    EXPECT_FALSE(t.gera());   // the path ends the run
+    EXPECT_EQ(t.amb.prompt.texts(),
+              QStringList{QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + t.pasta.path()});
+    EXPECT_TRUE(t.amb.chamadas.isEmpty());
+    EXPECT_TRUE(t.achados().isEmpty()) << t.achados().join(QLatin1Char('\n')).toStdString();
+
+    const QString arquivo = t.pasta.path() + QStringLiteral("/MUNICIPIO_901 LOA2013__ECONTAS.TXT");
+    ASSERT_TRUE(QFile::exists(arquivo));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList numeros;
+    for (const QString &l : linhas) {
+        EXPECT_EQ(l.size(), LarguraLinhaEcontas);
+        numeros << l.left(3) + QLatin1Char(':') + QString::number(l.mid(3, 10).toInt());
+    }
+    // The accountants from 0 again, the entries from 2 again, the trailer after them.
+    EXPECT_EQ(numeros, QStringList({QStringLiteral("000:1"), QStringLiteral("010:0"), QStringLiteral("010:2"),
+                                    QStringLiteral("010:3"), QStringLiteral("020:1"), QStringLiteral("020:2"),
+                                    QStringLiteral("020:3")})
+                           + sequencia(QStringLiteral("100"), 2, 7) + QStringList{QStringLiteral("999:8")});
+
+    EXPECT_EQ(valores(t, QStringLiteral(
+                             "SELECT SEQ_CONTABIL || ' ' || COD_EVENTO || ' ' || COD_CONTA || ' ' || OPERACAO_CONTABIL || ' ' "
+                             "|| COD_HISTORICO_PADRAO || ' ' || VALOR || ' ' || CAST(VELOTESTE AS VARCHAR(20)) || ' ' || "
+                             "ESFERA_ORCAMENTARIA || ' ' || TIPO_ADMINISTRACAO || ' ' || COD_FONTE_RECURSO || ' ' || "
+                             "CPF_ORDENADOR || ' ' || CPF_CONTADOR || ' ' || DATA_LANCAMENTO || ' [' || TRIM(BRANCO2) || "
+                             "'|' || CHAR_LENGTH(TRIM(TRAILING FROM BRANCO2)) || ']' FROM REG100 WHERE REG000 = '901' "
+                             "AND UG IS NULL AND DTINI IS NULL AND DTFIM IS NULL ORDER BY SEQ_CONTABIL")),
+              QStringList({QStringLiteral("0000000002 2001 19211010000 D 12000 000000000100000 1000.00 20 1 3000000000 "
+                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                           QStringLiteral("0000000003 2001 29211010000 C 12000 000000000100000 1000.00 20 1 3000000000 "
+                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                           QStringLiteral("0000000004 2001 19211010000 D 12000 000000000050025 500.25 30 9 0000000000 "
+                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                           QStringLiteral("0000000005 2001 29211010000 C 12000 000000000050025 500.25 30 9 0000000000 "
+                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                           QStringLiteral("0000000006 1001 19111010000 C 11000 000000000015000 -150.00 10 1 2000000000 "
+                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                           QStringLiteral("0000000007 1001 29111000000 D 11000 000000000015000 -150.00 10 1 2000000000 "
+                                          "22222222222 33333333333 01012013 [orcamento despesa|17]")}));
+    // The debit row's label keeps its trailing blank in the line; the lines go by number.
+    EXPECT_EQ(linhas.at(7).mid(1057, 19), QStringLiteral("orcamento despesa  "));
+    EXPECT_EQ(valores(t, QStringLiteral("SELECT BRANCO2 FROM REG100 WHERE BRANCO2 = 'um-401'")), QStringList{});
+    // The next "Gerar" removes the rows without a period.
+    EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE DTINI IS NULL")), 6);
+}
+
+TEST(GeraUg, TheBudgetLawsSpheresAndZeroLines)
+{
+    GeraUg t;
+    orcamento(t);
+    t.db().runScript(QStringLiteral(
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
+        "DOTCODTIPO, DOTCODPROJETO, DOTVALOR, DOTNUMIDENT) VALUES (13, '02', '01', '04', '122', '0001', '2', '004', 75, 'P1');"
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAOUNIDADE, ORCTIPORECEITA) "
+        "VALUES (2, '17210100', 0, '0201', 2);"));
+    EXPECT_FALSE(t.gera());
+    EXPECT_EQ(valores(t, QStringLiteral("SELECT SEQ_CONTABIL || ' ' || COD_CONTA || ' ' || OPERACAO_CONTABIL || ' ' || VALOR "
+                                        "|| ' ' || ESFERA_ORCAMENTARIA || ' ' || TIPO_ADMINISTRACAO FROM REG100 WHERE "
+                                        "SEQ_CONTABIL IN ('0000000006', '0000000007', '0000000010', '0000000011') "
+                                        "ORDER BY SEQ_CONTABIL")),
+              QStringList({QStringLiteral("0000000006 19211010000 D 000000000007500 10 1"),
+                           QStringLiteral("0000000007 29211010000 C 000000000007500 10 1"),
+                           QStringLiteral("0000000010 19111010000 D 000000000000000 20 1"),
+                           QStringLiteral("0000000011 29111000000 C 000000000000000 20 1")}));
+    EXPECT_TRUE(QFile::exists(t.pasta.path() + QStringLiteral("/MUNICIPIO_901 LOA2013__ECONTAS.TXT")));
+}
+
+TEST(GeraUg, ABudgetUnitWithoutOfficerStopsTheBudgetLawAtTheGate)
+{
+    GeraUg t;
+    orcamento(t);
+    t.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA) "
+                               "VALUES ('05', '01', '0501', '501')"));
+    EXPECT_FALSE(t.gera());
+    EXPECT_EQ(t.achados(),
+              QStringList{QStringLiteral("UNIDADE ORCAMENTARIA|UNIDADE ORCAMENTARIA||Falta Ordenador para esta Unidade|05|")});
+    EXPECT_EQ(t.amb.relatorios, 1);
+    EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '901'")), 0);
+    EXPECT_FALSE(QFile::exists(t.pasta.path() + QStringLiteral("/MUNICIPIO_901 LOA2013__ECONTAS.TXT")));
+}
+
 TEST(GeraUg, TheOrderOfTheBuildersByDeclaration)
 {
     const QStringList todos = {QStringLiteral("B100SAL"), QStringLiteral("B100AC"),  QStringLiteral("B100REC"),
