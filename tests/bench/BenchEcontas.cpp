@@ -3,13 +3,16 @@
 // for its progress bar, the bare SELECT of every document row it reads and one
 // prepared INSERT per staged row, every column bound, in one transaction),
 // then the whole "Gera 2018" run of the month, consolidated, with each
-// routine's time, and the annual run of 2021. Run by scripts/bench-econtas.sh;
-// "bench_econtas N builder..." measures only the builders named.
+// routine's time, and the annual run of 2021; then a first quadrimester of
+// 2013 on the old plan of accounts ("Gera Ug", March 2013 of N documents).
+// Run by scripts/bench-econtas.sh; "bench_econtas N builder..." measures only
+// the builders named.
 #include "BenchPiso.h"
 #include "econtas/BalancoEcontas.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
+#include "econtas/GeraUgEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
 #include "platform/AnsiText.h"
@@ -34,15 +37,15 @@ namespace {
 using bench::picoMemoriaKb;
 
 
-// The month: a March 2021 of N documents made by the month generator (with
-// the e-Contas registries), in a process of its own so that the peak memory
-// is the run's.
-int geraMes(int n, const QString &arquivo)
+// The month: a March of N documents (of 2021 unless given) made by the month
+// generator (with the e-Contas registries), in a process of its own so that
+// the peak memory is the run's.
+int geraMes(int n, const QString &arquivo, int exercicio = 2021)
 {
     platform::Database db(QStringLiteral("bench_econtas_gera"));
     GeradorMesSim g;
     g.documentos = n;
-    g.exercicio = 2021;
+    g.exercicio = exercicio;
     g.mes = 3;
     schema::createDatabase(db, arquivo, schema::Content::WithDemoData,
                            [&](platform::Database &banco) { GeraMesSim(banco, g); });
@@ -334,6 +337,82 @@ void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
     }
 }
 
+// The first quadrimester of 2013 on the old plan ("Gera Ug"), consolidated,
+// over a March 2013 of N documents: the old plan's builders registered so far
+// (the others doing nothing); its floor: those builders' floors and the
+// quadrimester's staged rows read in the file's order and written as lines.
+int quadrimestreAntigo(QCoreApplication &app, const QString &pastaBase, int n)
+{
+    const QString arquivo = QDir(pastaBase).filePath(QStringLiteral("ANTIGO.FDB"));
+    if (QProcess::execute(app.applicationFilePath(),
+                          {QStringLiteral("--gera"), QString::number(n), arquivo, QStringLiteral("2013")})
+        != 0) {
+        std::fprintf(stderr, "a geração de 2013 falhou\n");
+        return 1;
+    }
+    platform::Database db(QStringLiteral("bench_econtas_antigo"));
+    platform::ConnectionSettings s;
+    s.database = arquivo;
+    s.userName = QStringLiteral("SYSDBA");
+    db.configure(s);
+    // The generated accounts on an analytic row of the old plan each.
+    db.runScript(QStringLiteral(
+        "INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, PLCFUNCAO, "
+        "PLCNATUREZA, PLCEXTRA) VALUES (900001, '11110101', 'Bancos', 'F', 'N', 'A', 5, ' ', 'D', 'N');"
+        "INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, PLCFUNCAO, "
+        "PLCNATUREZA, PLCEXTRA) VALUES (900002, '21220101', 'Consignações', 'F', 'N', 'A', 5, ' ', 'C', 'S');"
+        "UPDATE CONTA SET CONCONTAPLANO = '11110101';"
+        "UPDATE CONTAS_EXTRAORC SET CEOCONTAPLANOECONTAS = '21220101';"));
+    const QString pasta = pastaBase + QStringLiteral("/antigo");
+    QDir().mkpath(pasta);
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGeraUgEcontas();
+    ContextoEcontas ctx;
+    ctx.controles.exercicio = 2013;
+    ctx.controles.nbcasp = false;
+    EscolheQuadrimestre(ctx, QStringLiteral("401 Primeiro Quadrimestre"));
+    ctx.controles.dataGeracao = QStringLiteral("10/05/2013");
+    ctx.controles.codigoMunicipio = QStringLiteral("150140");
+    ctx.controles.nomeMunicipio = QStringLiteral("MUNICIPIO");
+    ctx.controles.pasta = pasta;
+    ctx.CodigoUG = 1;
+    MarcaConsolidada(ctx, true);
+    double piso = 0;
+    QStringList ausentes;
+    for (const QString &b : BotoesGeraUg(QStringLiteral("401"))) {
+        if (RotinasEcontas().count(b)) {
+            int linhas = 0;
+            ContextoEcontas periodo = ctx;
+            periodo.DataInicial = QDate(2013, 1, 1);
+            periodo.DataFinal = QDate(2013, 4, 30);
+            piso += pisoConstrutor(db, ConstrutorEcontas(b), 2, linhas, periodo);
+        } else {
+            ausentes << b;
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+        }
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera Ug"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '401' ORDER BY SEQUENCIAL"), pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera Ug", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    if (!ausentes.isEmpty())
+        std::printf("  sem construtor: %s\n", qPrintable(ausentes.join(QLatin1Char(' '))));
+    if (!terminou) {
+        auto e = db.query(QStringLiteral("SELECT FIRST 3 TABELA, ERRO, COUNT(*) FROM SIM_ERROS WHERE MODULO = 'ECONTAS' "
+                                         "GROUP BY TABELA, ERRO ORDER BY 3 DESC"));
+        e.exec();
+        while (e.next())
+            std::printf("  %s: %s (%d)\n", qPrintable(e.text(QStringLiteral("TABELA"))),
+                        qPrintable(e.text(QStringLiteral("ERRO"))), e.value(2).toInt());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -343,15 +422,24 @@ int main(int argc, char **argv)
     platform::setPromptService(&caixas);
     const QStringList args = app.arguments();
     if (args.size() > 3 && args[1] == QLatin1String("--gera"))
-        return geraMes(args[2].toInt(), args[3]);
+        return geraMes(args[2].toInt(), args[3], args.size() > 4 ? args[4].toInt() : 2021);
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
     // Further arguments name the builders to measure (all, the whole run and the
-    // annual run without them); "--anual" after N: the annual run alone.
+    // annual run without them); "--anual" after N: the annual run alone;
+    // "--antigo": the quadrimester of 2013 alone.
     const QStringList escolhidos = args.mid(2);
     const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
+    const bool soAntigo = escolhidos == QStringList{QStringLiteral("--antigo")};
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
+    if (soAntigo) {
+        std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
+                    "memoria(kb)");
+        const int r = quadrimestreAntigo(app, dir.path(), n);
+        platform::setPromptService(nullptr);
+        return r;
+    }
     const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("MES.FDB"));
     QElapsedTimer geracao;
     geracao.start();
@@ -398,6 +486,7 @@ int main(int argc, char **argv)
     if (escolhidos.isEmpty()) {
         geracaoCompleta(db, dir.path(), n);
         balancoAnual(db, dir.path(), n);
+        quadrimestreAntigo(app, dir.path(), n);
     }
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);
