@@ -63,6 +63,7 @@ struct RegrasResponsaveis {
     bool ordenadoresSemGestora = false;   // every unit's officers, linked to a managing unit or not
     bool unidadesSemOrdenador = false;    // a budget unit without officer is a finding
     bool contadoresDoZero = false;        // the accountants' numbers start again from 0
+    bool ordenadoresPorPessoa = false;    // the officers read by person and start, else by unit and start
     bool periodoContador = false;         // the accountant's dates are the period's
     bool fimContadorDoTermo = true;       // the accountant's end when set
     bool enderecoOrdenadorCortado = false;
@@ -121,12 +122,14 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.enderecoContadorCortado = false;
         r.semContadores.campo = QStringLiteral("Contador");
         r.recusaOrdenador = {};
+        r.ordenadoresPorPessoa = true;
         break;
     case V::LeiOrcamentariaPlanoAntigo:
         r = regras(V::LeiOrcamentaria2015);
         r.ordenadoresSemGestora = true;
         r.unidadesSemOrdenador = true;
         r.contadoresDoZero = true;
+        r.ordenadoresPorPessoa = true;
         r.recusaOrdenador = {};
         r.recusaContador = {};
         break;
@@ -337,7 +340,8 @@ private:
         }
         if (ordenadoresPorUnidade())
             sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
-        sql += QStringLiteral(" ORDER BY O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO, O.UOOPESSOA");
+        sql += m_regras.ordenadoresPorPessoa ? QStringLiteral(" ORDER BY O.UOOPESSOA, O.UOOINICIO, O.UOOORGAO, O.UOOUNIDADE")
+                                             : QStringLiteral(" ORDER BY O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO, O.UOOPESSOA");
         platform::Query q = m_db.query(sql);
         q.bind(parametros(sql)).exec();
         m_ctx.PastaArquivo = PastaSaidaEcontas(m_ctx.controles.pasta);

@@ -446,10 +446,10 @@ TEST(GeraUg, TheBalancingEntryMakesUpTheUnitsDifferenceOfTheYear)
     const std::vector<Caso> casos = {
         {"debits above", "401 Primeiro Quadrimestre",
          {{QStringLiteral("D"), 1334.50}, {QStringLiteral("C"), 100}}, "",
-         QStringLiteral("C 000000000123450 01012013 22222222222 33333333333")},
+         QStringLiteral("C 000000000123450 01012013 11111111111 33333333333")},
         {"credits above", "401 Primeiro Quadrimestre",
          {{QStringLiteral("D"), 5}, {QStringLiteral("C"), 15.25}}, "",
-         QStringLiteral("D 000000000001025 01012013 22222222222 33333333333")},
+         QStringLiteral("D 000000000001025 01012013 11111111111 33333333333")},
         {"equal", "401 Primeiro Quadrimestre", {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}}, "", {}},
         // The unit's first quadrimester counts in the sums and gives no line;
         // another unit's rows count in neither.
@@ -460,7 +460,7 @@ TEST(GeraUg, TheBalancingEntryMakesUpTheUnitsDifferenceOfTheYear)
          "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000, OPERACAO_CONTABIL, "
          "VELOTESTE, UG, DTINI, DTFIM, FINAL) VALUES ('100', '0000000011', '0000000301', '0000000011', '401', 'D', 900, "
          "2, '2013-01-01', '2013-04-30', '*');",
-         QStringLiteral("C 000000000005000 01052013 22222222222 33333333333"), 18},
+         QStringLiteral("C 000000000005000 01052013 11111111111 33333333333"), 18},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -588,8 +588,8 @@ TEST(GeraUg, TheHeaderRecordsOfTheUnit)
     EXPECT_EQ(valores(t, QStringLiteral("SELECT SEQUENCIAL || ' ' || IND_TIPO_CARGO || ' ' || ORGAO_UNIDADE_GESTORA || ' ' || "
                                         "CPF || ' ' || DATA_INICIAL || ' ' || DATA_FINAL || ' ' || FONE_RESIDENCIAL || ' ' "
                                         "|| FONE_COMERCIAL || ' ' || REG000 FROM REG010 ORDER BY SEQUENCIAL")),
-              QStringList({QStringLiteral("0000000002 1 0000000201 22222222222 01012013 30042013 9132222222 9132222222 401"),
-                           QStringLiteral("0000000003 1 0000000201 11111111111 01012013 30042013 9132221111 9132221111 401"),
+              QStringList({QStringLiteral("0000000002 1 0000000201 11111111111 01012013 30042013 9132221111 9132221111 401"),
+                           QStringLiteral("0000000003 1 0000000201 22222222222 01012013 30042013 9132222222 9132222222 401"),
                            QStringLiteral("0000000004 2 0000000201 33333333333 01012013 30042013 9132223333 9132223333 401"),
                            QStringLiteral("0000000005 2 0000000301 33333333333 01012013 30042013 9132223333 9132223333 401")}));
     EXPECT_EQ(valores(t, QStringLiteral("SELECT SEQUENCIAL || ' ' || ORGAO_UNIDADE_GESTORA || ' ' || CODIGO_FONTE || ' ' || "
@@ -709,17 +709,17 @@ TEST(GeraUg, TheBudgetLawWritesEachAppropriationAndForecastAsAPairAndItsOwnFile)
                              "'|' || CHAR_LENGTH(TRIM(TRAILING FROM BRANCO2)) || ']' FROM REG100 WHERE REG000 = '901' "
                              "AND UG IS NULL AND DTINI IS NULL AND DTFIM IS NULL ORDER BY SEQ_CONTABIL")),
               QStringList({QStringLiteral("0000000002 2001 19211010000 D 12000 000000000100000 1000.00 20 1 3000000000 "
-                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                                          "11111111111 33333333333 01012013 [orcamento despesa|17]"),
                            QStringLiteral("0000000003 2001 29211010000 C 12000 000000000100000 1000.00 20 1 3000000000 "
-                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                                          "11111111111 33333333333 01012013 [orcamento despesa|17]"),
                            QStringLiteral("0000000004 2001 19211010000 D 12000 000000000050025 500.25 30 9 0000000000 "
-                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                                          "11111111111 33333333333 01012013 [orcamento despesa|17]"),
                            QStringLiteral("0000000005 2001 29211010000 C 12000 000000000050025 500.25 30 9 0000000000 "
-                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                                          "11111111111 33333333333 01012013 [orcamento despesa|17]"),
                            QStringLiteral("0000000006 1001 19111010000 C 11000 000000000015000 -150.00 10 1 2000000000 "
-                                          "22222222222 33333333333 01012013 [orcamento despesa|17]"),
+                                          "11111111111 33333333333 01012013 [orcamento despesa|17]"),
                            QStringLiteral("0000000007 1001 29111000000 D 11000 000000000015000 -150.00 10 1 2000000000 "
-                                          "22222222222 33333333333 01012013 [orcamento despesa|17]")}));
+                                          "11111111111 33333333333 01012013 [orcamento despesa|17]")}));
     // The debit row's label keeps its trailing blank in the line; the lines go by number.
     EXPECT_EQ(linhas.at(7).mid(1057, 19), QStringLiteral("orcamento despesa  "));
     EXPECT_EQ(valores(t, QStringLiteral("SELECT BRANCO2 FROM REG100 WHERE BRANCO2 = 'um-401'")), QStringList{});
