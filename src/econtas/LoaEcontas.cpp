@@ -137,6 +137,27 @@ PasseConstrutorEcontas passeLeiOrcamentaria(const QString &legenda, const QStrin
     return p;
 }
 
+// The columns of a revenue line: its sphere by the revenue's type, the
+// unit's administration, no function to project, the forecast's source.
+ColunasEcontas colunasReceita()
+{
+    return {
+        {QStringLiteral("ESFERA_ORCAMENTARIA"), pela([](const FonteLinhaEcontas &f) {
+             return f.documento.valor(QStringLiteral("ORCTIPORECEITA")).toInt() > 1 ? QStringLiteral("20")
+                                                                                     : QStringLiteral("10");
+         })},
+        {QStringLiteral("TIPO_ADMINISTRACAO"), campo("UNDTIPOADM")},
+        {QStringLiteral("COD_FUNCAO"), fixo("00")},
+        {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
+        {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
+        {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
+        {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
+        {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
+        {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
+        {QStringLiteral("COD_FONTE_RECURSO"),
+         pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })}};
+}
+
 PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
 {
     const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
@@ -181,20 +202,6 @@ PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
     const ColunasEcontas proprias = {
         {QStringLiteral("COD_EVENTO"), daReceita(&ContabilLeiOrcamentaria::evento)},
         {QStringLiteral("COD_HISTORICO_PADRAO"), daReceita(&ContabilLeiOrcamentaria::historico)},
-        {QStringLiteral("ESFERA_ORCAMENTARIA"), pela([](const FonteLinhaEcontas &f) {
-             return f.documento.valor(QStringLiteral("ORCTIPORECEITA")).toInt() > 1 ? QStringLiteral("20")
-                                                                                     : QStringLiteral("10");
-         })},
-        {QStringLiteral("TIPO_ADMINISTRACAO"), campo("UNDTIPOADM")},
-        {QStringLiteral("COD_FUNCAO"), fixo("00")},
-        {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
-        {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
-        {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
-        {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
-        {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
-        {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
-        {QStringLiteral("COD_FONTE_RECURSO"),
-         pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })},
         {QStringLiteral("CLASS_REC_DESP"), pela([layout2015](const FonteLinhaEcontas &f) {
              return layout2015 ? ClasseReceitaLeiOrcamentaria2015(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"))
                                : ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
@@ -204,6 +211,8 @@ PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
              return QLatin1Char('0') + texto(f, "ORCORGAO") + texto(f, "ORCUNIDADE");
          })}};
     p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
+    const ColunasEcontas semDotacao = colunasReceita();
+    p.colunas.insert(p.colunas.end(), semDotacao.begin(), semDotacao.end());
     valorEm(p.colunas, "ORCPREVISAO", layout2015);
     return p;
 }
@@ -328,22 +337,10 @@ PasseConstrutorEcontas receitasPlanoAntigo()
     p.colunas = colunasComuns("Pelo registro da receita orçada aprovada pela Lei Orçamentária Anual", "");
     const ColunasEcontas proprias = {
         {QStringLiteral("COD_EVENTO"), fixo("1001")},
-        {QStringLiteral("COD_HISTORICO_PADRAO"), fixo("11000")},
-        {QStringLiteral("ESFERA_ORCAMENTARIA"), pela([](const FonteLinhaEcontas &f) {
-             return f.documento.valor(QStringLiteral("ORCTIPORECEITA")).toInt() > 1 ? QStringLiteral("20")
-                                                                                     : QStringLiteral("10");
-         })},
-        {QStringLiteral("TIPO_ADMINISTRACAO"), campo("UNDTIPOADM")},
-        {QStringLiteral("COD_FUNCAO"), fixo("00")},
-        {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
-        {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
-        {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
-        {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
-        {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
-        {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
-        {QStringLiteral("COD_FONTE_RECURSO"),
-         pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })}};
+        {QStringLiteral("COD_HISTORICO_PADRAO"), fixo("11000")}};
     p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
+    const ColunasEcontas semDotacao = colunasReceita();
+    p.colunas.insert(p.colunas.end(), semDotacao.begin(), semDotacao.end());
     valorEm(p.colunas, "ORCPREVISAO", true);
     return p;
 }

@@ -195,6 +195,20 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
 
 ContextoEcontas contextoMarco();
 
+// Every registered routine but the one named adds its time to its name's.
+void cronometraRotinas(std::map<QString, double> &tempos, const QString &exceto = {})
+{
+    for (auto &[nome, rotina] : RotinasEcontas())
+        if (nome != exceto)
+            rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
+                QElapsedTimer relogio;
+                relogio.start();
+                r(c, d);
+                tempos[nome] += relogio.nsecsElapsed() / 1e9;
+            };
+}
+
+
 // A builder's floor: the floor of each of its passes that runs in the
 // consolidated month, every budget unit under a managing unit: the count the
 // pass runs for its bar, then its documents.
@@ -265,13 +279,7 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")) + QStringList{QStringLiteral("AtzRef090")})
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
-    for (auto &[nome, rotina] : RotinasEcontas())
-        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
-            QElapsedTimer relogio;
-            relogio.start();
-            r(c, d);
-            tempos[nome] += relogio.nsecsElapsed() / 1e9;
-        };
+    cronometraRotinas(tempos);
     double piso = 0;
     int linhasPiso = 0;
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
@@ -439,14 +447,7 @@ int quadrimestreAntigo(QCoreApplication &app, const QString &pastaBase, int n)
         }
     }
     std::map<QString, double> tempos;
-    for (auto &[nome, rotina] : RotinasEcontas())
-        if (nome != QLatin1String("Gera Ug"))
-            rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
-                QElapsedTimer relogio;
-                relogio.start();
-                r(c, d);
-                tempos[nome] += relogio.nsecsElapsed() / 1e9;
-            };
+    cronometraRotinas(tempos, QStringLiteral("Gera Ug"));
     QElapsedTimer relogio;
     relogio.start();
     const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera Ug"), ctx, db); });
