@@ -13,7 +13,6 @@
 namespace {
 
 using platform::Database;
-using namespace campos_econtas;
 
 const QString Balanco = QStringLiteral("999");
 

@@ -5,7 +5,9 @@
 // rows, its account checks, the declaration each quadrimester goes on from,
 // its lock test and its order of builders are tables; its header records are
 // the 2015 layout's with their own values; its entry lines are the stored
-// REG100 columns, numbers as staged.
+// REG100 columns, numbers as staged. 901 writes the budget law of the whole
+// entity (the older layouts' budget-law routine with its own profile); 999
+// hands over to the annual balance ("Balanco").
 #include "econtas/GeradorEcontas.h"
 
 #include <QString>
