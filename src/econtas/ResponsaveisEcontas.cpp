@@ -64,6 +64,7 @@ struct RegrasResponsaveis {
     bool unidadesSemOrdenador = false;    // a budget unit without officer is a finding
     bool contadoresDoZero = false;        // the accountants' numbers start again from 0
     bool ordenadoresPorPessoa = false;    // the officers read by person and start, else by unit and start
+    bool legendaUnica = false;            // "Registro Tipo 010:" for both kinds, else one caption each
     bool periodoContador = false;         // the accountant's dates are the period's
     bool fimContadorDoTermo = true;       // the accountant's end when set
     bool enderecoOrdenadorCortado = false;
@@ -123,6 +124,7 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.semContadores.campo = QStringLiteral("Contador");
         r.recusaOrdenador = {};
         r.ordenadoresPorPessoa = true;
+        r.legendaUnica = true;
         break;
     case V::LeiOrcamentariaPlanoAntigo:
         r = regras(V::LeiOrcamentaria2015);
@@ -130,6 +132,7 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.unidadesSemOrdenador = true;
         r.contadoresDoZero = true;
         r.ordenadoresPorPessoa = true;
+        r.legendaUnica = true;
         r.recusaOrdenador = {};
         r.recusaContador = {};
         break;
@@ -306,7 +309,8 @@ private:
 
     void ordenadores()
     {
-        m_ctx.controles.etapa = QStringLiteral("Registro Tipo 010 Ordenadores");
+        m_ctx.controles.etapa =
+            m_regras.legendaUnica ? QStringLiteral("Registro Tipo 010:") : QStringLiteral("Registro Tipo 010 Ordenadores");
         m_ctx.atualizaTela();
         if (m_regras.unidadesSemOrdenador) {
             platform::Query u = m_db.query(QStringLiteral(
@@ -390,7 +394,8 @@ private:
         m_ctx.TotalRegistros = 1;
         if (m_regras.contadoresDoZero)
             m_ctx.ContadorSequencial = 0;
-        m_ctx.controles.etapa = QStringLiteral("Registro Tipo 010 Contadores");
+        m_ctx.controles.etapa =
+            m_regras.legendaUnica ? QStringLiteral("Registro Tipo 010:") : QStringLiteral("Registro Tipo 010 Contadores");
         m_ctx.atualizaTela();
         QString sql = QStringLiteral(
             "SELECT A.UGAUNIDADEGESTORA, A.UGAINICIO, A.UGAFINAL, U.UNDCODORGAOTCMPA, P.* "

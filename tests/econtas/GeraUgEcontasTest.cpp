@@ -762,6 +762,28 @@ TEST(GeraUg, ABudgetUnitWithoutOfficerStopsTheBudgetLawAtTheGate)
     EXPECT_FALSE(QFile::exists(t.pasta.path() + QStringLiteral("/MUNICIPIO_901 LOA2013__ECONTAS.TXT")));
 }
 
+TEST(GeraUg, TheStepCaptionsFollowTheRun)
+{
+    GeraUg t;
+    QStringList etapas;
+    t.ctx().mostraControles = [&] {
+        if (etapas.isEmpty() || etapas.last() != t.ctx().controles.etapa)
+            etapas << t.ctx().controles.etapa;
+    };
+    t.lancamentos.push_back({QStringLiteral("D"), 1});
+    ASSERT_TRUE(t.gera()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+    // The captions of the run, in order, among whatever else shows between them.
+    const QStringList esperadas = {QStringLiteral("Registro Tipo 000:"), QStringLiteral("Registro Tipo 010:"),
+                                   QStringLiteral("Registro Tipo 020:"), QStringLiteral("Registro Tipo 100:"),
+                                   QStringLiteral("100 Gerando Saldos Iniciais contra partida saldo fianceiro"),
+                                   QStringLiteral("Registro Tipo 999:")};
+    qsizetype i = 0;
+    for (const QString &e : etapas)
+        if (i < esperadas.size() && e == esperadas.at(i))
+            ++i;
+    EXPECT_EQ(i, esperadas.size()) << etapas.join(QLatin1String(" | ")).toStdString();
+}
+
 TEST(GeraUg, TheOrderOfTheBuildersByDeclaration)
 {
     const QStringList todos = {QStringLiteral("B100SAL"), QStringLiteral("B100AC"),  QStringLiteral("B100REC"),
