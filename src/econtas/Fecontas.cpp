@@ -11,6 +11,7 @@
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
+#include "econtas/GeraUgEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
 #include "platform/Handler.h"
@@ -401,6 +402,7 @@ void RegistraModuloEcontas()
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
     RegistraGera2015Econtas();
+    RegistraGeraUgEcontas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
     RegistraBalancoAntigoEcontas();

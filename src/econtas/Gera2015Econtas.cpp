@@ -150,10 +150,10 @@ GravacaoEcontas gravacao()
 
 // --- The budget law -------------------------------------------------------------------
 
-class LeiOrcamentaria2015 {
+class LeiOrcamentariaAntiga {
 public:
-    LeiOrcamentaria2015(ContextoEcontas &ctx, Database &db)
-        : m_ctx(ctx), m_db(db), m_exercicio(ctx.controles.exercicio)
+    LeiOrcamentariaAntiga(ContextoEcontas &ctx, Database &db, const PerfilLeiOrcamentariaAntiga &perfil)
+        : m_ctx(ctx), m_db(db), m_perfil(perfil), m_exercicio(ctx.controles.exercicio)
     {
     }
 
@@ -172,23 +172,24 @@ public:
         m_ctx.DataFinal = QDate(m_exercicio, 12, 31);
         m_ctx.PastaArquivo = PastaSaidaEcontas(m_ctx.controles.pasta);
 
-        // 2. The header: the entity's CNPJ, in the 2018 order.
+        // 2. The header.
         m_ctx.ContadorSequencial = 1;
         m_ctx.controles.unidades = QStringLiteral("1 de 5:");
         etapa(m_ctx, QStringLiteral("Registro Tipo 000:"));
-        InsereCabecalhoEcontas(m_ctx, m_db, tipo, QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"));
+        InsereCabecalhoEcontas(m_ctx, m_db, tipo, QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"),
+                               m_perfil.cabecalho);
         m_ctx.LinhasArquivo.clear();
         {
             platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO= :PARAM1"));
             q.bind(QStringLiteral("PARAM1"), tipo).exec();
             while (q.next())
-                acrescenta(MontaLinha000(RegistroEcontas::daConsulta(q)));
+                acrescenta(ComporLinha(*m_perfil.linha000, RegistroEcontas::daConsulta(q), {}));
         }
 
         // 3.-6. Every officer and accountant, the error gate, their lines.
         m_ctx.controles.unidades = QStringLiteral("2 de 5:");
         etapa(m_ctx, QStringLiteral("Registro Tipo 010:"));
-        ResponsaveisEcontas(m_ctx, m_db, VarianteResponsaveisEcontas::LeiOrcamentaria2015);
+        ResponsaveisEcontas(m_ctx, m_db, m_perfil.responsaveis);
         LinhasResponsaveisEcontas(m_ctx, m_db, m_periodo);
         passoUnidades();
 
@@ -201,7 +202,11 @@ public:
         m_ctx.controles.unidades = QStringLiteral("4 de 5:");
         m_ctx.UltimoSequencialLancamento = 0;
         m_ctx.ContadorLote = 0;
-        ExecutaConstrutorEcontas(LeiOrcamentariaEcontas(LayoutLeiOrcamentaria::Layout2015), m_ctx, m_db);
+        if (m_perfil.inicioLancamentos >= 0)
+            m_ctx.ContadorSequencial = m_perfil.inicioLancamentos;
+        ExecutaConstrutorEcontas(LeiOrcamentariaEcontas(m_perfil.layout), m_ctx, m_db);
+        for (const QString &sql : m_perfil.correcoes)
+            m_db.exec(sql);
 
         // 11.-12.
         m_db.exec(QStringLiteral("UPDATE REG100 SET BRANCO2 = :PARAM1 WHERE BRANCO2 IS NULL"),
@@ -209,23 +214,26 @@ public:
         m_db.exec(QStringLiteral("delete from  REG100  WHERE BRANCO2 =:PARAM1 and VELOTESTE=0"),
                   {{QStringLiteral("PARAM1"), QStringLiteral("Orçamento da Despesa")}});
         {
-            platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000= :PARAM1 ORDER BY SEQUENCIAL"));
+            platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG100 WHERE REG000= :PARAM1 ORDER BY %1")
+                                               .arg(m_perfil.ordemLinhas));
             q.bind(QStringLiteral("PARAM1"), m_periodo).exec();
             const QStringList nomes = RegistroEcontas::nomesDaConsulta(q);
             while (q.next())
-                acrescenta(ComporLinha(PerfilLinha100Antigo(FechamentoLinha100Antigo::Classe132,
-                                                            NumeroLinhaEcontas::Armazenado, NumeroLinhaEcontas::Armazenado),
+                acrescenta(ComporLinha(PerfilLinha100Antigo(m_perfil.fechamento, NumeroLinhaEcontas::Armazenado,
+                                                            NumeroLinhaEcontas::Armazenado),
                                        RegistroEcontas::daConsulta(q, nomes), {0, 0, m_exercicio}));
         }
 
-        // 13. The trailer takes the number after the last one used.
+        // 13. The trailer: the number after the last one used, or one more.
         etapa(m_ctx, QStringLiteral("Registro Tipo 999:"));
+        if (m_perfil.trailerAvanca)
+            ++m_ctx.ContadorSequencial;
         for (const QString &linha : TrailerEcontas(m_db, m_periodo, m_ctx.ContadorSequencial))
             acrescenta(linha);
 
         // 14.
         VerificaCancelamentoEcontas(m_ctx);
-        GravaArquivoEcontas(m_ctx, ArquivoLeiOrcamentariaEcontas(m_ctx, m_ctx.controles.periodoQuadrimestre));
+        GravaArquivoEcontas(m_ctx, m_perfil.arquivo(m_ctx));
         m_ctx.controles.cronometroAtivo = false;
         ParaComMensagemEcontas(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ")
                                + m_ctx.controles.pasta);
@@ -247,6 +255,7 @@ private:
 
     ContextoEcontas &m_ctx;
     Database &m_db;
+    const PerfilLeiOrcamentariaAntiga &m_perfil;
     const int m_exercicio;
     const QString m_periodo = QStringLiteral("901");
 };
@@ -276,7 +285,7 @@ void LinhasResponsaveisEcontas(ContextoEcontas &ctx, Database &db, const QString
 }
 
 void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &periodo, FontesRecursoDe de,
-                          bool segueSequencia)
+                          bool segueSequencia, bool devolveRecusado)
 {
     etapa(ctx, QStringLiteral("Registro Tipo 020:"));
     const bool daUnidade = de == FontesRecursoDe::Unidade;
@@ -338,6 +347,8 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
                 gravadas.insert(chave);
             } catch (const DatabaseError &) {
                 // A refused source is left out of the file.
+                if (devolveRecusado)
+                    --ctx.ContadorSequencial;
             }
         }
     }
@@ -357,7 +368,7 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
 
 // --- The entries -------------------------------------------------------------------------
 
-DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
+DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas(const RegraEquilibrioEcontas &regra)
 {
     using V = ValorColunaEcontas;
     DescricaoConstrutorEcontas d;
@@ -387,11 +398,13 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
         {QStringLiteral("ORGAO_UNIDADE_GESTORA"), V::pela([](const FonteLinhaEcontas &f) {
              return CompletaComZeros(ZerosDez, f.documento.texto(QStringLiteral("UNDCODORGAOTCMPA")).trimmed());
          })},
-        {QStringLiteral("DATA_LANCAMENTO"), V::pela([](const FonteLinhaEcontas &f) { return DataTextoEcontas(f.ctx.DataFinal); })},
-        {QStringLiteral("COD_EVENTO"), fixo("9000")},
+        {QStringLiteral("DATA_LANCAMENTO"), V::pela([inicial = regra.naDataInicial](const FonteLinhaEcontas &f) {
+             return DataTextoEcontas(inicial ? f.ctx.DataInicial : f.ctx.DataFinal);
+         })},
+        {QStringLiteral("COD_EVENTO"), V::fixo(regra.evento)},
         {QStringLiteral("COD_CONTA"), V::pela([](const FonteLinhaEcontas &f) { return f.ctx.ContaEquilibrio; })},
         {QStringLiteral("OPERACAO_CONTABIL"), V::pela([](const FonteLinhaEcontas &f) { return f.ctx.OperacaoEquilibrio; })},
-        {QStringLiteral("COD_HISTORICO_PADRAO"), fixo("90001")},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), V::fixo(regra.historico)},
         {QStringLiteral("COMPLEMENTO_HIS_PADRAO"), fixo("Saldos Bancário do Balanço")},
         {QStringLiteral("VALOR"), V::pela([](const FonteLinhaEcontas &f) { return ValorTextoEcontas(diferencaEquilibrio(f.ctx)); })},
         {QStringLiteral("VELOTESTE"),
@@ -411,6 +424,11 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
 
 void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const QString &)
 {
+    EquilibraPelaRegraEcontas(ctx, db, Equilibrio2015Econtas);
+}
+
+void EquilibraPelaRegraEcontas(ContextoEcontas &ctx, Database &db, const RegraEquilibrioEcontas &regra)
+{
     etapa(ctx, QStringLiteral("100 Gerando Saldos Iniciais contra partida saldo fianceiro"));
     const auto soma = [&](const char *operacao) {
         QString sql = QStringLiteral("SELECT SUM (VELOTESTE) AS VALOR from REG100 WHERE OPERACAO_CONTABIL= :param1");
@@ -424,13 +442,13 @@ void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const Q
     ctx.TotalDebitoFinanceiro = soma("D");
     ctx.TotalCreditoFinanceiro = soma("C");
     const bool creditoMaior = ctx.TotalCreditoFinanceiro > ctx.TotalDebitoFinanceiro;
-    ctx.ContaEquilibrio = creditoMaior ? QStringLiteral("23711030000") : QStringLiteral("23711020000");
+    ctx.ContaEquilibrio = creditoMaior ? regra.contaDebito : regra.contaCredito;
     ctx.OperacaoEquilibrio = creditoMaior ? QStringLiteral("D") : QStringLiteral("C");
     const Currency diferenca = diferencaEquilibrio(ctx);
     ctx.ValorTexto = diferenca.formatBr().remove(QLatin1Char('.'));
     ctx.TotalRegistros = 100;
     if (!diferenca.isZero())
-        ExecutaConstrutorEcontas(EquilibrioFinanceiroEcontas(), ctx, db);
+        ExecutaConstrutorEcontas(EquilibrioFinanceiroEcontas(regra), ctx, db);
 }
 
 // --- The run ------------------------------------------------------------------------------
@@ -505,9 +523,32 @@ void TestaBloqueioGera2015(ContextoEcontas &ctx, Database &db, const QString &)
                                               "bloqueado para nova geração"));
 }
 
+const PerfilLeiOrcamentariaAntiga &PerfilLeiOrcamentaria2015()
+{
+    static const PerfilLeiOrcamentariaAntiga p = [] {
+        PerfilLeiOrcamentariaAntiga l;
+        l.cabecalho = {};
+        l.linha000 = &PerfilLinha000();
+        l.responsaveis = VarianteResponsaveisEcontas::LeiOrcamentaria2015;
+        l.layout = LayoutLeiOrcamentaria::Layout2015;
+        l.ordemLinhas = QStringLiteral("SEQUENCIAL");
+        l.fechamento = FechamentoLinha100Antigo::Classe132;
+        l.arquivo = [](const ContextoEcontas &ctx) {
+            return ArquivoLeiOrcamentariaEcontas(ctx, ctx.controles.periodoQuadrimestre);
+        };
+        return l;
+    }();
+    return p;
+}
+
+void LeiOrcamentariaAntigaEcontas(ContextoEcontas &ctx, Database &db, const PerfilLeiOrcamentariaAntiga &perfil)
+{
+    LeiOrcamentariaAntiga(ctx, db, perfil).executa();
+}
+
 void LeiOrcamentariaGera2015(ContextoEcontas &ctx, Database &db)
 {
-    LeiOrcamentaria2015(ctx, db).executa();
+    LeiOrcamentariaAntigaEcontas(ctx, db, PerfilLeiOrcamentaria2015());
 }
 
 const PerfilGeradorEcontas &PerfilGera2015Econtas()

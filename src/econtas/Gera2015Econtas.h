@@ -14,6 +14,9 @@
 // lines back moves the run's counter.
 #include "econtas/GeradorEcontas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "econtas/LoaEcontas.h"
+#include "econtas/ModeloEcontas.h"
+#include "econtas/ResponsaveisEcontas.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,21 +50,38 @@ enum class FontesRecursoDe {
 // source among the revenue forecasts' and then the appropriations' sources,
 // each numbered by the run's counter (advanced before its insert, a refused
 // insert skipped), then their lines appended to LinhasArquivo. With
-// segueSequencia the counter ends at the number of the last line read.
+// segueSequencia the counter ends at the number of the last line read; with
+// devolveRecusado a refused insert gives its number back.
 void FontesRecursoEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &periodo, FontesRecursoDe de,
-                          bool segueSequencia);
+                          bool segueSequencia, bool devolveRecusado = false);
 
 // --- The entries ------------------------------------------------------------------
 
+// What a layout's balancing entry books: its event and standard history, the
+// account when the debits are not below the credits (a credit) and when they
+// are (a debit), and its date.
+struct RegraEquilibrioEcontas {
+    QString evento;
+    QString historico;
+    QString contaCredito;
+    QString contaDebito;
+    bool naDataInicial = false;   // the period's first day, else its last
+};
+inline const RegraEquilibrioEcontas Equilibrio2015Econtas{QStringLiteral("9000"), QStringLiteral("90001"),
+                                                          QStringLiteral("23711020000"), QStringLiteral("23711030000"),
+                                                          false};
+
 // The balancing entry: one fixed row on the entry-row frame, the excess of
-// ContaEquilibrio's side in ValorTexto's amount, dated DataFinal, on the
-// organ code of the run's managing unit's first row.
-DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas();
+// ContaEquilibrio's side in ValorTexto's amount, on the organ code of the
+// run's managing unit's first row.
+DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas(const RegraEquilibrioEcontas &regra = Equilibrio2015Econtas);
 
 // The totals of the unit's entries of every period kept (all units when
 // consolidated), the balancing account and side, and the balancing entry
 // for a difference other than zero.
 void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
+// The same by a layout's rule.
+void EquilibraPelaRegraEcontas(ContextoEcontas &ctx, platform::Database &db, const RegraEquilibrioEcontas &regra);
 
 // --- The run ----------------------------------------------------------------------
 
@@ -80,8 +100,26 @@ QStringList BotoesGera2015(int exercicio, const QString &periodo);
 // FERSITUACAO 2 ends the run with its message.
 void TestaBloqueioGera2015(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
 
-// The budget-law branch (901): the whole entity's file; always ends with a
-// message or the error report and a silent abort.
+// The budget-law branch (901) of the layouts before 2018: the whole entity's
+// file; always ends with a message or the error report and a silent abort.
+// What a layout's branch varies: its header's columns and line, its persons,
+// its entry rows, the statements run on them, the order and closing of their
+// lines, the number the entries start from (-1: on from the sources'), the
+// trailer's number (one above the counter's) and the file's name.
+struct PerfilLeiOrcamentariaAntiga {
+    CamposCabecalhoEcontas cabecalho;
+    const PerfilLinha *linha000 = nullptr;
+    VarianteResponsaveisEcontas responsaveis = VarianteResponsaveisEcontas::LeiOrcamentaria2015;
+    LayoutLeiOrcamentaria layout = LayoutLeiOrcamentaria::Layout2015;
+    int inicioLancamentos = -1;
+    QStringList correcoes;
+    QString ordemLinhas;
+    FechamentoLinha100Antigo fechamento = FechamentoLinha100Antigo::Classe132;
+    bool trailerAvanca = false;
+    std::function<QString(const ContextoEcontas &)> arquivo;
+};
+const PerfilLeiOrcamentariaAntiga &PerfilLeiOrcamentaria2015();
+void LeiOrcamentariaAntigaEcontas(ContextoEcontas &ctx, platform::Database &db, const PerfilLeiOrcamentariaAntiga &perfil);
 void LeiOrcamentariaGera2015(ContextoEcontas &ctx, platform::Database &db);
 
 const PerfilGeradorEcontas &PerfilGera2015Econtas();

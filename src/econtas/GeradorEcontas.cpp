@@ -38,7 +38,7 @@ public:
     void executa()
     {
         ControlesEcontas &c = m_ctx.controles;
-        if (c.codigoMunicipio.size() < 6) {
+        if (m_perfil.conferenciasIniciais && c.codigoMunicipio.size() < 6) {
             c.focoMunicipio = true;
             ParaComMensagemEcontas(QStringLiteral("Código do Município inválido"));
         }
@@ -50,9 +50,9 @@ public:
         m_periodo = m_ctx.codigoPeriodo();
         if (m_perfil.apagaArquivoAnterior)
             QFile::remove(ArquivoPeriodoEcontas(m_ctx));
-        if (!m_db.exists(QStringLiteral("SELECT * FROM ECONTAS_EVENTOS")))
+        if (m_perfil.conferenciasIniciais && !m_db.exists(QStringLiteral("SELECT * FROM ECONTAS_EVENTOS")))
             ParaComMensagemEcontas(QStringLiteral("tabela de eventos se encontra vazia! Proceder atualizão das tabelas"));
-        if (!m_db.exists(QStringLiteral("SELECT * FROM  ECONTAS_EVENTOS_CONTAS")))
+        if (m_perfil.conferenciasIniciais && !m_db.exists(QStringLiteral("SELECT * FROM  ECONTAS_EVENTOS_CONTAS")))
             ParaComMensagemEcontas(QStringLiteral("tabela de evento/contas se encontra vazia! Proceder atualizão das tabelas"));
         LimpaErrosEcontas(m_db);
         m_ctx.ContadorSequencial = 0;
@@ -364,7 +364,8 @@ void GravaArquivoEcontas(const GravacaoEcontas &gravacao, ContextoEcontas &ctx, 
         const QStringList nomes = RegistroEcontas::nomesDaConsulta(q);
         int numero = 0;
         while (q.next()) {
-            ++ctx.ContadorSequencial;
+            if (registro.numera)
+                ++ctx.ContadorSequencial;
             acrescenta(registro.linha(RegistroEcontas::daConsulta(q, nomes), ctx, ++numero));
         }
         if (!registro.rotinaApos.isEmpty())

@@ -93,6 +93,8 @@ struct RegistroGravacaoEcontas {
     std::function<ConsultaEcontas(const ContextoEcontas &)> consulta;
     std::function<QString(const RegistroEcontas &, const ContextoEcontas &, int numero)> linha;
     QString rotinaApos;   // a routine run after the kind's rows ("AtzRef090")
+    // false: the rows keep their staged numbers and the counter stays.
+    bool numera = true;
 };
 
 // The writer step: a check run ends before it with its message; the lines of
@@ -113,6 +115,9 @@ struct GravacaoEcontas {
 // A default profile does the least: each step it leaves empty is left out.
 struct PerfilGeradorEcontas {
     QString nome;   // the routine's name ("Gera 2018")
+    // The municipality's court code and the events registry checked first
+    // (false: layouts on the old plan, which read neither).
+    bool conferenciasIniciais = true;
 
     // The closing of the competence and what goes with it (may make the run a
     // check run or end it), then the earlier file of the run's name goes.

@@ -137,6 +137,22 @@ PasseConstrutorEcontas passeLeiOrcamentaria(const QString &legenda, const QStrin
     return p;
 }
 
+// The columns of a revenue line: its sphere by the revenue's type, the
+// unit's administration, no function to project, the forecast's source.
+ColunasEcontas colunasReceita()
+{
+    ColunasEcontas c{
+        {QStringLiteral("ESFERA_ORCAMENTARIA"), pela([](const FonteLinhaEcontas &f) {
+             return f.documento.valor(QStringLiteral("ORCTIPORECEITA")).toInt() > 1 ? QStringLiteral("20")
+                                                                                     : QStringLiteral("10");
+         })},
+        {QStringLiteral("TIPO_ADMINISTRACAO"), campo("UNDTIPOADM")},
+        {QStringLiteral("COD_FONTE_RECURSO"),
+         pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })}};
+    ColunasSemClassificacaoEcontas(c);
+    return c;
+}
+
 PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
 {
     const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
@@ -181,20 +197,6 @@ PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
     const ColunasEcontas proprias = {
         {QStringLiteral("COD_EVENTO"), daReceita(&ContabilLeiOrcamentaria::evento)},
         {QStringLiteral("COD_HISTORICO_PADRAO"), daReceita(&ContabilLeiOrcamentaria::historico)},
-        {QStringLiteral("ESFERA_ORCAMENTARIA"), pela([](const FonteLinhaEcontas &f) {
-             return f.documento.valor(QStringLiteral("ORCTIPORECEITA")).toInt() > 1 ? QStringLiteral("20")
-                                                                                     : QStringLiteral("10");
-         })},
-        {QStringLiteral("TIPO_ADMINISTRACAO"), campo("UNDTIPOADM")},
-        {QStringLiteral("COD_FUNCAO"), fixo("00")},
-        {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
-        {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
-        {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
-        {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
-        {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
-        {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
-        {QStringLiteral("COD_FONTE_RECURSO"),
-         pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })},
         {QStringLiteral("CLASS_REC_DESP"), pela([layout2015](const FonteLinhaEcontas &f) {
              return layout2015 ? ClasseReceitaLeiOrcamentaria2015(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"))
                                : ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
@@ -204,6 +206,8 @@ PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
              return QLatin1Char('0') + texto(f, "ORCORGAO") + texto(f, "ORCUNIDADE");
          })}};
     p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
+    const ColunasEcontas semDotacao = colunasReceita();
+    p.colunas.insert(p.colunas.end(), semDotacao.begin(), semDotacao.end());
     valorEm(p.colunas, "ORCPREVISAO", layout2015);
     return p;
 }
@@ -252,6 +256,90 @@ PasseConstrutorEcontas dotacoes(LayoutLeiOrcamentaria layout)
     return p;
 }
 
+
+// --- The old plan of accounts: one pair per appropriation and per forecast,
+// each row numbered as it comes, no unit, period, key or classification.
+
+// The two rows of a line on the old plan: the debit row's and the credit
+// row's account, side and label.
+struct ParPlanoAntigo {
+    const char *contaDebito;
+    const char *contaCredito;
+    const char *rotuloDebito;
+    const char *rotuloCredito;
+};
+
+DocumentoCasoEcontas parPlanoAntigo(const ParPlanoAntigo &par, bool ladoPeloSinal)
+{
+    const auto lado = [ladoPeloSinal](const char *proprio, const char *invertido) {
+        return pela([=](const FonteLinhaEcontas &f) {
+            return QString::fromLatin1(ladoPeloSinal && deducao(f) ? invertido : proprio);
+        });
+    };
+    std::vector<LinhaFixaEcontas> linhas = linhasDoPar(fixo(par.contaDebito), fixo(par.contaCredito), {});
+    linhas[0].colunas.emplace_back(QStringLiteral("OPERACAO_CONTABIL"), lado("D", "C"));
+    linhas[0].colunas.emplace_back(QStringLiteral("BRANCO2"), fixo(par.rotuloDebito));
+    linhas[1].colunas.emplace_back(QStringLiteral("OPERACAO_CONTABIL"), lado("C", "D"));
+    linhas[1].colunas.emplace_back(QStringLiteral("BRANCO2"), fixo(par.rotuloCredito));
+    DocumentoCasoEcontas d;
+    d.linhas = std::move(linhas);
+    d.passoUnico = true;
+    return d;
+}
+
+PasseConstrutorEcontas dotacoesPlanoAntigo()
+{
+    PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100:"), QString());
+    const QString tabelas = QStringLiteral(
+        "DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "
+        "JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA "
+        "JOIN PROJETOSATIVIDADES J ON J.PRJNUMIDENT = D.DOTNUMIDENT WHERE D.DOTVALOR > 0");
+    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas;
+    p.sqlDocumentos = QStringLiteral("SELECT D.DOTREDUZIDO, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, "
+                                     "D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTVALOR, "
+                                     "G.PRONOME, J.PRJNOME, U.UNDTIPOADM, U.UNDCODORGAOTCMPA FROM ")
+                      + tabelas;
+    p.ordemDocumentos = QStringLiteral(" ORDER BY D.DOTREDUZIDO");
+    p.campoValor = QStringLiteral("DOTVALOR");
+    p.campoExibido = QStringLiteral("DOTREDUZIDO");
+    p.casos = {{{}, {parPlanoAntigo({"19211010000", "29211010000", "orcamento despesa ", "orcamento despesa"}, false)}}};
+    p.colunas = colunasComuns("Pelo registro da despesa fixada aprovada pela Lei Orçamentária Anual", "");
+    p.colunas.emplace_back(QStringLiteral("COD_EVENTO"), fixo("2001"));
+    p.colunas.emplace_back(QStringLiteral("COD_HISTORICO_PADRAO"), fixo("12000"));
+    valorEm(p.colunas, "DOTVALOR");
+    return p;
+}
+
+// A forecast below zero books its two accounts on the other sides; one of
+// zero keeps its two rows.
+PasseConstrutorEcontas receitasPlanoAntigo()
+{
+    PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100:"), QString());
+    const QString tabelas =
+        QStringLiteral("ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = O.ORCORGAOUNIDADE");
+    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas + QStringLiteral(" WHERE 1 = 1");
+    // The first source of the forecast's nature.
+    p.sqlDocumentos = QStringLiteral("SELECT O.ORCCOD, O.ORCPREVISAO, O.ORCNATUREZARECEITA, O.ORCTIPORECEITA, "
+                                     "U.UNDTIPOADM, U.UNDCODORGAOTCMPA, F.PREFONTERECURSO FROM ")
+                      + tabelas
+                      + QStringLiteral(" LEFT JOIN (SELECT PRENATUREZARECEITA, MIN(PRECOD) AS PRIMEIRA FROM "
+                                       "PREVISAOFONTERECEITA GROUP BY PRENATUREZARECEITA) PF ON PF.PRENATUREZARECEITA = "
+                                       "O.ORCNATUREZARECEITA LEFT JOIN PREVISAOFONTERECEITA F ON F.PRECOD = PF.PRIMEIRA "
+                                       "WHERE 1 = 1");
+    p.ordemDocumentos = QStringLiteral(" ORDER BY O.ORCCOD");
+    p.campoValor = QStringLiteral("ORCPREVISAO");
+    p.campoExibido = QStringLiteral("ORCNATUREZARECEITA");
+    p.casos = {{{}, {parPlanoAntigo({"19111010000", "29111000000", "orcamento despesa ", "orcamento despesa "}, true)}}};
+    p.colunas = colunasComuns("Pelo registro da receita orçada aprovada pela Lei Orçamentária Anual", "");
+    const ColunasEcontas proprias = {
+        {QStringLiteral("COD_EVENTO"), fixo("1001")},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), fixo("11000")}};
+    p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
+    const ColunasEcontas semDotacao = colunasReceita();
+    p.colunas.insert(p.colunas.end(), semDotacao.begin(), semDotacao.end());
+    valorEm(p.colunas, "ORCPREVISAO", true);
+    return p;
+}
 }
 
 DescricaoConstrutorEcontas LeiOrcamentariaEcontas(LayoutLeiOrcamentaria layout)
@@ -260,7 +348,10 @@ DescricaoConstrutorEcontas LeiOrcamentariaEcontas(LayoutLeiOrcamentaria layout)
     d.botao = QStringLiteral("GeraArquivoLoa");
     d.legenda = QStringLiteral("Registro Tipo 100 orçamento Receita PCASP ");
     d.rotulo = QStringLiteral("Orçamento");
-    d.passes = {receitas(layout), dotacoes(layout)};
+    if (layout == LayoutLeiOrcamentaria::PlanoAntigo)
+        d.passes = {dotacoesPlanoAntigo(), receitasPlanoAntigo()};
+    else
+        d.passes = {receitas(layout), dotacoes(layout)};
     d.loteAntes2021 = false;
     d.passoInicial = false;
     d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
@@ -273,7 +364,13 @@ DescricaoConstrutorEcontas LeiOrcamentariaEcontas(LayoutLeiOrcamentaria layout)
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.assinaturaSemData = true;
     d.colunas100 = ColunasLinha100Econtas();
-    if (layout == LayoutLeiOrcamentaria::Layout2015) {
+    if (layout == LayoutLeiOrcamentaria::PlanoAntigo) {
+        d.legenda = QStringLiteral("Registro Tipo 100:");
+        d.numeracao = NumeracaoEcontas::AvancoPrimeiro;
+        d.contadorDoOrgao = true;
+        for (const char *coluna : {"UG", "DTINI", "DTFIM", "REG090", "CLASS_REC_DESP"})
+            d.colunas100.removeAll(QString::fromLatin1(coluna));
+    } else if (layout == LayoutLeiOrcamentaria::Layout2015) {
         d.contadorDoOrgao = true;
         for (const char *coluna : {"UG", "DTINI", "DTFIM", "REG090"})
             d.colunas100.removeAll(QString::fromLatin1(coluna));

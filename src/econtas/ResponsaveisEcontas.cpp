@@ -60,6 +60,12 @@ struct RegrasResponsaveis {
     bool inicioOrdenadorNoPeriodo = false;   // an earlier start gives the period's first day
     bool fimOrdenadorDoTermo = true;      // an end within the period kept, else the last day
     bool fimOrdenadorRegistrado = false;  // the officer's end as registered, else the last day
+    bool periodoOrdenador = false;        // the officer's dates are the period's
+    bool ordenadoresSemGestora = false;   // every unit's officers, linked to a managing unit or not
+    bool unidadesSemOrdenador = false;    // a budget unit without officer is a finding
+    bool contadoresDoZero = false;        // the accountants' numbers start again from 0
+    bool ordenadoresPorPessoa = false;    // the officers read by person and start, else by unit and start
+    bool legendaUnica = false;            // "Registro Tipo 010:" for both kinds, else one caption each
     bool periodoContador = false;         // the accountant's dates are the period's
     bool fimContadorDoTermo = true;       // the accountant's end when set
     bool enderecoOrdenadorCortado = false;
@@ -112,6 +118,27 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.enderecoContadorCortado = false;
         r.recusaOrdenador = {QStringLiteral("Oredenador"), QStringLiteral("Oredenador"),
                              QStringLiteral("Código da conta não localizado na tabela de contas extra"), QString(), true};
+        break;
+    case V::QuadrimestrePlanoAntigo:
+        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
+        r.contadoresIniciados = false;
+        r.periodoOrdenador = true;
+        r.periodoContador = true;
+        r.enderecoContadorCortado = false;
+        r.semContadores.campo = QStringLiteral("Contador");
+        r.recusaOrdenador = {};
+        r.ordenadoresPorPessoa = true;
+        r.legendaUnica = true;
+        break;
+    case V::LeiOrcamentariaPlanoAntigo:
+        r = regras(V::LeiOrcamentaria2015);
+        r.ordenadoresSemGestora = true;
+        r.unidadesSemOrdenador = true;
+        r.contadoresDoZero = true;
+        r.ordenadoresPorPessoa = true;
+        r.legendaUnica = true;
+        r.recusaOrdenador = {};
+        r.recusaContador = {};
         break;
     case V::LeiOrcamentaria2015:
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
@@ -313,15 +340,27 @@ private:
 
     void ordenadores()
     {
-        m_ctx.controles.etapa = QStringLiteral("Registro Tipo 010 Ordenadores");
+        m_ctx.controles.etapa =
+            m_regras.legendaUnica ? QStringLiteral("Registro Tipo 010:") : QStringLiteral("Registro Tipo 010 Ordenadores");
         m_ctx.atualizaTela();
+        if (m_regras.unidadesSemOrdenador) {
+            platform::Query u = m_db.query(QStringLiteral(
+                "SELECT U.UNDCODORGAO FROM UNIDADEORCAMENTARIA U WHERE NOT EXISTS (SELECT 1 FROM UND_ORC_ORD O WHERE "
+                "O.UOOORGAO = U.UNDCODORGAO AND O.UOOUNIDADE = U.UNDCODIGO) ORDER BY U.UNDCODORGAO, U.UNDCODIGO"));
+            u.exec();
+            while (u.next())
+                achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
+                       QStringLiteral("Falta Ordenador para esta Unidade"), u.text(QStringLiteral("UNDCODORGAO")), QString(),
+                       0);
+        }
         QString sql = QStringLiteral(
             "SELECT O.UOOPESSOA, O.UOOINICIO, O.UOOFINAL, U.UNDCODORGAOTCMPA, U.UNDUNIFICADO, C.CARDESCRICAO, P.* "
             "FROM UND_ORC_ORD O "
             "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = O.UOOORGAO AND U.UNDCODIGO = O.UOOUNIDADE "
-            "JOIN CARGO C ON C.CARCODIGO = O.UOOCARGO "
-            "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO "
-            "LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
+            "JOIN CARGO C ON C.CARCODIGO = O.UOOCARGO ");
+        if (!m_regras.ordenadoresSemGestora)
+            sql += QStringLiteral("JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO ");
+        sql += QStringLiteral("LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
         switch (m_regras.filtroOrdenadores) {
         case FiltroOrdenadores::TocaPeriodo:
             sql += QStringLiteral("((O.UOOINICIO BETWEEN :DTI AND :DTF) OR (O.UOOINICIO <= :DTF AND O.UOOFINAL IS NULL) "
@@ -336,7 +375,8 @@ private:
         }
         if (ordenadoresPorUnidade())
             sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
-        sql += QStringLiteral(" ORDER BY O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO, O.UOOPESSOA");
+        sql += m_regras.ordenadoresPorPessoa ? QStringLiteral(" ORDER BY O.UOOPESSOA, O.UOOINICIO, O.UOOORGAO, O.UOOUNIDADE")
+                                             : QStringLiteral(" ORDER BY O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO, O.UOOPESSOA");
         platform::Query q = m_db.query(sql);
         q.bind(parametros(sql)).exec();
         m_ctx.PastaArquivo = PastaSaidaEcontas(m_ctx.controles.pasta);
@@ -352,9 +392,13 @@ private:
             const QDate inicio = q.value(QStringLiteral("UOOINICIO")).toDate();
             const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"),
-                     dataTexto(m_regras.inicioOrdenadorNoPeriodo && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
-            const bool fimDoTermo = fim.isValid() && (m_regras.fimOrdenadorRegistrado
-                                                      || (m_regras.fimOrdenadorDoTermo && fim <= m_ctx.DataFinal));
+                     dataTexto(m_regras.periodoOrdenador
+                                       || (m_regras.inicioOrdenadorNoPeriodo && inicio < m_ctx.DataInicial)
+                                   ? m_ctx.DataInicial
+                                   : inicio));
+            const bool fimDoTermo = !m_regras.periodoOrdenador && fim.isValid()
+                                    && (m_regras.fimOrdenadorRegistrado
+                                        || (m_regras.fimOrdenadorDoTermo && fim <= m_ctx.DataFinal));
             r.define(QStringLiteral("DATA_FINAL"), dataTexto(fimDoTermo ? fim : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), q.text(QStringLiteral("CARDESCRICAO")));
             r.define(QStringLiteral("EMAIL"), corta(q.text(QStringLiteral("PESEMAIL")), m_regras.emailOrdenador));
@@ -378,7 +422,10 @@ private:
     void contadores()
     {
         m_ctx.TotalRegistros = 1;
-        m_ctx.controles.etapa = QStringLiteral("Registro Tipo 010 Contadores");
+        if (m_regras.contadoresDoZero)
+            m_ctx.ContadorSequencial = 0;
+        m_ctx.controles.etapa =
+            m_regras.legendaUnica ? QStringLiteral("Registro Tipo 010:") : QStringLiteral("Registro Tipo 010 Contadores");
         m_ctx.atualizaTela();
         QString sql = QStringLiteral(
             "SELECT A.UGAUNIDADEGESTORA, A.UGAINICIO, A.UGAFINAL, U.UNDCODORGAOTCMPA, P.* "

@@ -30,6 +30,14 @@ enum class VarianteResponsaveisEcontas {
     // start whatever the post, values cut to their columns, a refused row
     // dropped; no finding for an empty selection, no gate and no defaults.
     BalancoAntigo,
+    // The return on the old plan (quadrimesters, 902, 903): every officer of
+    // the unit's budget units and its accountants, all over the period's
+    // dates; addresses whole; a refused row dropped.
+    QuadrimestrePlanoAntigo,
+    // Its budget law (901): as LeiOrcamentaria2015, every budget unit's
+    // officers, a unit without one a finding, the accountants numbered from 0
+    // again, a refused row dropped.
+    LeiOrcamentariaPlanoAntigo,
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or

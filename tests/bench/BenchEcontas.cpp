@@ -3,10 +3,12 @@
 // for its progress bar, the bare SELECT of every document row it reads and one
 // prepared INSERT per staged row, every column bound, in one transaction),
 // then the whole "Gera 2018" run of the month, consolidated, with each
-// routine's time, and the annual run of 2021. Run by scripts/bench-econtas.sh;
-// "bench_econtas N builder..." measures only the builders named;
-// "bench_econtas N --quadrimestre" the first quadrimester of 2016 ("Gera 2015")
-// over a March 2016 of N documents.
+// routine's time, and the annual run of 2021; then a first quadrimester of
+// 2013 on the old plan of accounts ("Gera Ug", March 2013 of N documents).
+// Run by scripts/bench-econtas.sh; "bench_econtas N builder..." measures only
+// the builders named; "bench_econtas N --quadrimestre" the first quadrimester
+// of 2016 ("Gera 2015") over a March 2016 of N documents; "--antigo" the 2013
+// quadrimester alone.
 #include "BenchPiso.h"
 #include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/BalancoEcontas.h"
@@ -14,6 +16,7 @@
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
+#include "econtas/GeraUgEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/ModeloEcontas.h"
 #include "econtas/SaldosEcontas.h"
@@ -80,10 +83,10 @@ void eventosPlanoAntigo(platform::Database &db)
     });
 }
 
-// The month: a March 2021 of N documents made by the month generator (with
-// the e-Contas registries and the old plan's events), in a process of its
-// own so that the peak memory is the run's.
-int geraMes(int n, const QString &arquivo, int exercicio)
+// The month: a March of N documents (of 2021 unless given) made by the month
+// generator (with the e-Contas registries and the old plan's events), in a
+// process of its own so that the peak memory is the run's.
+int geraMes(int n, const QString &arquivo, int exercicio = 2021)
 {
     platform::Database db(QStringLiteral("bench_econtas_gera"));
     GeradorMesSim g;
@@ -240,6 +243,20 @@ void eventosPagamentoPlanoAntigo(platform::Database &db)
 
 ContextoEcontas contextoMarco();
 
+// Every registered routine but the one named adds its time to its name's.
+void cronometraRotinas(std::map<QString, double> &tempos, const QString &exceto = {})
+{
+    for (auto &[nome, rotina] : RotinasEcontas())
+        if (nome != exceto)
+            rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
+                QElapsedTimer relogio;
+                relogio.start();
+                r(c, d);
+                tempos[nome] += relogio.nsecsElapsed() / 1e9;
+            };
+}
+
+
 // A builder's floor: the floor of each of its passes that runs in the
 // consolidated month, every budget unit under a managing unit: the count the
 // pass runs for its bar, then its documents.
@@ -365,18 +382,6 @@ void mostraAchados(platform::Database &db)
     while (e.next())
         std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
                     qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
-}
-
-// Every registered routine adds its time under its name.
-void cronometraRotinas(std::map<QString, double> &tempos)
-{
-    for (auto &[nome, rotina] : RotinasEcontas())
-        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
-            QElapsedTimer relogio;
-            relogio.start();
-            r(c, d);
-            tempos[nome] += relogio.nsecsElapsed() / 1e9;
-        };
 }
 
 // The whole "Gera 2018" run of the month with the builders and balance
@@ -589,6 +594,87 @@ void quadrimestre2016(platform::Database &db, const QString &pastaBase, int n)
         mostraAchados(db);
 }
 
+// The first quadrimester of 2013 on the old plan ("Gera Ug"), consolidated,
+// over a March 2013 of N documents: the old plan's builders registered so far
+// (the others doing nothing); its floor: those builders' floors and the
+// quadrimester's staged rows read in the file's order and written as lines.
+int quadrimestreAntigo(QCoreApplication &app, const QString &pastaBase, int n)
+{
+    const QString arquivo = QDir(pastaBase).filePath(QStringLiteral("ANTIGO.FDB"));
+    if (QProcess::execute(app.applicationFilePath(),
+                          {QStringLiteral("--gera"), QString::number(n), arquivo, QStringLiteral("2013")})
+        != 0) {
+        std::fprintf(stderr, "a geração de 2013 falhou\n");
+        return 1;
+    }
+    platform::Database db(QStringLiteral("bench_econtas_antigo"));
+    platform::ConnectionSettings s;
+    s.database = arquivo;
+    s.userName = QStringLiteral("SYSDBA");
+    db.configure(s);
+    // The generated accounts on an analytic row of the old plan each.
+    db.runScript(QStringLiteral(
+        "INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, PLCFUNCAO, "
+        "PLCNATUREZA, PLCEXTRA) VALUES (900101, '11110101', 'Bancos', 'F', 'N', 'A', 5, ' ', 'D', 'N');"
+        "INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, PLCFUNCAO, "
+        "PLCNATUREZA, PLCEXTRA) VALUES (900102, '21220101', 'Consignações', 'F', 'N', 'A', 5, ' ', 'C', 'S');"
+        "UPDATE CONTA SET CONCONTAPLANO = '11110101';"
+        "UPDATE CONTAS_EXTRAORC SET CEOCONTAPLANOECONTAS = '21220101';"));
+    const QString pasta = pastaBase + QStringLiteral("/antigo");
+    QDir().mkpath(pasta);
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGeraUgEcontas();
+    ContextoEcontas ctx;
+    ctx.controles.exercicio = 2013;
+    ctx.controles.nbcasp = false;
+    EscolheQuadrimestre(ctx, QStringLiteral("401 Primeiro Quadrimestre"));
+    ctx.controles.dataGeracao = QStringLiteral("10/05/2013");
+    ctx.controles.codigoMunicipio = QStringLiteral("150140");
+    ctx.controles.nomeMunicipio = QStringLiteral("MUNICIPIO");
+    ctx.controles.pasta = pasta;
+    ctx.CodigoUG = 1;
+    MarcaConsolidada(ctx, true);
+    double piso = 0;
+    QStringList ausentes;
+    for (const QString &b : BotoesGeraUg(QStringLiteral("401"))) {
+        if (RotinasEcontas().count(b)) {
+            int linhas = 0;
+            ContextoEcontas periodo = ctx;
+            periodo.DataInicial = QDate(2013, 1, 1);
+            periodo.DataFinal = QDate(2013, 4, 30);
+            piso += pisoConstrutor(db, ConstrutorEcontas(b), 2, linhas, periodo);
+        } else {
+            ausentes << b;
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+        }
+    }
+    std::map<QString, double> tempos;
+    cronometraRotinas(tempos, QStringLiteral("Gera Ug"));
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera Ug"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '401' ORDER BY SEQUENCIAL"), pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera Ug", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    for (const auto &[nome, segundos] : tempos)
+        if (segundos >= 0.005)
+            std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
+    if (!ausentes.isEmpty())
+        std::printf("  sem construtor: %s\n", qPrintable(ausentes.join(QLatin1Char(' '))));
+    if (!terminou) {
+        auto e = db.query(QStringLiteral("SELECT FIRST 3 TABELA, ERRO, COUNT(*) FROM SIM_ERROS WHERE MODULO = 'ECONTAS' "
+                                         "GROUP BY TABELA, ERRO ORDER BY 3 DESC"));
+        e.exec();
+        while (e.next())
+            std::printf("  %s: %s (%d)\n", qPrintable(e.text(QStringLiteral("TABELA"))),
+                        qPrintable(e.text(QStringLiteral("ERRO"))), e.value(2).toInt());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -597,18 +683,27 @@ int main(int argc, char **argv)
     CaixasContadas caixas;
     platform::setPromptService(&caixas);
     const QStringList args = app.arguments();
-    if (args.size() > 4 && args[1] == QLatin1String("--gera"))
-        return geraMes(args[2].toInt(), args[3], args[4].toInt());
+    if (args.size() > 3 && args[1] == QLatin1String("--gera"))
+        return geraMes(args[2].toInt(), args[3], args.size() > 4 ? args[4].toInt() : 2021);
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
     // Further arguments name the builders to measure (all, the whole run and the
-    // annual run without them); "--anual" after N: the annual run alone.
+    // annual run without them); "--anual" after N: the annual run alone;
+    // "--antigo": the quadrimester of 2013 alone.
     const QStringList escolhidos = args.mid(2);
     const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
     const bool quadrimestre = escolhidos == QStringList{QStringLiteral("--quadrimestre")};
     const int exercicio = quadrimestre ? 2016 : 2021;
+    const bool soAntigo = escolhidos == QStringList{QStringLiteral("--antigo")};
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
+    if (soAntigo) {
+        std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
+                    "memoria(kb)");
+        const int r = quadrimestreAntigo(app, dir.path(), n);
+        platform::setPromptService(nullptr);
+        return r;
+    }
     const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("MES.FDB"));
     QElapsedTimer geracao;
     geracao.start();
@@ -668,6 +763,7 @@ int main(int argc, char **argv)
         geracaoCompleta(db, dir.path(), n);
         balancoAnual(db, dir.path(), n);
         balancoAntigo(db, dir.path(), n);
+        quadrimestreAntigo(app, dir.path(), n);
     }
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);

@@ -3,6 +3,7 @@
 // question answered Yes: one file per managing unit, every kind of entry of
 // the month in it, no finding, the last unit's period locked.
 #include "demo/ChequeDemo.h"
+#include "demo/DemoTribunais.h"
 #include "demo/EcontasDemo.h"
 #include "demo/GeradorMesSim.h"
 #include "econtas/EcontasGerar.h"
@@ -59,8 +60,10 @@ protected:
     static void SetUpTestSuite()
     {
         banco = new TempDatabase(schema::Content::WithDemoData);
-        GeraMesSim(banco->db(), GeradorMesSim{});
+        const GeradorMesSim mes;
+        GeraMesSim(banco->db(), mes);
         PreparaChequeDemo(banco->db());
+        PreparaTribunaisDemo(banco->db(), mes);
         PreparaEcontasDemo(banco->db());
         // The window's routines, as the program registers them.
         RegistraModuloEcontas();

@@ -6,6 +6,7 @@
 #include "app/AmbienteDemo.h"
 #include "demo/ArquivosImportacaoDemo.h"
 #include "demo/ChequeDemo.h"
+#include "demo/DemoTribunais.h"
 #include "demo/EcontasDemo.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Errors.h"
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
             GeraMesSim(db, mes);
             passo("Preparando o cheque de demonstração...");
             PreparaChequeDemo(db);
+            passo("Preparando os dados das prestações aos tribunais...");
+            PreparaTribunaisDemo(db, mes);
             passo("Preparando o e-Contas do mês...");
             PreparaEcontasDemo(db);
             // The month's payroll and patrimony files for the imports.
