@@ -10,7 +10,6 @@
 #include "econtas/Fecontas.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
-#include "platform/Prompt.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -40,20 +39,6 @@ QByteArrayList linhasArquivo(const QString &caminho)
     return r;
 }
 
-
-class RespondeSim : public platform::PromptService {
-public:
-    RespondeSim() { platform::setPromptService(this); }
-    ~RespondeSim() override { platform::setPromptService(nullptr); }
-    void message(const QString &, const QString &text, platform::PromptIcon) override { textos << text; }
-    bool question(const QString &, const QString &text, bool, platform::PromptIcon) override
-    {
-        textos << text;
-        return true;
-    }
-    QStringList textos;
-};
-
 class EcontasDemo : public ::testing::Test {
 protected:
     // The demo database once for the program, filled as VarneoDemo fills it.
@@ -77,10 +62,12 @@ protected:
     platform::Database &db() { return banco->db(); }
 
     // The README's steps on the window of the governo: the month, the managing
-    // unit, "Gerar" and Yes to every question. Returns the texts shown.
+    // unit, "Gerar" and Yes to the two lock questions. Returns the texts shown.
     QStringList gera(const QString &governo, const QString &unidade)
     {
-        RespondeSim respostas;
+        testing_support::ScriptedPrompt respostas;
+        respostas.answer(true);
+        respostas.answer(true);
         Tecontas janela(db(), governo);
         janela.contexto().mostraRelatorioErros = [&] { ++relatorios; };
         janela.show();
@@ -91,7 +78,8 @@ protected:
         janela.Edit5->setText(unidade);
         emit janela.Edit5->textEdited(unidade);
         janela.Button3->click();
-        return respostas.textos;
+        EXPECT_TRUE(respostas.allAnswered());
+        return respostas.texts();
     }
 
     // The run's file of a unit, checked line by line against the rows it
