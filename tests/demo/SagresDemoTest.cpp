@@ -51,7 +51,7 @@ TEST(SagresDemo, MarchIsDeliveredWholeWithoutFindings)
         {u"ContribuicaoPrevidenciariaSegurado.txt"_s, 1},
         {u"DespesaExtra.txt"_s, 3},
         {u"Dotacao.txt"_s, 52},
-        {u"ElencoContas.txt"_s, 17},
+        {u"ElencoContas.txt"_s, 22},   // the plan of accounts, the e-Contas run's cash and payment accounts too
         {u"EmpenhoEstorno.txt"_s, 1},
         {u"EmpenhoReforco.txt"_s, 0},
         {u"Empenhos.txt"_s, 25},
