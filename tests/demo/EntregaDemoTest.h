@@ -134,7 +134,7 @@ public:
     explicit BancoSimAntigoDemo(int exercicio)
     {
         raiz.write(QStringLiteral("quarvo/contabilidade/varneo.ini"),
-                   "[varneoCon]\r\nDatabase=" + t.path().toUtf8() + "\r\n");
+                   "[varneoCon]\r\nDatabase=" + t.path().toLocal8Bit() + "\r\nUser_Name=SYSDBA\r\n");
         PreencheSimAntigoDemo(t.db(), exercicio);
     }
     platform::Database &db() { return t.db(); }

@@ -35,8 +35,8 @@ TEST(Sim2009JanelaDemo, MarchOf2009IsDeliveredLockedFromTheOlderWindow)
 
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt(), 0) << achados(db).toStdString();
     EXPECT_EQ(SimLeMarcaAntiga(db, ctx.Competencia, 2009), SimEstadoMarca::Bloqueada);
-    EXPECT_TRUE(respostas.textos.contains(MensagemSucessoSim2009 + ctx.PastaSaida))
-        << respostas.textos.join(u'\n').toStdString();
+    EXPECT_EQ(respostas.textos, (QStringList{QStringLiteral("Unidade Gestora Inválida! Código não poderá ser igual a 99 "),
+                                             MensagemSucessoSim2009 + ctx.PastaSaida}));
     const auto arquivos = arquivosRegistrados(db, ctx.Competencia, ctx.PastaSaida);
     EXPECT_GT(arquivos.size(), 30u);
     for (const auto &[arquivo, linhas] : arquivos) {

@@ -1,9 +1,14 @@
 // The SIM window before 2023 on the demo's databases of 2019 and 2022, driven
 // as the README tells a new user: March's "Gerar SIM", every answer Yes.
+#include "app/FPrincipal.h"
+#include "app/MenuPrincipal.h"
 #include "sim/core/FSim.h"
+#include "sim/core/ModuloSim.h"
 #include "sim/core/SimMarcas.h"
 #include "EntregaDemoTest.h"
+#include "GerenciadorJanelasTeste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -41,9 +46,24 @@ TEST_P(SimAntigoDemo, MarchIsDeliveredLockedAndPackedFromTheOlderWindow)
 
     const QString obra = QStringLiteral("Aviso | 901-Obras |  | Registro já Existe no Banco | 0001 | 0001");
     EXPECT_EQ(achados(db), (QStringList{obra, obra}.join(u'\n')));
-    EXPECT_EQ(SimLeMarcaAntiga(db, ctx.Competencia, ano), SimEstadoMarca::Bloqueada)
-        << respostas.textos.join(u'\n').toStdString();
+    EXPECT_EQ(SimLeMarcaAntiga(db, ctx.Competencia, ano), SimEstadoMarca::Bloqueada);
     verificaArquivo(arquivoEntrega(ctx));
+    // What the user reads and answers, as the README lists it.
+    const QString mes = QStringLiteral("Março de %1").arg(ano);
+    const QStringList textos{
+        QStringLiteral("Unidade Gestora Inválida! Código não poderá ser igual a 99 "),
+        QStringLiteral("Confirma Valores para esta competência?"),
+        QStringLiteral("Sim Gerado com Sucesso! Arquivos salvos na Pasta %1 Mas foram gerados avisos. Deseja "
+                       "visualizar relatório? ")
+            .arg(ctx.PastaSaida),
+        QStringLiteral("O SIM foi Gerado com Sucesso. Deseja Gerar Arquivos e Ofício e Bloquear novos Lançamentos "
+                       "para esta Competência ?"),
+        QStringLiteral("Com esta operação o usuário Bloqueará o sistema para novos lançamentos até o mês %1 e o "
+                       "Desbloqueio só será possível através de uma senha de liberação fornecida pela Quarvo. "
+                       "Confirma Bloqueio de Lançamentos de Dados até o mês %1 ?")
+            .arg(mes),
+        QStringLiteral("Backup foi realizado com sucesso!\n49 arquivo(s) compactado(s) em ") + arquivoEntrega(ctx)};
+    EXPECT_EQ(respostas.textos, textos);
     const auto arquivos = arquivosRegistrados(db, ctx.Competencia, ctx.PastaSaida);
     EXPECT_GT(arquivos.size(), 40u);
     for (const auto &[arquivo, linhas] : arquivos) {
@@ -58,3 +78,29 @@ TEST_P(SimAntigoDemo, MarchIsDeliveredLockedAndPackedFromTheOlderWindow)
 
 INSTANTIATE_TEST_SUITE_P(Exercicios, SimAntigoDemo, testing::Values(2019, 2022),
                          [](const testing::TestParamInfo<int> &i) { return std::to_string(i.param); });
+
+// Under a window manager, "S.I.M." of the menu on the demo's database of 2019
+// opens the window before 2023, active and in front of the maximised main
+// window.
+TEST(JanelaSimAntigoDemo, UnderAWindowManagerTheMenuOpensTheOlderWindowOnTheDatabaseOf2019)
+{
+    using namespace testing_support;
+    if (!gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    BancoSimAntigoDemo demo(2019);
+    ScriptedPrompt prompt;
+    RegistraModuloSim();
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.showMaximized();
+    ASSERT_TRUE(aguarda([&] { return gerenciada(principal); }));
+    ASSERT_TRUE(aguarda([&] { return QApplication::activeWindow() == &principal; }));
+    ASSERT_TRUE(principal.executaComando(QStringLiteral("SIM1")));
+    EXPECT_EQ(MenuPrincipal::de(principal)->janela(ClasseSimPorGoverno), nullptr);
+    QWidget *sim = MenuPrincipal::de(principal)->janela(ClasseSimAntigo);
+    ASSERT_NE(sim, nullptr);
+    ativaPeloGerenciador(*sim);
+    ASSERT_TRUE(aguarda([&] { return gerenciada(*sim) && QApplication::activeWindow() == sim; }));
+    EXPECT_TRUE(acimaDe(*sim, principal));
+    sim->close();
+    ASSERT_TRUE(aguarda([&] { return !gerenciada(*sim); }));
+}
