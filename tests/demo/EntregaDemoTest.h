@@ -6,10 +6,12 @@
 #include "platform/Database.h"
 #include "platform/Prompt.h"
 #include "platform/Report.h"
+#include "sim/core/FSim.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimEntrega.h"
 #include "TestSupport.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QObject>
@@ -171,6 +173,41 @@ inline std::map<QString, std::pair<int, int>> arquivosRegistrados(platform::Data
                       linhasDoArquivo(QDir(pasta).filePath(arquivo))};
     }
     return r;
+}
+
+// The window before 2023 on the demo's database of the exercise, on its
+// month of March: every question answered Yes, nothing opened outside it.
+class MarcoSimAntigoDemo {
+public:
+    explicit MarcoSimAntigoDemo(int exercicio) : banco(exercicio), janela(banco.db())
+    {
+        janela.show();
+        janela.ComboBox1->setCurrentIndex(2);
+        janela.ComboBox1Change();
+    }
+    platform::Database &db() { return banco.db(); }
+    const SimContexto &ctx() { return janela.contexto(); }
+
+    BancoSimAntigoDemo banco;
+    SemJanelasExternas semJanelas;
+    RespondeSim respostas;
+    TSIM janela;
+};
+
+// Every file registered for the month (at least minimo) holds lines, and in
+// the folder the lines registered; the extra-budget revenue's register counts
+// an account code under nine characters twice, so its file may hold fewer.
+inline void confereArquivosRegistrados(platform::Database &db, const SimContexto &ctx, size_t minimo)
+{
+    const auto arquivos = arquivosRegistrados(db, ctx.Competencia, ctx.PastaSaida);
+    EXPECT_GE(arquivos.size(), minimo);
+    for (const auto &[arquivo, linhas] : arquivos) {
+        EXPECT_GT(linhas.first, 0) << arquivo.toStdString();
+        if (arquivo.startsWith(QLatin1String("RX")))
+            EXPECT_GE(linhas.first, linhas.second) << arquivo.toStdString();
+        else
+            EXPECT_EQ(linhas.second, linhas.first) << arquivo.toStdString();
+    }
 }
 
 } // namespace demo_teste

@@ -14,20 +14,14 @@ using namespace demo_teste;
 
 // The month runs through every writer of the 2009 layout and its checker
 // without a finding, locks the competence and ends with the success message
-// naming its folder; each file registered holds the lines registered (the
-// extra-budget revenue's register counts a short account code twice), and
+// naming its folder; each file registered holds the lines registered, and
 // none is empty.
 TEST(Sim2009JanelaDemo, MarchOf2009IsDeliveredLockedFromTheOlderWindow)
 {
-    BancoSimAntigoDemo demo(2009);
-    platform::Database &db = demo.db();
-    SemJanelasExternas semJanelas;
-    RespondeSim respostas;
-    TSIM w(db);
-    w.show();
-    w.ComboBox1->setCurrentIndex(2);
-    w.ComboBox1Change();
-    const SimContexto &ctx = w.contexto();
+    MarcoSimAntigoDemo mes(2009);
+    platform::Database &db = mes.db();
+    const SimContexto &ctx = mes.ctx();
+    TSIM &w = mes.janela;
     ASSERT_EQ(ctx.Competencia, QStringLiteral("032009"));
     ASSERT_TRUE(w.Button1->isVisible());
     ASSERT_TRUE(w.Button1->isEnabled());
@@ -35,15 +29,8 @@ TEST(Sim2009JanelaDemo, MarchOf2009IsDeliveredLockedFromTheOlderWindow)
 
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt(), 0) << achados(db).toStdString();
     EXPECT_EQ(SimLeMarcaAntiga(db, ctx.Competencia, 2009), SimEstadoMarca::Bloqueada);
-    EXPECT_EQ(respostas.textos, (QStringList{QStringLiteral("Unidade Gestora Inválida! Código não poderá ser igual a 99 "),
-                                             MensagemSucessoSim2009 + ctx.PastaSaida}));
-    const auto arquivos = arquivosRegistrados(db, ctx.Competencia, ctx.PastaSaida);
-    EXPECT_GT(arquivos.size(), 30u);
-    for (const auto &[arquivo, linhas] : arquivos) {
-        EXPECT_GT(linhas.first, 0) << arquivo.toStdString();
-        if (arquivo.startsWith(QLatin1String("RX")))
-            EXPECT_GE(linhas.first, linhas.second) << arquivo.toStdString();
-        else
-            EXPECT_EQ(linhas.second, linhas.first) << arquivo.toStdString();
-    }
+    EXPECT_EQ(mes.respostas.textos,
+              (QStringList{QStringLiteral("Unidade Gestora Inválida! Código não poderá ser igual a 99 "),
+                           MensagemSucessoSim2009 + ctx.PastaSaida}));
+    confereArquivosRegistrados(db, ctx, 30);
 }

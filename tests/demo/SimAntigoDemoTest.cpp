@@ -23,22 +23,16 @@ class SimAntigoDemo : public testing::TestWithParam<int> {};
 
 // The month runs through every writer of its era and the checker without an
 // error, locks the competence and packs its files; each file registered holds
-// the lines registered (the extra-budget revenue's register counts an account
-// code under nine characters twice), and none is empty. The only findings are
-// the warnings of the works sent again by their commitment and measurement of
-// the month, which the layout's three passes over the works give.
+// the lines registered, and none is empty. The only findings are the warnings
+// of the works sent again by their commitment and measurement of the month,
+// which the layout's three passes over the works give.
 TEST_P(SimAntigoDemo, MarchIsDeliveredLockedAndPackedFromTheOlderWindow)
 {
     const int ano = GetParam();
-    BancoSimAntigoDemo demo(ano);
-    platform::Database &db = demo.db();
-    SemJanelasExternas semJanelas;
-    RespondeSim respostas;
-    TSIM w(db);
-    w.show();
-    w.ComboBox1->setCurrentIndex(2);
-    w.ComboBox1Change();
-    const SimContexto &ctx = w.contexto();
+    MarcoSimAntigoDemo mes(ano);
+    platform::Database &db = mes.db();
+    const SimContexto &ctx = mes.ctx();
+    TSIM &w = mes.janela;
     ASSERT_EQ(ctx.Competencia, QStringLiteral("03%1").arg(ano));
     ASSERT_TRUE(w.Gera2010->isVisible());
     ASSERT_TRUE(w.Gera2010->isEnabled());
@@ -49,7 +43,7 @@ TEST_P(SimAntigoDemo, MarchIsDeliveredLockedAndPackedFromTheOlderWindow)
     EXPECT_EQ(SimLeMarcaAntiga(db, ctx.Competencia, ano), SimEstadoMarca::Bloqueada);
     verificaArquivo(arquivoEntrega(ctx));
     // What the user reads and answers, as the README lists it.
-    const QString mes = QStringLiteral("Março de %1").arg(ano);
+    const QString marco = QStringLiteral("Março de %1").arg(ano);
     const QStringList textos{
         QStringLiteral("Unidade Gestora Inválida! Código não poderá ser igual a 99 "),
         QStringLiteral("Confirma Valores para esta competência?"),
@@ -61,18 +55,10 @@ TEST_P(SimAntigoDemo, MarchIsDeliveredLockedAndPackedFromTheOlderWindow)
         QStringLiteral("Com esta operação o usuário Bloqueará o sistema para novos lançamentos até o mês %1 e o "
                        "Desbloqueio só será possível através de uma senha de liberação fornecida pela Quarvo. "
                        "Confirma Bloqueio de Lançamentos de Dados até o mês %1 ?")
-            .arg(mes),
+            .arg(marco),
         QStringLiteral("Backup foi realizado com sucesso!\n49 arquivo(s) compactado(s) em ") + arquivoEntrega(ctx)};
-    EXPECT_EQ(respostas.textos, textos);
-    const auto arquivos = arquivosRegistrados(db, ctx.Competencia, ctx.PastaSaida);
-    EXPECT_GT(arquivos.size(), 40u);
-    for (const auto &[arquivo, linhas] : arquivos) {
-        EXPECT_GT(linhas.first, 0) << arquivo.toStdString();
-        if (arquivo.startsWith(QLatin1String("RX")))
-            EXPECT_GE(linhas.first, linhas.second) << arquivo.toStdString();
-        else
-            EXPECT_EQ(linhas.second, linhas.first) << arquivo.toStdString();
-    }
+    EXPECT_EQ(mes.respostas.textos, textos);
+    confereArquivosRegistrados(db, ctx, 40);
     EXPECT_TRUE(w.BtnSair->isEnabled());
 }
 
