@@ -1,7 +1,11 @@
 // The SIM window before 2023 on the demo's databases of 2019 and 2022, driven
 // as the README tells a new user: March's "Gerar SIM", every answer Yes.
+#include "app/AmbienteDemo.h"
 #include "app/FPrincipal.h"
 #include "app/MenuPrincipal.h"
+#include "app/uConfiguraBanco.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
 #include "sim/core/FSim.h"
 #include "sim/core/ModuloSim.h"
 #include "sim/core/SimMarcas.h"
@@ -11,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace demo_teste;
@@ -89,4 +94,34 @@ TEST(JanelaSimAntigoDemo, UnderAWindowManagerTheMenuOpensTheOlderWindowOnTheData
     EXPECT_TRUE(acimaDe(*sim, principal));
     sim->close();
     ASSERT_TRUE(aguarda([&] { return !gerenciada(*sim); }));
+}
+
+// The login's connections dialog lists the older database the demo's own step
+// made in the demo's data folder; picked and confirmed, it points the
+// settings at it, and "S.I.M." then follows its exercise to the window before
+// 2023.
+TEST(JanelaSimAntigoDemo, TheConnectionsDialogPointsTheSettingsAtTheDatabaseOf2019)
+{
+    testing_support::TempRoot raiz;
+    testing_support::ScriptedPrompt prompt;
+    PreparaBancoAnteriorDemo(ArquivoSimAntigoDemo(2019),
+                             [](platform::Database &db) { PreencheSimAntigoDemo(db, 2019); });
+    TfrmConfiguraBanco janela;
+    janela.ModoConfiguracao = 0;
+    QTreeWidgetItem *item = nullptr;
+    for (int i = 0; i < janela.lvBancos->topLevelItemCount(); ++i)
+        if (janela.lvBancos->topLevelItem(i)->text(0).endsWith(QLatin1String("/VARNEO2019.FDB")))
+            item = janela.lvBancos->topLevelItem(i);
+    ASSERT_NE(item, nullptr);
+    janela.lvBancosClick(item);
+    ASSERT_TRUE(janela.btnOK->isEnabled());
+    janela.btnOK->click();
+    EXPECT_EQ(prompt.texts(), QStringList{});
+
+    const platform::IniFile ini(platform::settingsFilePath());
+    EXPECT_EQ(ini.value(QStringLiteral("varneoCon"), QStringLiteral("Database")), item->text(0));
+    platform::Database db(QStringLiteral("demo-2019"));
+    db.configure(platform::ConnectionSettings::fromIni(ini));
+    EXPECT_EQ(ClasseJanelaSim(ExercicioDaEntidade(db)), ClasseSimAntigo);
+    db.close();
 }
