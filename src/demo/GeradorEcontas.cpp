@@ -102,11 +102,17 @@ void Gerador::cadastrosEcontas()
     db.exec(QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
                            "SELECT L.LIQCOD, E.EMPNATUREZA, L.LIQVALOR FROM LIQUIDACAO L "
                            "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO"));
-    // The natures' accounts in the plan, each with its patrimonial variation's account.
-    db.exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, "
-                           "PLCFUNCAO, PLCNATUREZA, PLCEXTRA, PLCPCASP) SELECT GEN_ID(GEN_PLANOCONTAS_ID, 1), NATCOD, "
-                           "NATNOME, 'O', 'N', 'A', 5, NATNOME, 'D', 'N', NATEVENTOPCASP || '00' FROM NATUREZADESPESA "
-                           "WHERE NATCOD IN (SELECT EMPNATUREZA FROM EMPENHO)"));
+    // The natures' accounts in the plan, each with its patrimonial variation's
+    // account, after the plan's own; not in one entity's database of the
+    // window before 2023, whose plan is the bookkeeping's alone.
+    if (!g.entidadeUnica)
+        db.exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
+                               "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA, PLCPCASP) SELECT :BASE + ROW_NUMBER() OVER "
+                               "(ORDER BY NATCOD), NATCOD, NATNOME, 'O', 'N', 'A', 5, NATNOME, 'D', 'N', "
+                               "NATEVENTOPCASP || '00' FROM NATUREZADESPESA WHERE NATCOD IN (SELECT EMPNATUREZA FROM "
+                               "EMPENHO)"),
+                {{QStringLiteral("BASE"),
+                  db.scalar(QStringLiteral("SELECT COALESCE(MAX(PLCCOD), 0) FROM PLANOCONTAS")).toInt()}});
 
     // The month before's closing balances, one row per managing unit.
     Insercao saldo(db, QStringLiteral("REG080"), QStringLiteral("TIPOREGISTRO, REG000, UG, FINAL"));
