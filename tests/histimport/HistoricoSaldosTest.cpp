@@ -320,26 +320,30 @@ TEST_F(HistoricoSaldos, TheDocumentsOfOneCommitmentAddUpMonthByMonthAndThoseWith
         insere(destino.db(), QStringLiteral("NATUREZADESPESA"), {{p("NATCOD"), l(n)}});
     empenho(1, "31901100", "04", "0201", "900", d(1));
     empenho(2, "33903000", "04", "0201", "300", d(3));
+    // Each document: its table's code, reference, value and date columns.
+    const QStringList liquidacoes{p("LIQCOD"), p("LIQEMPENHO"), p("LIQVALOR"), p("LIQDATA")};
+    const QStringList anulacaoLiquidacao{p("LQACOD"), p("LQALIQUIDACAO"), p("LQAVALOR"), p("LQADATA")};
+    const QStringList anulacaoEmpenho{p("EMACOD"), p("EMAEMPENHO"), p("EMAVALOR"), p("EMADATA")};
     const struct {
-        int cod, empenho;
+        const char *tabela;
+        const QStringList &colunas;
+        int cod, de;
         const char *valor;
         QDate data;
-    } liquidacoes[] = {{1, 1, "100", d(2)}, {2, 1, "50", d(2)}, {3, 1, "30", d(4)}, {4, 99, "70", d(2)}};
-    for (const auto &q : liquidacoes)
-        liquidacao(q.cod, q.empenho, q.valor, q.data);
-    const struct {
-        int cod, liquidacao;
-        const char *valor;
-        QDate data;
-    } anuladas[] = {{1, 2, "20", d(2)}, {2, 77, "15", d(2)}, {3, 3, "5", d(5)}};
-    for (const auto &a : anuladas)
-        insere(fonte.db(), QStringLiteral("LIQUIDACAOANULACAO"),
-               {{p("LQACOD"), a.cod}, {p("LQALIQUIDACAO"), a.liquidacao}, {p("LQAVALOR"), l(a.valor)},
-                {p("LQADATA"), a.data}});
-    for (const auto &a : {std::pair{1, d(1)}, std::pair{2, d(2)}})
-        insere(fonte.db(), QStringLiteral("EMPENHOANULACAO"),
-               {{p("EMACOD"), a.first}, {p("EMAEMPENHO"), 1}, {p("EMAVALOR"), a.first == 1 ? l("10") : l("40")},
-                {p("EMADATA"), a.second}});
+    } documentos[] = {
+        {"LIQUIDACAO", liquidacoes, 1, 1, "100", d(2)},
+        {"LIQUIDACAO", liquidacoes, 2, 1, "50", d(2)},
+        {"LIQUIDACAO", liquidacoes, 3, 1, "30", d(4)},
+        {"LIQUIDACAO", liquidacoes, 4, 99, "70", d(2)},   // of a commitment the source lacks
+        {"LIQUIDACAOANULACAO", anulacaoLiquidacao, 1, 2, "20", d(2)},
+        {"LIQUIDACAOANULACAO", anulacaoLiquidacao, 2, 77, "15", d(2)},   // of a liquidation it lacks
+        {"LIQUIDACAOANULACAO", anulacaoLiquidacao, 3, 3, "5", d(5)},
+        {"EMPENHOANULACAO", anulacaoEmpenho, 1, 1, "10", d(1)},
+        {"EMPENHOANULACAO", anulacaoEmpenho, 2, 1, "40", d(2)},
+    };
+    for (const auto &x : documentos)
+        insere(fonte.db(), l(x.tabela),
+               {{x.colunas[0], x.cod}, {x.colunas[1], x.de}, {x.colunas[2], l(x.valor)}, {x.colunas[3], x.data}});
     principal.TipoEntidade = 1;
 
     ASSERT_TRUE(executa(CarregaHistoricoDespesa));
