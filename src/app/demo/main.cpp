@@ -6,6 +6,7 @@
 #include "app/AmbienteDemo.h"
 #include "demo/ArquivosImportacaoDemo.h"
 #include "demo/ChequeDemo.h"
+#include "demo/DemoSimAntigo.h"
 #include "demo/DemoTribunais.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Errors.h"
@@ -48,11 +49,17 @@ int main(int argc, char **argv)
         passo("Preparando o banco do exercício anterior...");
         const QString anterior = PreparaBancoAnteriorDemo(QStringLiteral("VARNEO2022.FDB"), [](platform::Database &db) {
             passo("Banco do exercício anterior criado; gerando o seu mês...");
-            GeradorMesSim g;
-            g.exercicio = 2022;
-            GeraMesSim(db, g);
+            PreencheSimAntigoDemo(db, 2022);
         });
         std::printf("%s\n", qPrintable(anterior));
+        // One entity's database per exercise for the SIM window before 2023.
+        for (const int exercicio : ExerciciosSimAntigoDemo) {
+            passo("Preparando o banco de um exercício anterior para a janela do SIM...");
+            std::printf("%s\n", qPrintable(PreparaBancoAnteriorDemo(ArquivoSimAntigoDemo(exercicio),
+                                                                    [exercicio](platform::Database &db) {
+                                                                        PreencheSimAntigoDemo(db, exercicio);
+                                                                    })));
+        }
     } catch (const VarneoError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
