@@ -4,6 +4,8 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "econtas/BalancoEcontas.h"
+#include "econtas/Fevento.h"
+#include "econtas/PesqPlano.h"
 #include "econtas/LoaEcontas.h"
 #include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
@@ -264,6 +266,10 @@ void Tecontas::mostraControles()
         m_ctx.controles.focoMunicipio = false;
         Edit1->setFocus();
     }
+    if (c.focoUnidade) {
+        m_ctx.controles.focoUnidade = false;
+        Edit5->setFocus();
+    }
     Edit3->setText(c.nomeMunicipio.toUpper());
     Label8->setText(c.etapa);
     ProgressBar1->setValue(c.progressoEtapa);
@@ -402,6 +408,8 @@ void RegistraModuloEcontas()
     RegistraBalancoEcontas();
     RegistraLeiOrcamentariaEcontas();
     RegistraRegravacaoEcontas();
+    RegistraEventosEcontas();
+    RegistraPesqPlanoEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);

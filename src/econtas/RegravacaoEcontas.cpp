@@ -142,6 +142,7 @@ void ImportaSaldosEcontas(ContextoEcontas &ctx, Database &db, const QString &arq
     const QString unidade = ctx.controles.codigoUnidade.trimmed();
     if (unidade.isEmpty()) {
         informa(QStringLiteral("Informe a Unidade gestora"));
+        ctx.controles.focoUnidade = true;
         platform::silentAbort();
     }
     bool numero = false;

@@ -1,0 +1,146 @@
+#include "PesqPlano.h"
+
+#include "registries/ModuloCadastros.h"
+#include "registries/TCadastroBase.h"
+
+#include "app/FPrincipal.h"
+#include "app/Janelas.h"
+#include "platform/Database.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+using registries::CampoEdicao;
+using registries::DescricaoCadastro;
+using registries::TCadastroBase;
+
+namespace {
+
+const QString Classe = QStringLiteral("TFPesqplano");
+
+QPointer<TCadastroBase> &referencia()
+{
+    static QPointer<TCadastroBase> janela;
+    return janela;
+}
+
+// The stored code shown through the mask 9.9.9.9.9.99.99.99.99.99.
+QString contaComPontos(const QVariant &conta)
+{
+    return registries::CodigoComPontos(conta, {1, 1, 1, 1, 1, 2, 2, 2, 2, 2});
+}
+
+// "&Ok" and a double click on the list (empty or not) pick the current
+// account: its PLCCOD, 0 with none.
+class Escolha : public QObject {
+public:
+    explicit Escolha(TCadastroBase &janela) : QObject(&janela), m_janela(janela)
+    {
+        janela.JvDBGrid1->viewport()->installEventFilter(this);
+        QObject::disconnect(janela.btnincluir, &QPushButton::clicked, nullptr, nullptr);
+        connect(janela.btnincluir, &QPushButton::clicked, this, [this] { escolhe(); });
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        escolhe();
+        return true;
+    }
+    void escolhe()
+    {
+        m_janela.Tag = m_janela.logica().chaveAtual().toInt();
+        m_janela.close();
+    }
+    TCadastroBase &m_janela;
+};
+
+}
+
+QString TextoBuscaPlano(const QString &coluna, const QString &texto)
+{
+    static const QStringList umCaractere{QStringLiteral("PLCSISTEMA"), QStringLiteral("PLCNATUREZA"),
+                                         QStringLiteral("PLCTIPO"), QStringLiteral("PLCRPPS"), QStringLiteral("PLCEXTRA")};
+    return umCaractere.contains(coluna) ? texto.left(1) : texto;
+}
+
+const DescricaoCadastro &DescricaoPesqPlano()
+{
+    static const DescricaoCadastro d = [] {
+        DescricaoCadastro d;
+        d.classe = Classe;
+        d.titulo = QStringLiteral("Plano de Contas Unico");
+        d.tabela = QStringLiteral("PLANOCONTAS");
+        d.sqlBase = QStringLiteral("SELECT * FROM PLANOCONTAS");
+        d.chave = QStringLiteral("PLCCOD");
+        d.grupoDireitos = QString::fromUtf8("Plano de Contas Único");
+        d.botoesDireitos = {QStringLiteral("btnincluir")};
+        d.botoesOcultos = {QStringLiteral("btnalterar"), QStringLiteral("btnexcluir"), QStringLiteral("btnsalvar"),
+                           QStringLiteral("btncancelar"), QStringLiteral("btnimprimir")};
+        d.camposBusca = {{QString::fromUtf8("Código"), QStringLiteral("PLCCONTA")},
+                         {QStringLiteral("Nome"), QStringLiteral("PLCNOME")},
+                         {QStringLiteral("Sistema"), QStringLiteral("PLCSISTEMA")},
+                         {QStringLiteral("Natureza"), QStringLiteral("PLCNATUREZA")},
+                         {QStringLiteral("Tipo"), QStringLiteral("PLCTIPO")},
+                         {QString::fromUtf8("Nível"), QStringLiteral("PLCNIVEL")},
+                         {QStringLiteral("RPPS"), QStringLiteral("PLCRPPS")},
+                         {QStringLiteral("Extra"), QStringLiteral("PLCEXTRA")}};
+        d.campoInicial = QStringLiteral("PLCCONTA");
+        d.ordemSegueCampo = true;
+        d.textoDaBusca = TextoBuscaPlano;
+        d.grade = {{QStringLiteral("PLCCONTA"), QString::fromUtf8("Código"), contaComPontos},
+                   {QStringLiteral("PLCNOME"), QStringLiteral("Nome"), {}}};
+        CampoEdicao conta{QStringLiteral("PLCCONTA"), QString::fromUtf8("Código"), CampoEdicao::Texto};
+        conta.exibe = contaComPontos;
+        d.edicao = {conta,
+                    {QStringLiteral("PLCNOME"), QStringLiteral("Nome"), CampoEdicao::Texto},
+                    {QStringLiteral("PLCCOD"), QStringLiteral("Sequencial"), CampoEdicao::Inteiro},
+                    {QStringLiteral("PLCFUNCAO"), QString::fromUtf8("Função da Conta"), CampoEdicao::Memo},
+                    {QStringLiteral("PLCFUNCIONAMENTO"), QStringLiteral("Funcionamento da Conta"), CampoEdicao::Memo}};
+        for (CampoEdicao &c : d.edicao)
+            c.somenteLeitura = true;
+        d.excluirNunca = true;
+        return d;
+    }();
+    return d;
+}
+
+TCadastroBase *CriaPesqPlano(platform::Database &db)
+{
+    auto *janela = new TCadastroBase(db, DescricaoPesqPlano());
+    janela->ModoAbertura = 2;
+    janela->btnincluir->setText(QStringLiteral("&Ok"));
+    janela->ComboBox2->setItemText(8, QStringLiteral("Diferente de"));
+    janela->PageControl1->setTabText(0, QStringLiteral("Consultar"));
+    janela->PageControl1->setTabText(1, QStringLiteral("Cadastrar"));
+    janela->JvDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    new Escolha(*janela);
+    return janela;
+}
+
+TCadastroBase *JanelaPesqPlano(platform::Database &db)
+{
+    QPointer<TCadastroBase> &janela = referencia();
+    if (!janela)
+        janela = CriaPesqPlano(db);
+    return janela;
+}
+
+int EscolhePlanoContas(TPrincipal &principal)
+{
+    return registries::AbreSeletor(Classe, principal, {}, true).Tag;
+}
+
+void RegistraPesqPlanoEcontas()
+{
+    RegistraFabricaJanela(Classe, [](TPrincipal &principal) -> QWidget * {
+        return JanelaPesqPlano(principal.SQLConnection1);
+    });
+    const DescricaoCadastro &d = DescricaoPesqPlano();
+    if (registries::Direitos().declara)
+        registries::Direitos().declara(d.classe, d.grupoDireitos, d.botoesDireitos, d.titulo);
+}
