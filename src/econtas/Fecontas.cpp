@@ -10,6 +10,7 @@
 #include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
+#include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
@@ -404,6 +405,7 @@ void RegistraModuloEcontas()
     RegistraFerramentasEcontas();
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
+    RegistraGera2015Econtas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
     RegistraLeiOrcamentariaEcontas();

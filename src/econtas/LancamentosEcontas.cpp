@@ -616,7 +616,8 @@ private:
         const QString ug = QString::number(m_ctx.CodigoUG);
         if (m_d.assinaturaSemData) {
             r.define(QStringLiteral("CPF_ORDENADOR"), m_caches.primeiraAssinatura(orgao, QStringLiteral("1")));
-            r.define(QStringLiteral("CPF_CONTADOR"), m_caches.primeiraAssinatura(QString(), QStringLiteral("2")));
+            r.define(QStringLiteral("CPF_CONTADOR"),
+                     m_caches.primeiraAssinatura(m_d.contadorDoOrgao ? orgao : QString(), QStringLiteral("2")));
             return;
         }
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
@@ -629,7 +630,7 @@ private:
             return;
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
             r.define(QStringLiteral("CPF_CONTADOR"), *cpf);
-        else
+        else if (m_d.achadoContador)
             achado(QStringLiteral("Contador"), ou(p.relacaoContador, m_relacaoAssinatura), QStringLiteral("Data de Gestão"),
                    QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0, m_d.assinaturaPorLinha);
     }

@@ -304,10 +304,12 @@ struct DescricaoConstrutorEcontas {
     bool procuraContador = true;         // CPF_CONTADOR looked up, else the default alone
     bool assinaturaPorLinha = false;     // a signatory finding per row, not once per click
     bool achadoAssinatura = true;        // a missing signatory logged (else the default CPF alone)
+    bool achadoContador = true;          // the same of the accountant
     bool periodoQuadrimestre = false;    // REG000 the four-month period's code, not the run's period
     // The signatories without a date: the first officer of the row's organ
     // and the first accountant of any organ, empty and no finding for none.
     bool assinaturaSemData = false;
+    bool contadorDoOrgao = false;        // with it: the accountant of the row's organ too
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;

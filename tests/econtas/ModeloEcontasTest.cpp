@@ -261,6 +261,152 @@ TEST(ModeloEcontas, Lancamento100PorExercicioEVariante)
     }
 }
 
+TEST(ModeloEcontas, Responsavel010EFonte020DosLeiautesAntigos)
+{
+    const RegistroEcontas ordenador{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("010")},
+                                    {QStringLiteral("SEQUENCIAL"), QStringLiteral("0000000031")},
+                                    {QStringLiteral("BRANCO1"), QStringLiteral(" ")},
+                                    {QStringLiteral("ESFERA_PODER"), QStringLiteral("2")},
+                                    {QStringLiteral("ORGAO_UNIDADE_GESTORA"), QStringLiteral("0000020101")},
+                                    {QStringLiteral("CPF"), QStringLiteral("52998224725")},
+                                    {QStringLiteral("DATA_INICIAL"), QStringLiteral("01022016")},
+                                    {QStringLiteral("DATA_FINAL"), QStringLiteral("31122016")},
+                                    {QStringLiteral("IND_TIPO_CARGO"), QStringLiteral("1")},
+                                    {QStringLiteral("NOME"), QStringLiteral("Maria Araújo")},
+                                    {QStringLiteral("CARGO"), QStringLiteral("Secretária")},
+                                    {QStringLiteral("IDENTIDADE"), QStringLiteral("1234567")},
+                                    {QStringLiteral("ORGAO_EMISSOR"), QStringLiteral("SSP")},
+                                    {QStringLiteral("DATA_EMISSAO"), QStringLiteral("10031990")},
+                                    {QStringLiteral("ENDERECO"), QStringLiteral("Rua A, 10")},
+                                    {QStringLiteral("BAIRRO"), QStringLiteral("Centro")},
+                                    {QStringLiteral("CIDADE"), QStringLiteral("Belém")},
+                                    {QStringLiteral("CEP"), QStringLiteral("66000000")},
+                                    {QStringLiteral("UF"), QStringLiteral("PA")},
+                                    {QStringLiteral("FONE_RESIDENCIAL"), QStringLiteral("9132221111")},
+                                    {QStringLiteral("FONE_COMERCIAL"), QStringLiteral("9132221111")},
+                                    {QStringLiteral("CELULAR"), QStringLiteral("9199990000")},
+                                    {QStringLiteral("EMAIL"), QStringLiteral("maria@pa.gov.br")},
+                                    {QStringLiteral("BRANCO2"), QStringLiteral(" ")},
+                                    {QStringLiteral("FINAL"), QStringLiteral("*")},
+                                    {QStringLiteral("REG000"), QStringLiteral("999")}};
+    std::map<int, QString> campos010 = {{1, QStringLiteral("010")},
+                                        {15, QStringLiteral("2")},
+                                        {16, QStringLiteral("0000020101")},
+                                        {26, QStringLiteral("52998224725")},
+                                        {37, QStringLiteral("01022016")},
+                                        {45, QStringLiteral("31122016")},
+                                        {53, QStringLiteral("1")},
+                                        {54, QStringLiteral("Maria Araújo")},
+                                        {94, QStringLiteral("Secretária")},
+                                        {134, QStringLiteral("1234567")},
+                                        {154, QStringLiteral("SSP")},
+                                        {164, QStringLiteral("10031990")},
+                                        {172, QStringLiteral("Rua A, 10")},
+                                        {272, QStringLiteral("Centro")},
+                                        {322, QStringLiteral("Belém")},
+                                        {372, QStringLiteral("66000000")},
+                                        {380, QStringLiteral("PA")},
+                                        {382, QStringLiteral("9132221111")},
+                                        {392, QStringLiteral("9132221111")},
+                                        {402, QStringLiteral("9199990000")},
+                                        {412, QStringLiteral("maria@pa.gov.br")}};
+    const RegistroEcontas fonte{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("020")},
+                                {QStringLiteral("SEQUENCIAL"), QStringLiteral("0000000032")},
+                                {QStringLiteral("BRANCO1"), QStringLiteral(" ")},
+                                {QStringLiteral("ESFERA_PODER"), QStringLiteral("2")},
+                                {QStringLiteral("ORGAO_UNIDADE_GESTORA"), QStringLiteral("0000020101")},
+                                {QStringLiteral("CODIGO_FONTE"), QStringLiteral("1001000000")},
+                                {QStringLiteral("DESCRICAO_FONTE"), QStringLiteral("Recursos Ordinários")},
+                                {QStringLiteral("BRANCO2"), QStringLiteral(" ")},
+                                {QStringLiteral("FINAL"), QStringLiteral("*")},
+                                {QStringLiteral("REG000"), QStringLiteral("401")}};
+    std::map<int, QString> campos020 = {{1, QStringLiteral("020")},
+                                        {15, QStringLiteral("2")},
+                                        {16, QStringLiteral("0000020101")},
+                                        {26, QStringLiteral("1001000000")},
+                                        {36, QStringLiteral("Recursos Ordinários")}};
+    struct Caso {
+        NumeroLinhaEcontas numero;
+        QString esperado010;
+        QString esperado020;
+    };
+    for (const Caso &c : {Caso{NumeroLinhaEcontas::Corrido, QStringLiteral("0000000007"), QStringLiteral("0000000007")},
+                          Caso{NumeroLinhaEcontas::Armazenado, QStringLiteral("0000000031"),
+                               QStringLiteral("0000000032")}}) {
+        SCOPED_TRACE(c.esperado010.toStdString());
+        campos010[4] = c.esperado010;
+        campos020[4] = c.esperado020;
+        EXPECT_EQ(ComporLinha(PerfilLinha010(c.numero), ordenador, {7, 0, 2016}), linhaEsperada(campos010));
+        EXPECT_EQ(ComporLinha(PerfilLinha020(c.numero), fonte, {7, 0, 2016}), linhaEsperada(campos020));
+    }
+    // A null CPF (an entry no signatory covers) keeps the line's width.
+    RegistroEcontas semCpf = ordenador;
+    semCpf.define(QStringLiteral("CPF"), QVariant());
+    campos010[26] = brancos(11);
+    campos010[4] = QStringLiteral("0000000007");
+    EXPECT_EQ(ComporLinha(PerfilLinha010(), semCpf, {7, 0, 2016}), linhaEsperada(campos010));
+}
+
+TEST(ModeloEcontas, Lancamento100DosLeiautesAntigosPorFechamentoENumeracao)
+{
+    const QString rotulo = QStringLiteral("Liquidação da Despesa ") + QString(130, QLatin1Char('x'));
+    const RegistroEcontas r =
+        linha100(QStringLiteral("52211010000"), QStringLiteral("1001000000"), QStringLiteral("3390300000"), rotulo);
+    // Every column as stored: the blank amounts and dates stay blank.
+    const std::map<int, QString> fixos = {{1, QStringLiteral("100")},
+                                          {15, QStringLiteral("1")},
+                                          {16, QStringLiteral("0000102030")},
+                                          {36, QStringLiteral("15062021")},
+                                          {44, QStringLiteral("1201")},
+                                          {48, QStringLiteral("52211010000")},
+                                          {59, QStringLiteral("D")},
+                                          {60, QStringLiteral("12011")},
+                                          {65, QStringLiteral("Empenho 12 - material")},
+                                          {365, QStringLiteral("000000000123456")},
+                                          {393, QStringLiteral("04")},
+                                          {402, QStringLiteral("Gestão")},
+                                          {606, QStringLiteral("1001000000")},
+                                          {616, QStringLiteral("01")},
+                                          {939, QStringLiteral("0000000555")},
+                                          {1047, QStringLiteral("12345678909")}};
+    using F = FechamentoLinha100Antigo;
+    using N = NumeroLinhaEcontas;
+    struct Caso {
+        const char *nome;
+        F fechamento;
+        N sequencial, contabil;
+        std::map<int, QString> esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"2014: classe e 132 do rótulo", F::Classe132, N::Corrido, N::Corrido,
+         {{4, QStringLiteral("0000000009")}, {26, QStringLiteral("0000000009")}, {1058, QStringLiteral("3390300000")},
+          {1068, rotulo.left(132)}}},
+        {"2016: classe, licitação e 84 do rótulo", F::ClasseLicitacao, N::Corrido, N::Corrido,
+         {{4, QStringLiteral("0000000009")}, {26, QStringLiteral("0000000009")}, {1058, QStringLiteral("3390300000")},
+          {1068, QStringLiteral("PE-12/2021")}, {1116, rotulo.left(84)}}},
+        {"plano antigo: 142 do rótulo, número contábil guardado", F::Rotulo142, N::Corrido, N::Armazenado,
+         {{4, QStringLiteral("0000000009")}, {26, QStringLiteral("0000000099")}, {1058, rotulo.left(142)}}},
+        {"números guardados", F::Rotulo142, N::Armazenado, N::Armazenado,
+         {{4, QStringLiteral("0000000007")}, {26, QStringLiteral("0000000099")}, {1058, rotulo.left(142)}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::map<int, QString> campos = fixos;
+        campos.insert(c.esperado.begin(), c.esperado.end());
+        EXPECT_EQ(ComporLinha(PerfilLinha100Antigo(c.fechamento, c.sequencial, c.contabil), r, {9, 9, 2016}),
+                  linhaEsperada(campos));
+    }
+    // A label shorter than its place and no classification: blanks.
+    RegistroEcontas curto = r;
+    curto.define(QStringLiteral("BRANCO2"), QStringLiteral("Saldo"));
+    curto.define(QStringLiteral("CLASS_REC_DESP"), QVariant());
+    std::map<int, QString> campos = fixos;
+    campos[4] = campos[26] = QStringLiteral("0000000009");
+    campos[1068] = QStringLiteral("Saldo");
+    EXPECT_EQ(ComporLinha(PerfilLinha100Antigo(F::Classe132, N::Corrido, N::Corrido), curto, {9, 9, 2014}),
+              linhaEsperada(campos));
+}
+
 TEST(ModeloEcontas, Trailer999)
 {
     const RegistroEcontas r{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("999")},
