@@ -11,6 +11,7 @@
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2015Econtas.h"
+#include "econtas/GeraPcaspEcontas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
@@ -406,6 +407,7 @@ void RegistraModuloEcontas()
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
     RegistraGera2015Econtas();
+    RegistraGeraPcaspEcontas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
     RegistraLeiOrcamentariaEcontas();

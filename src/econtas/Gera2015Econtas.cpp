@@ -300,7 +300,7 @@ void LinhasResponsaveisEcontas(ContextoEcontas &ctx, Database &db, const QString
 }
 
 void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &periodo, FontesRecursoDe de,
-                          bool segueSequencia)
+                          bool segueSequencia, bool devolveRecusado)
 {
     etapa(ctx, QStringLiteral("Registro Tipo 020:"));
     const bool daUnidade = de == FontesRecursoDe::Unidade;
@@ -362,6 +362,8 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
                 gravadas.insert(chave);
             } catch (const DatabaseError &) {
                 // A refused source is left out of the file.
+                if (devolveRecusado)
+                    --ctx.ContadorSequencial;
             }
         }
     }
@@ -381,7 +383,7 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
 
 // --- The entries -------------------------------------------------------------------------
 
-DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
+DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas(const RegraEquilibrioEcontas &regra)
 {
     using V = ValorColunaEcontas;
     DescricaoConstrutorEcontas d;
@@ -389,7 +391,8 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
     d.legenda = QStringLiteral("100 Gerando Saldos Iniciais contra partida saldo fianceiro");
     d.rotulo = QStringLiteral("contra partida saldo fianceiro");
     d.passoInicial = false;
-    d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
+    // The counter moves on just before the insert and stays at the entry's number.
+    d.numeracao = NumeracaoEcontas::AvancoPrimeiro;
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     // No default CPF is missed: the run's own, without a finding.
     d.achadoAssinatura = false;
@@ -408,7 +411,9 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
         {QStringLiteral("ORGAO_UNIDADE_GESTORA"), V::pela([](const FonteLinhaEcontas &f) {
              return CompletaComZeros(ZerosDez, f.documento.texto(QStringLiteral("UNDCODORGAOTCMPA")).trimmed());
          })},
-        {QStringLiteral("DATA_LANCAMENTO"), V::pela([](const FonteLinhaEcontas &f) { return DataTextoEcontas(f.ctx.DataFinal); })},
+        {QStringLiteral("DATA_LANCAMENTO"), V::pela([inicial = regra.naDataInicial](const FonteLinhaEcontas &f) {
+             return DataTextoEcontas(inicial ? f.ctx.DataInicial : f.ctx.DataFinal);
+         })},
         {QStringLiteral("COD_EVENTO"), fixo("9000")},
         {QStringLiteral("COD_CONTA"), V::pela([](const FonteLinhaEcontas &f) { return f.ctx.ContaEquilibrio; })},
         {QStringLiteral("OPERACAO_CONTABIL"), V::pela([](const FonteLinhaEcontas &f) { return f.ctx.OperacaoEquilibrio; })},
@@ -441,6 +446,11 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas()
 
 void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const QString &)
 {
+    EquilibraDebitosCreditosEcontas(ctx, db, Equilibrio2015Econtas);
+}
+
+void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const RegraEquilibrioEcontas &regra)
+{
     etapa(ctx, QStringLiteral("100 Gerando Saldos Iniciais contra partida saldo fianceiro"));
     const auto soma = [&](const char *operacao) {
         QString sql = QStringLiteral("SELECT SUM (VELOTESTE) AS VALOR from REG100 WHERE OPERACAO_CONTABIL= :param1");
@@ -454,13 +464,13 @@ void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const Q
     ctx.TotalDebitoFinanceiro = soma("D");
     ctx.TotalCreditoFinanceiro = soma("C");
     const bool creditoMaior = ctx.TotalCreditoFinanceiro > ctx.TotalDebitoFinanceiro;
-    ctx.ContaEquilibrio = creditoMaior ? QStringLiteral("23711030000") : QStringLiteral("23711020000");
+    ctx.ContaEquilibrio = creditoMaior ? regra.contaDebito : regra.contaCredito;
     ctx.OperacaoEquilibrio = creditoMaior ? QStringLiteral("D") : QStringLiteral("C");
     const Currency diferenca = diferencaEquilibrio(ctx);
     ctx.ValorTexto = diferenca.formatBr().remove(QLatin1Char('.'));
     ctx.TotalRegistros = 100;
     if (!diferenca.isZero())
-        ExecutaConstrutorEcontas(EquilibrioFinanceiroEcontas(), ctx, db);
+        ExecutaConstrutorEcontas(EquilibrioFinanceiroEcontas(regra), ctx, db);
 }
 
 // --- The run ------------------------------------------------------------------------------
@@ -569,7 +579,9 @@ const PerfilGeradorEcontas &PerfilGera2015Econtas()
         p.aposResponsaveis = aposResponsaveis;
         p.construtores = OrdemConstrutoresGera2015();
         p.paraComErrosDosConstrutores = false;
-        p.debitosCreditos = EquilibraDebitosCreditosEcontas;
+        p.debitosCreditos = [](ContextoEcontas &ctx, Database &db, const QString &periodo) {
+            EquilibraDebitosCreditosEcontas(ctx, db, periodo);
+        };
         p.correcoesAntesSaldos = {
             QStringLiteral("delete from  REG100  WHERE BRANCO2 ='Orçamento da Despesa' and VELOTESTE=0"),
             QStringLiteral("UPDATE  REG100 SET CLASS_REC_DESP = '' WHERE CLASS_REC_DESP IS NULL"),

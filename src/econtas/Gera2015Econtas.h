@@ -51,21 +51,33 @@ enum class FontesRecursoDe {
 // source among the revenue forecasts' and then the appropriations' sources,
 // each numbered by the run's counter (advanced before its insert, a refused
 // insert skipped), then their lines appended to LinhasArquivo. With
-// segueSequencia the counter ends at the number of the last line read.
+// segueSequencia the counter ends at the number of the last line read; with
+// devolveRecusado a refused insert gives its number back.
 void FontesRecursoEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &periodo, FontesRecursoDe de,
-                          bool segueSequencia);
+                          bool segueSequencia, bool devolveRecusado = false);
 
 // --- The entries ------------------------------------------------------------------
 
+// The balancing accounts of a layout (a credit for debits above credits or
+// equal, a debit below) and the entry's date.
+struct RegraEquilibrioEcontas {
+    QString contaCredito;
+    QString contaDebito;
+    bool naDataInicial = false;   // DataInicial, else DataFinal
+};
+inline const RegraEquilibrioEcontas Equilibrio2015Econtas{QStringLiteral("23711020000"), QStringLiteral("23711030000"),
+                                                          false};
+
 // The balancing entry: one fixed row on the entry-row frame, the excess of
-// ContaEquilibrio's side in ValorTexto's amount, dated DataFinal, on the
+// ContaEquilibrio's side in ValorTexto's amount, dated by the rule, on the
 // organ code of the run's managing unit's first row.
-DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas();
+DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas(const RegraEquilibrioEcontas &regra = Equilibrio2015Econtas);
 
 // The totals of the unit's entries of every period kept (all units when
 // consolidated), the balancing account and side, and the balancing entry
 // for a difference other than zero.
 void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
+void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, platform::Database &db, const RegraEquilibrioEcontas &regra);
 
 // --- The run ----------------------------------------------------------------------
 

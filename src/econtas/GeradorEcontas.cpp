@@ -38,7 +38,7 @@ public:
     void executa()
     {
         ControlesEcontas &c = m_ctx.controles;
-        if (c.codigoMunicipio.size() < 6) {
+        if (m_perfil.exigeMunicipioEEventos && c.codigoMunicipio.size() < 6) {
             c.focoMunicipio = true;
             ParaComMensagemEcontas(QStringLiteral("Código do Município inválido"));
         }
@@ -50,9 +50,9 @@ public:
         m_periodo = m_ctx.codigoPeriodo();
         if (m_perfil.apagaArquivoAnterior)
             QFile::remove(ArquivoPeriodoEcontas(m_ctx));
-        if (!m_db.exists(QStringLiteral("SELECT * FROM ECONTAS_EVENTOS")))
+        if (m_perfil.exigeMunicipioEEventos && !m_db.exists(QStringLiteral("SELECT * FROM ECONTAS_EVENTOS")))
             ParaComMensagemEcontas(QStringLiteral("tabela de eventos se encontra vazia! Proceder atualizão das tabelas"));
-        if (!m_db.exists(QStringLiteral("SELECT * FROM  ECONTAS_EVENTOS_CONTAS")))
+        if (m_perfil.exigeMunicipioEEventos && !m_db.exists(QStringLiteral("SELECT * FROM  ECONTAS_EVENTOS_CONTAS")))
             ParaComMensagemEcontas(QStringLiteral("tabela de evento/contas se encontra vazia! Proceder atualizão das tabelas"));
         LimpaErrosEcontas(m_db);
         m_ctx.ContadorSequencial = 0;
@@ -310,6 +310,16 @@ QStringList BotoesGeradorEcontas(const PerfilGeradorEcontas &perfil, int exercic
             if (p.condicao(exercicio, periodo))
                 botoes << p.botao;
     return botoes;
+}
+
+void ConcluiBalancoAnualEcontas(ContextoEcontas &ctx, Database &db, const QString &rotina)
+{
+    ctx.controles.nomeUnidade = QStringLiteral(" Balanço Geral ") + ctx.CidadeEntidade;
+    ExecutaRotinaEcontas(rotina, ctx, db);
+    ctx.controles.cronometroAtivo = false;
+    InformaEcontas(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.controles.pasta);
+    ctx.controles.emExecucao = false;
+    platform::silentAbort();
 }
 
 void ConfereDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const QString &periodo)

@@ -113,6 +113,8 @@ struct GravacaoEcontas {
 // A default profile does the least: each step it leaves empty is left out.
 struct PerfilGeradorEcontas {
     QString nome;   // the routine's name ("Gera 2018")
+    // The municipality's code and the events tables are checked first.
+    bool exigeMunicipioEEventos = true;
 
     // The closing of the competence and what goes with it (may make the run a
     // check run or end it), then the earlier file of the run's name goes.
@@ -209,6 +211,11 @@ void RegistraGeradorEcontas(const PerfilGeradorEcontas &perfil);
 // The buttons a run of the profile clicks, in order, for that exercise and
 // period code.
 QStringList BotoesGeradorEcontas(const PerfilGeradorEcontas &perfil, int exercicio, const QString &periodo);
+
+// The end of an annual balance branch: the balance routine, the unit box's
+// " Balanço Geral " text, the clock stopped, the success message, the run's
+// end.
+[[noreturn]] void ConcluiBalancoAnualEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &rotina);
 
 // The message of a debit total that differs from the credit total of the
 // period's REG100 rows (of the unit unless consolidated); the run goes on.

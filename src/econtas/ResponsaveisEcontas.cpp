@@ -64,6 +64,8 @@ struct RegrasResponsaveis {
     bool enderecoOrdenadorCortado = false;
     bool enderecoContadorCortado = true;
     int emailOrdenador = 100;             // 0: whole
+    int emailContador = 0;
+    bool paraComAchados = true;           // false: the report is shown and the run goes on
     AchadoResponsavel semOrdenadores;     // erro takes the unit's code in %1
     AchadoResponsavel semContadores;
     RecusaResponsavel recusaOrdenador;
@@ -108,6 +110,20 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.enderecoContadorCortado = false;
         r.recusaOrdenador = {QStringLiteral("Oredenador"), QStringLiteral("Oredenador"),
                              QStringLiteral("Código da conta não localizado na tabela de contas extra"), QString(), true};
+        break;
+    case V::QuadrimestrePcasp:
+        r.contadoresIniciados = false;
+        r.inicioOrdenadorNoPeriodo = true;
+        r.periodoContador = true;
+        r.enderecoContadorCortado = false;
+        r.emailContador = 100;
+        r.paraComAchados = false;
+        r.semOrdenadores = {QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"),
+                            QStringLiteral("Ordenador"),
+                            QStringLiteral("Informe os Ordenadores na tabela de Unidades Orçamentária"), false};
+        r.semContadores = {QStringLiteral("Contadores"), QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("Contador"),
+                           QStringLiteral("Informe os Contadores na tabela de Unidades Gestoras"), true};
+        r.recusaOrdenador = {};
         break;
     case V::LeiOrcamentaria2015:
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
@@ -161,7 +177,8 @@ public:
         // 6. Error test.
         if (ExistemErrosEcontas(m_db)) {
             ExibeRelatorioErros(m_ctx);
-            platform::silentAbort();
+            if (m_regras.paraComAchados)
+                platform::silentAbort();
         }
         padroes();
     }
@@ -378,7 +395,7 @@ private:
                      dataTexto(!m_regras.periodoContador && m_regras.fimContadorDoTermo && fim.isValid() ? fim
                                                                                                      : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), QString());
-            r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")));
+            r.define(QStringLiteral("EMAIL"), corta(q.text(QStringLiteral("PESEMAIL")), m_regras.emailContador));
             if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
                 achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
                        QStringLiteral("Código da Unidade no TCM Inválidos"), q.text(QStringLiteral("UNDCODORGAOTCMPA")),

@@ -24,6 +24,13 @@ enum class VarianteResponsaveisEcontas {
     // period's last day, every accountant from his start to that day; a
     // refusal other than a key one logged under "REG010".
     LeiOrcamentaria2015,
+    // The public-sector plan's layout before 2015 (quadrimesters, 902, 903):
+    // the unit's officers begun by the period's end, from the later of its
+    // start and the first day to the earlier of its end and the last day;
+    // the unit's accountants over the period's dates; addresses whole, both
+    // e-mails cut to 100; no refused insert logged; the findings shown in the
+    // report without ending the run.
+    QuadrimestrePcasp,
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or
