@@ -170,8 +170,8 @@ GravacaoEcontas gravacao()
 
 class LeiOrcamentaria2015 {
 public:
-    LeiOrcamentaria2015(ContextoEcontas &ctx, Database &db)
-        : m_ctx(ctx), m_db(db), m_exercicio(ctx.controles.exercicio)
+    LeiOrcamentaria2015(ContextoEcontas &ctx, Database &db, const VarianteLeiOrcamentariaAntiga &variante)
+        : m_ctx(ctx), m_db(db), m_exercicio(ctx.controles.exercicio), m_variante(variante)
     {
     }
 
@@ -194,19 +194,22 @@ public:
         m_ctx.ContadorSequencial = 1;
         m_ctx.controles.unidades = QStringLiteral("1 de 5:");
         etapa(m_ctx, QStringLiteral("Registro Tipo 000:"));
-        InsereCabecalhoEcontas(m_ctx, m_db, tipo, QStringLiteral("BAL%100").arg(m_exercicio));
+        const bool doPeriodo = m_variante.cabecalhoDoPeriodo;
+        InsereCabecalhoEcontas(m_ctx, m_db, tipo, VersaoLayoutEcontas(m_exercicio),
+                               doPeriodo ? CabecalhoAntigoEcontas : CamposCabecalhoEcontas{});
         m_ctx.LinhasArquivo.clear();
         {
             platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO= :PARAM1"));
             q.bind(QStringLiteral("PARAM1"), tipo).exec();
             while (q.next())
-                acrescenta(MontaLinha000(RegistroEcontas::daConsulta(q)));
+                acrescenta(ComporLinha(doPeriodo ? PerfilLinha000Antigo() : PerfilLinha000(),
+                                       RegistroEcontas::daConsulta(q), {}));
         }
 
         // 3.-6. Every officer and accountant, the error gate, their lines.
         m_ctx.controles.unidades = QStringLiteral("2 de 5:");
         etapa(m_ctx, QStringLiteral("Registro Tipo 010:"));
-        ResponsaveisEcontas(m_ctx, m_db, VarianteResponsaveisEcontas::LeiOrcamentaria2015);
+        ResponsaveisEcontas(m_ctx, m_db, m_variante.responsaveis);
         LinhasResponsaveisEcontas(m_ctx, m_db, m_periodo);
         passoUnidades();
 
@@ -219,7 +222,7 @@ public:
         m_ctx.controles.unidades = QStringLiteral("4 de 5:");
         m_ctx.UltimoSequencialLancamento = 0;
         m_ctx.ContadorLote = 0;
-        ExecutaConstrutorEcontas(LeiOrcamentariaEcontas(LayoutLeiOrcamentaria::Layout2015), m_ctx, m_db);
+        ExecutaConstrutorEcontas(LeiOrcamentariaEcontas(m_variante.layout), m_ctx, m_db);
 
         // 11.-12.
         m_db.exec(QStringLiteral("UPDATE REG100 SET BRANCO2 = :PARAM1 WHERE BRANCO2 IS NULL"),
@@ -266,6 +269,7 @@ private:
     ContextoEcontas &m_ctx;
     Database &m_db;
     const int m_exercicio;
+    const VarianteLeiOrcamentariaAntiga m_variante;
     const QString m_periodo = QStringLiteral("901");
 };
 
@@ -545,9 +549,9 @@ void TestaBloqueioGera2015(ContextoEcontas &ctx, Database &db, const QString &)
                                               "bloqueado para nova geração"));
 }
 
-void LeiOrcamentariaGera2015(ContextoEcontas &ctx, Database &db)
+void LeiOrcamentariaGera2015(ContextoEcontas &ctx, Database &db, const VarianteLeiOrcamentariaAntiga &variante)
 {
-    LeiOrcamentaria2015(ctx, db).executa();
+    LeiOrcamentaria2015(ctx, db, variante).executa();
 }
 
 const PerfilGeradorEcontas &PerfilGera2015Econtas()
@@ -568,12 +572,12 @@ const PerfilGeradorEcontas &PerfilGera2015Econtas()
         p.limpezaPeriodo = limpaPeriodo;
         p.verificacoesOrcamento = VerificacoesOrcamentoGera2015();
         p.balancoAnual = balancoAnual;
-        p.leiOrcamentaria = LeiOrcamentariaGera2015;
+        p.leiOrcamentaria = [](ContextoEcontas &ctx, Database &db) { LeiOrcamentariaGera2015(ctx, db); };
         p.antesDoCabecalho = antesDoCabecalho;
         p.cabecalho = {[](const ContextoEcontas &ctx) {
                            return ctx.controles.retificadora ? QStringLiteral("998") : ctx.codigoPeriodo();
                        },
-                       [](int exercicio) { return QStringLiteral("BAL%100").arg(exercicio); }, &PerfilLinha000Antigo(),
+                       VersaoLayoutEcontas, &PerfilLinha000Antigo(),
                        cabecalho};
         p.responsaveis = VarianteResponsaveisEcontas::Quadrimestre2015;
         p.aposResponsaveis = aposResponsaveis;

@@ -14,6 +14,8 @@
 // lines back moves the run's counter.
 #include "econtas/GeradorEcontas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "econtas/LoaEcontas.h"
+#include "econtas/ResponsaveisEcontas.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,9 +98,19 @@ QStringList BotoesGera2015(int exercicio, const QString &periodo);
 // FERSITUACAO 2 ends the run with its message.
 void TestaBloqueioGera2015(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
 
+// What the budget-law branch of a layout before 2018 writes: the 2015 layout
+// its header with the declarant's CNPJ in the line of the layout from 2018;
+// the public-sector plan's layout the period header (no CNPJ, twenty zeros)
+// in its own line; the persons' rules and the entries' layout.
+struct VarianteLeiOrcamentariaAntiga {
+    bool cabecalhoDoPeriodo = false;
+    VarianteResponsaveisEcontas responsaveis = VarianteResponsaveisEcontas::LeiOrcamentaria2015;
+    LayoutLeiOrcamentaria layout = LayoutLeiOrcamentaria::Layout2015;
+};
+
 // The budget-law branch (901): the whole entity's file; always ends with a
 // message or the error report and a silent abort.
-void LeiOrcamentariaGera2015(ContextoEcontas &ctx, platform::Database &db);
+void LeiOrcamentariaGera2015(ContextoEcontas &ctx, platform::Database &db, const VarianteLeiOrcamentariaAntiga &variante = {});
 
 const PerfilGeradorEcontas &PerfilGera2015Econtas();
 

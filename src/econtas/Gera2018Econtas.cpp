@@ -384,7 +384,7 @@ const PerfilGeradorEcontas &PerfilGera2018Econtas()
         p.balancoAnual = balancoAnual;
         p.rotinaLeiOrcamentaria = QStringLiteral("GeraArquivoLoa");
         p.cabecalho = {tipoDeclaracao,
-                       [](int exercicio) { return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00"); },
+                       VersaoLayoutEcontas,
                        &PerfilLinha000()};
         p.responsaveis = VarianteResponsaveisEcontas::Periodo;
         p.periodosDiretos = {{QStringLiteral("113"), QStringLiteral("Gerando Slados Finais - 113"), QStringLiteral("SalF21")}};

@@ -179,13 +179,14 @@ const PerfilGeradorEcontas &PerfilGeraPcaspEcontas()
             p.alteracoes.push_back({{QString::fromLatin1(sql)}, {}, {}, 0});
         p.limpezaPeriodo = LimpaPeriodoGeraPcasp;
         p.balancoAnual = balancoAnual;
+        p.leiOrcamentaria = [](ContextoEcontas &ctx, Database &db) {
+            LeiOrcamentariaGera2015(ctx, db, {true, VarianteResponsaveisEcontas::LeiOrcamentariaPcasp,
+                                              LayoutLeiOrcamentaria::Pcasp});
+        };
         p.antesDoCabecalho = ContinuaNumeracaoGeraPcasp;
         // The 2015 header with a blank USO_ORGAO.
         p.cabecalho = p2015.cabecalho;
         p.cabecalho.tipoDeclaracao = tipoDeclaracao;
-        p.cabecalho.versaoLayout = [](int exercicio) {
-            return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00");
-        };
         p.cabecalho.insercao = [](ContextoEcontas &ctx, Database &db, const QString &tipo, const QString &versao) {
             InsereCabecalhoEcontas(ctx, db, tipo, versao, CabecalhoAntigoEcontas);
         };

@@ -226,6 +226,11 @@ private:
 
 }
 
+QString VersaoLayoutEcontas(int exercicio)
+{
+    return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00");
+}
+
 void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QString &tipoDeclaracao,
                             const QString &versaoLayout, const CamposCabecalhoEcontas &campos)
 {

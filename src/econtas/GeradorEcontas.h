@@ -176,6 +176,9 @@ struct CamposCabecalhoEcontas {
 inline const CamposCabecalhoEcontas CabecalhoAntigoEcontas{QStringLiteral("00000000000000000000"), false,
                                                           QStringLiteral(" ")};
 
+// The layout version of the header: "BAL" + the exercise + "00".
+QString VersaoLayoutEcontas(int exercicio);
+
 // The header row of a run (REG000): the declaration and layout version with
 // the run's sequence number, exercise, sphere, generation date, municipality
 // and CNPJ.

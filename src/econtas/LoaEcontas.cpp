@@ -139,7 +139,7 @@ PasseConstrutorEcontas passeLeiOrcamentaria(const QString &legenda, const QStrin
 
 PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
 {
-    const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
+    const bool layout2015 = layout != LayoutLeiOrcamentaria::Atual;
     PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orçamento Receita PCASP "),
                                                     QStringLiteral("ORE"));
     const QString tabelas = QStringLiteral(
@@ -195,7 +195,9 @@ PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
         {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
         {QStringLiteral("COD_FONTE_RECURSO"),
          pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })},
-        {QStringLiteral("CLASS_REC_DESP"), pela([layout2015](const FonteLinhaEcontas &f) {
+        {QStringLiteral("CLASS_REC_DESP"), pela([layout, layout2015](const FonteLinhaEcontas &f) {
+             if (layout == LayoutLeiOrcamentaria::Pcasp)
+                 return texto(f, "NATCOD_TCMPA");
              return layout2015 ? ClasseReceitaLeiOrcamentaria2015(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"))
                                : ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
                                                               f.ctx.controles.exercicio);
@@ -210,7 +212,7 @@ PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
 
 PasseConstrutorEcontas dotacoes(LayoutLeiOrcamentaria layout)
 {
-    const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
+    const bool layout2015 = layout != LayoutLeiOrcamentaria::Atual;
     PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orcamento despesa PCASP "),
                                                     QStringLiteral("ODE"));
     const QString tabelas = QStringLiteral(
@@ -272,7 +274,7 @@ DescricaoConstrutorEcontas LeiOrcamentariaEcontas(LayoutLeiOrcamentaria layout)
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.assinaturaSemData = true;
     d.colunas100 = ColunasLinha100Econtas();
-    if (layout == LayoutLeiOrcamentaria::Layout2015) {
+    if (layout != LayoutLeiOrcamentaria::Atual) {
         d.contadorDoOrgao = true;
         for (const char *coluna : {"UG", "DTINI", "DTFIM", "REG090"})
             d.colunas100.removeAll(QString::fromLatin1(coluna));

@@ -21,7 +21,9 @@ struct PerfilLinha;
 // with the forecast's sign, a refused debit row dropped and its credit still
 // written, every CPF the first of the row's organ, an appropriation taking a
 // third number it leaves unused.
-enum class LayoutLeiOrcamentaria { Atual, Layout2015 };
+// Pcasp (the public-sector plan before 2015): as 2015-2017 but a revenue
+// line's CLASS_REC_DESP is its nature's court code whatever its length.
+enum class LayoutLeiOrcamentaria { Atual, Layout2015, Pcasp };
 
 // The entry rows of the budget law: the revenue forecasts (above or below
 // zero) and the appropriations, each line a lot of a debit and a credit row.

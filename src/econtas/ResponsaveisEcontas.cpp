@@ -63,6 +63,8 @@ struct RegrasResponsaveis {
     bool fimContadorDoTermo = true;       // the accountant's end when set
     bool enderecoOrdenadorCortado = false;
     bool enderecoContadorCortado = true;
+    bool bairroOrdenadorCortado = false;    // the district alone cut to 20
+    bool telefonesContadorInteiros = false;
     int emailOrdenador = 100;             // 0: whole
     int emailContador = 0;
     bool paraComAchados = true;           // false: the report is shown and the run goes on
@@ -124,6 +126,15 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.semContadores = {QStringLiteral("Contadores"), QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("Contador"),
                            QStringLiteral("Informe os Contadores na tabela de Unidades Gestoras"), true};
         r.recusaOrdenador = {};
+        break;
+    case V::LeiOrcamentariaPcasp:
+        r = regras(V::LeiOrcamentaria2015);
+        r.emailOrdenador = 100;
+        r.bairroOrdenadorCortado = true;
+        r.telefonesContadorInteiros = true;
+        r.recusaOrdenador = {QStringLiteral("REG010"), QStringLiteral("REG010"), QString(), QString(), true};
+        r.recusaContador = {QStringLiteral("B. Receita Extra"), QStringLiteral("B. Receita Extra"), QString(), QString(),
+                            true};
         break;
     case V::LeiOrcamentaria2015:
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
@@ -219,7 +230,8 @@ private:
     }
 
     // The person's columns of a row (a missing person gives empty texts).
-    void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r)
+    void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r, bool bairroCortado = false,
+                bool telefonesInteiros = false)
     {
         const auto texto = [&](const char *campo, int largura) {
             return corta(q.text(QString::fromLatin1(campo)), largura);
@@ -230,13 +242,14 @@ private:
         r.define(QStringLiteral("ORGAO_EMISSOR"), texto("PESORGAO", 0));
         r.define(QStringLiteral("DATA_EMISSAO"), dataTexto(q.value(QStringLiteral("PESEMISSAORG")).toDate()));
         r.define(QStringLiteral("ENDERECO"), texto("PESENDERECO", cortado ? 50 : 0));
-        r.define(QStringLiteral("BAIRRO"), texto("PESBAIRRO", cortado ? 20 : 0));
+        r.define(QStringLiteral("BAIRRO"), texto("PESBAIRRO", cortado || bairroCortado ? 20 : 0));
         r.define(QStringLiteral("CIDADE"), texto("PESCIDADE", cortado ? 20 : 0));
         r.define(QStringLiteral("CEP"), texto("PESCEP", 0));
         r.define(QStringLiteral("UF"), texto("PESUF", 0));
-        r.define(QStringLiteral("FONE_RESIDENCIAL"), texto("PESTELEFONE", 10));
-        r.define(QStringLiteral("FONE_COMERCIAL"), texto("PESTELEFONE", 10));
-        r.define(QStringLiteral("CELULAR"), texto("PESCELULAR", 10));
+        const int telefone = telefonesInteiros ? 0 : 10;
+        r.define(QStringLiteral("FONE_RESIDENCIAL"), texto("PESTELEFONE", telefone));
+        r.define(QStringLiteral("FONE_COMERCIAL"), texto("PESTELEFONE", telefone));
+        r.define(QStringLiteral("CELULAR"), texto("PESCELULAR", telefone));
     }
 
     RegistroEcontas base(const QString &orgao, const QString &cargo)
@@ -334,7 +347,7 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("1"));
-            pessoa(q, m_regras.enderecoOrdenadorCortado, r);
+            pessoa(q, m_regras.enderecoOrdenadorCortado, r, m_regras.bairroOrdenadorCortado);
             const QDate inicio = q.value(QStringLiteral("UOOINICIO")).toDate();
             const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"),
@@ -386,7 +399,7 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("2"));
-            pessoa(q, m_regras.enderecoContadorCortado, r);
+            pessoa(q, m_regras.enderecoContadorCortado, r, false, m_regras.telefonesContadorInteiros);
             const QDate fim = q.value(QStringLiteral("UGAFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"), dataTexto(m_regras.periodoContador
                                                                    ? m_ctx.DataInicial

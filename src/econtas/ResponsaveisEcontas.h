@@ -31,6 +31,12 @@ enum class VarianteResponsaveisEcontas {
     // e-mails cut to 100; no refused insert logged; the findings shown in the
     // report without ending the run.
     QuadrimestrePcasp,
+    // Its budget law (901): every officer of any term from its start, every
+    // accountant from his start, both to the period's last day; the officer's
+    // district cut to 20, the accountant's telephones and e-mail whole; a
+    // refusal other than a key one logged under "REG010" (officers) or
+    // "B. Receita Extra" (accountants).
+    LeiOrcamentariaPcasp,
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or

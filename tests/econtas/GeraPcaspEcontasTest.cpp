@@ -112,9 +112,10 @@ struct GeraPcasp : ::testing::Test {
         return pasta.path() + QStringLiteral("/BELÉM_Prefeitura_") + item + QStringLiteral("_2014_ECONTAS.TXT");
     }
 
-    QStringList linhas(const QString &item)
+    QStringList linhas(const QString &item) { return linhasDe(arquivo(item)); }
+    static QStringList linhasDe(const QString &caminho)
     {
-        QFile f(arquivo(item));
+        QFile f(caminho);
         if (!f.open(QIODevice::ReadOnly))
             return {};
         QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
@@ -281,20 +282,21 @@ TEST_F(GeraPcasp, TheFileHoldsTheRecordsAndTheEntriesByEntryDebitFirstWithTheirS
 
 TEST_F(GeraPcasp, ThePersonsFindingsAreReportedAndTheRunGoesOnAndARefusedSourceGivesItsNumberBack)
 {
-    // The officer without telephone; a second source whose insert the table refuses.
+    // The officer without telephone; the first source's insert refused by the table.
     db().runScript(QStringLiteral(
         "UPDATE PESSOA SET PESTELEFONE = NULL WHERE PESCOD = 1;"
         "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('2000', 'CONVENIOS');"
         "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE) VALUES (2, '2000', '0201');"
-        "ALTER TABLE REG020 ADD CONSTRAINT CK_REG020_TESTE CHECK (CODIGO_FONTE <> '2000000000');"));
+        "ALTER TABLE REG020 ADD CONSTRAINT CK_REG020_TESTE CHECK (CODIGO_FONTE <> '1000000000');"));
     ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(amb.relatorios, 1);
-    EXPECT_TRUE(amb.achadosLancamento().contains(QStringLiteral("Ordenador|Ordenador|Telefone Fixo|Campo sem dados||1")));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REG020")), 1);
+    EXPECT_TRUE(amb.achadosLancamento().contains(QStringLiteral("Ordenador|Ordenador|Telefone Fixo|Campo sem dados||1")))
+        << amb.achadosLancamento().join(QLatin1Char('\n')).toStdString();
     const QStringList l = linhas(Quadrimestre1);
     ASSERT_EQ(l.size(), 5);   // header, two persons, one source, trailer
-    EXPECT_EQ(l[3].mid(3, 10), QStringLiteral("0000000004"));
-    EXPECT_EQ(l[4].mid(3, 10), QStringLiteral("0000000005"));
+    EXPECT_EQ(l[3].left(13), QStringLiteral("0200000000004"));
+    EXPECT_EQ(l[3].mid(25, 10), QStringLiteral("2000000000"));
+    EXPECT_EQ(l[4].left(13), QStringLiteral("9990000000005"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT USO_ORGAO FROM REG000")).toString().trimmed(), QString());
 }
 
@@ -311,6 +313,54 @@ TEST_F(GeraPcasp, TheAnnualBalanceRemovesItsEntriesRunsTheBalanceAndEndsTheRun)
     EXPECT_EQ(amb.prompt.texts().last(),
               QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path());
     EXPECT_FALSE(amb.ctx.controles.cronometroAtivo);
+}
+
+TEST_F(GeraPcasp, TheBudgetLawNumbersItsRecordsInOrderAndTakesTheCourtCodeWhateverItsLength)
+{
+    periodo(QStringLiteral("901 LOA"));
+    amb.ctx.controles.retificadora = false;
+    db().runScript(QStringLiteral(
+        "INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATCOD_TCMPA) VALUES ('11120200', 'IPTU', '41120200');"
+        "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE) "
+        "VALUES (1, '11120200', 300, '02', '01', '0201');"
+        "UPDATE PREVISAOFONTERECEITA SET PRENATUREZARECEITA = '11120200';"
+        "INSERT INTO FONTERECURSO (FONCOD, FONNOME) VALUES ('2000', 'CONVENIOS');"
+        "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestão');"
+        "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNUMERO, PRJNOME) VALUES ('X1', 'P1', 'Manutenção');"
+        "INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATCOD_TCMPA) VALUES ('33903900', 'Serviços', '3390390000');"
+        "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, "
+        "DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT, DOTNUMEROPROJETO, DOTELEMENTO, DOTVALOR) "
+        "VALUES (100, '02', '01', '10', '122', '0001', '2', '001', 'X1', 'P1', '33903900', 1200);"
+        "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (2, 100, '2000');"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.prompt.texts().last(),
+              QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path());
+    EXPECT_TRUE(amb.achadosLancamento().isEmpty()) << amb.achadosLancamento().join(QLatin1Char('\n')).toStdString();
+    // The whole entity's file, without the unit's name.
+    const QStringList l = linhasDe(pasta.path() + QStringLiteral("/BELÉM_901 LOA_2014_ECONTAS.TXT"));
+    QStringList tipos, numeros;
+    for (const QString &linha : l) {
+        tipos << linha.left(3);
+        numeros << linha.mid(3, 10);
+    }
+    EXPECT_EQ(tipos, QStringList({QStringLiteral("000"), QStringLiteral("010"), QStringLiteral("010"),
+                                  QStringLiteral("010"), QStringLiteral("020"), QStringLiteral("020"),
+                                  QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("100"),
+                                  QStringLiteral("100"), QStringLiteral("999")}));
+    EXPECT_EQ(numeros, QStringList({QStringLiteral("0000000001"), QStringLiteral("0000000002"),
+                                    QStringLiteral("0000000003"), QStringLiteral("0000000004"),
+                                    QStringLiteral("0000000005"), QStringLiteral("0000000006"),
+                                    QStringLiteral("0000000007"), QStringLiteral("0000000008"),
+                                    QStringLiteral("0000000009"), QStringLiteral("0000000010"),
+                                    QStringLiteral("0000000012")}));
+    ASSERT_EQ(l.size(), 11);
+    // The period's header: no CNPJ, twenty zeros as the last declaration.
+    EXPECT_EQ(l[0].mid(78, 40), QStringLiteral("BAL20140090105052014") + QString(20, QLatin1Char('0')));
+    for (int i : {6, 7})
+        EXPECT_EQ(l[i].mid(1057, 10), QStringLiteral("41120200  ")) << i;
+    for (int i : {8, 9})
+        EXPECT_EQ(l[i].mid(1057, 10), QStringLiteral("3390390000")) << i;
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT CNPJ FROM REG000 WHERE TIPO_DECLARACAO = '901'")).toString().trimmed().isEmpty());
 }
 
 }
