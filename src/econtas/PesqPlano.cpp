@@ -1,6 +1,6 @@
 #include "PesqPlano.h"
 
-#include "registries/ModuloCadastros.h"
+#include "registries/FPlanoContasUnico.h"
 #include "registries/TCadastroBase.h"
 
 #include "app/FPrincipal.h"
@@ -26,12 +26,6 @@ QPointer<TCadastroBase> &referencia()
 {
     static QPointer<TCadastroBase> janela;
     return janela;
-}
-
-// The stored code shown through the mask 9.9.9.9.9.99.99.99.99.99.
-QString contaComPontos(const QVariant &conta)
-{
-    return registries::CodigoComPontos(conta, {1, 1, 1, 1, 1, 2, 2, 2, 2, 2});
 }
 
 // "&Ok" and a double click on the list (empty or not) pick the current
@@ -61,13 +55,6 @@ public:
 
 }
 
-QString TextoBuscaPlano(const QString &coluna, const QString &texto)
-{
-    static const QStringList umCaractere{QStringLiteral("PLCSISTEMA"), QStringLiteral("PLCNATUREZA"),
-                                         QStringLiteral("PLCTIPO"), QStringLiteral("PLCRPPS"), QStringLiteral("PLCEXTRA")};
-    return umCaractere.contains(coluna) ? texto.left(1) : texto;
-}
-
 const DescricaoCadastro &DescricaoPesqPlano()
 {
     static const DescricaoCadastro d = [] {
@@ -81,21 +68,15 @@ const DescricaoCadastro &DescricaoPesqPlano()
         d.botoesDireitos = {QStringLiteral("btnincluir")};
         d.botoesOcultos = {QStringLiteral("btnalterar"), QStringLiteral("btnexcluir"), QStringLiteral("btnsalvar"),
                            QStringLiteral("btncancelar"), QStringLiteral("btnimprimir")};
-        d.camposBusca = {{QString::fromUtf8("Código"), QStringLiteral("PLCCONTA")},
-                         {QStringLiteral("Nome"), QStringLiteral("PLCNOME")},
-                         {QStringLiteral("Sistema"), QStringLiteral("PLCSISTEMA")},
-                         {QStringLiteral("Natureza"), QStringLiteral("PLCNATUREZA")},
-                         {QStringLiteral("Tipo"), QStringLiteral("PLCTIPO")},
-                         {QString::fromUtf8("Nível"), QStringLiteral("PLCNIVEL")},
-                         {QStringLiteral("RPPS"), QStringLiteral("PLCRPPS")},
-                         {QStringLiteral("Extra"), QStringLiteral("PLCEXTRA")}};
-        d.campoInicial = QStringLiteral("PLCCONTA");
-        d.ordemSegueCampo = true;
-        d.textoDaBusca = TextoBuscaPlano;
-        d.grade = {{QStringLiteral("PLCCONTA"), QString::fromUtf8("Código"), contaComPontos},
-                   {QStringLiteral("PLCNOME"), QStringLiteral("Nome"), {}}};
+        // The search and the code and name columns of the chart's registry.
+        const DescricaoCadastro &plano = registries::DescricaoPlanoContasUnico();
+        d.camposBusca = plano.camposBusca;
+        d.campoInicial = plano.campoInicial;
+        d.ordemSegueCampo = plano.ordemSegueCampo;
+        d.textoDaBusca = plano.textoDaBusca;
+        d.grade = {plano.grade.at(0), plano.grade.at(1)};
         CampoEdicao conta{QStringLiteral("PLCCONTA"), QString::fromUtf8("Código"), CampoEdicao::Texto};
-        conta.exibe = contaComPontos;
+        conta.exibe = plano.grade.at(0).exibe;
         d.edicao = {conta,
                     {QStringLiteral("PLCNOME"), QStringLiteral("Nome"), CampoEdicao::Texto},
                     {QStringLiteral("PLCCOD"), QStringLiteral("Sequencial"), CampoEdicao::Inteiro},

@@ -16,10 +16,6 @@ class TCadastroBase;
 
 const registries::DescricaoCadastro &DescricaoPesqPlano();
 
-// The search text of a column: the one-character indications compare their
-// first character only.
-QString TextoBuscaPlano(const QString &coluna, const QString &texto);
-
 // The picker on a connection (a fresh window).
 registries::TCadastroBase *CriaPesqPlano(platform::Database &db);
 // The window's single reference, created on the first call.

@@ -315,8 +315,6 @@ TEST_F(PesqPlano, TheSearchComparesOneCharacterIndicationsByTheirFirstCharacter)
         handler([&] { j->pesquisa(); });
         EXPECT_EQ(coluna(j->dados(), QStringLiteral("PLCCOD")), c.codigos) << c.texto;
     }
-    EXPECT_EQ(TextoBuscaPlano(QStringLiteral("PLCEXTRA"), QStringLiteral("Sim")), QStringLiteral("S"));
-    EXPECT_EQ(TextoBuscaPlano(QStringLiteral("PLCNOME"), QStringLiteral("Sim")), QStringLiteral("Sim"));
 }
 
 TEST_F(PesqPlano, APickHandsBackTheAccountAndTheTagSurvivesTheNextShowing)
