@@ -74,14 +74,6 @@ bool retida(const RegistroEcontas &d)
 
 QString contaBanco(const RegistroEcontas &d) { return d.texto(QStringLiteral("CONPCASP")).trimmed().left(11); }
 
-struct BancoEcontas {
-    QString banco = QStringLiteral("000");
-    QString agencia = QStringLiteral(" ");
-    QString conta = QStringLiteral(" ");
-    QString tipo = QStringLiteral("0");
-    QString numero = QStringLiteral(" ");
-};
-
 // The bank columns of an entry (1 to 4) of a receipt's document.
 BancoEcontas banco(const RegistroEcontas &d, PasseReceita passe, int entrada)
 {

@@ -104,6 +104,21 @@ public:
             }
         }
 
+        if (std::any_of(d.passes.begin(), d.passes.end(),
+                        [](const PasseConstrutorEcontas &p) { return !p.campoReferencial.isEmpty(); })) {
+            // The referential's code is an integer, the registry's event a text.
+            platform::Query c = db.query(QStringLiteral(
+                "SELECT R.IDENTIFICADOR, C.EVENTO, C.CONTA, C.LANCAMENTO, C.EVENTOTCMPA FROM ECONTAS_REFERENCIAL R "
+                "JOIN ECONTAS_EVENTOS E ON TRIM(E.EVENTO) = CAST(R.CODIGO AS VARCHAR(11)) "
+                "JOIN ECONTAS_EVENTOS_CONTAS C ON C.EVENTO = E.EVENTO "
+                "ORDER BY R.IDENTIFICADOR, E.EVENTO, C.EVENTOTCMPA, C.LANCAMENTO DESC, C.CONTA"));
+            c.exec();
+            while (c.next())
+                contasReferencial[c.text(QStringLiteral("IDENTIFICADOR")).trimmed()].push_back(
+                    {c.text(QStringLiteral("EVENTO")), c.text(QStringLiteral("CONTA")),
+                     int(c.integer(QStringLiteral("LANCAMENTO"))), c.text(QStringLiteral("EVENTOTCMPA")).trimmed()});
+        }
+
         platform::Query f = db.query(QStringLiteral(
             "SELECT DPFREDUZIDO, DPFCODFONTE FROM DOTACOESPORFONTE ORDER BY DPFREDUZIDO, DPFCOD"));
         f.exec();
@@ -161,6 +176,7 @@ public:
     QHash<QString, std::vector<ContaEventoEcontas>> contasEvento;
     QHash<QString, std::vector<ContaEventoEcontas>> contasRegistro;   // by the registry's EVENTO
     QHash<QString, std::vector<ContaEventoEcontas>> contasDoEvento;   // with the event's EVENTOTCMPA
+    QHash<QString, std::vector<ContaEventoEcontas>> contasReferencial;   // by the referential's revenue code
     QHash<int, QString> fontes;
     QHash<int, PessoaEcontas> pessoas;
     QHash<QString, QString> naturezas;
@@ -193,6 +209,7 @@ public:
         m_ctx.controles.etapa = m_d.legenda;
         m_ctx.controles.progressoEtapa = 0;
         m_ctx.RegistroAtual = 1;
+        m_ctx.DocumentoClique = 0;
         m_ctx.ContadorLote = 0;
         if (m_d.passoInicial)
             ++m_ctx.ContadorSequencial;
@@ -313,6 +330,7 @@ private:
     {
         if (p.passoDocumento)
             ++m_ctx.ContadorSequencial;
+        ++m_ctx.DocumentoClique;
         const bool reaberto = !p.campoChaveAnterior.isEmpty();
         m_anterior = nullptr;
         if (reaberto) {
@@ -349,19 +367,27 @@ private:
         if (!p.linhasFixas.empty()) {
             for (const LinhaFixaEcontas &fixa : p.linhasFixas)
                 gravadas += linha(p, documento, nullptr, nullptr, &fixa, chave) ? 1 : 0;
-        } else if (!p.campoEventoRegistro.isEmpty()) {
-            const auto achadas = m_caches.contasDoEvento.constFind(documento.texto(p.campoEventoRegistro).trimmed());
-            if (achadas == m_caches.contasDoEvento.constEnd()) {
+        } else if (!p.campoEventoRegistro.isEmpty() || !p.campoReferencial.isEmpty()) {
+            const bool referencial = !p.campoReferencial.isEmpty();
+            const auto &porCodigo = referencial ? m_caches.contasReferencial : m_caches.contasDoEvento;
+            const auto achadas =
+                porCodigo.constFind(documento.texto(referencial ? p.campoReferencial : p.campoEventoRegistro).trimmed());
+            if (achadas == porCodigo.constEnd()) {
                 semContas(p, documento);
             } else {
                 const std::vector<ContaEventoEcontas> &contas = *achadas;
                 size_t proxima = 0;
+                bool antes = !p.contaLinhaAntes;
                 for (int posicao = 1; proxima < contas.size(); ++posicao) {
                     const auto fixa = p.linhasPosicao.find(posicao);
-                    if (fixa != p.linhasPosicao.end())
+                    if (fixa != p.linhasPosicao.end()) {
                         gravadas += linha(p, documento, &contas[proxima], nullptr, &fixa->second, chave) ? 1 : 0;
-                    else
+                    } else if (!antes && p.contaLinhaAntes(contas[proxima])) {
+                        antes = true;
+                        gravadas += linha(p, documento, &contas[proxima], nullptr, &p.linhaAntes, chave) ? 1 : 0;
+                    } else {
                         gravadas += linha(p, documento, &contas[proxima++], nullptr, nullptr, chave) ? 1 : 0;
+                    }
                 }
             }
         } else {
@@ -620,12 +646,15 @@ private:
                      m_caches.primeiraAssinatura(m_d.contadorDoOrgao ? orgao : QString(), QStringLiteral("2")));
             return;
         }
-        if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
+        if (!p.procuraOrdenador.value_or(true)) {
+            // No officer looked up: the default stays.
+        } else if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data)) {
             r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
-        else if (m_d.achadoAssinatura)
+        } else if (m_d.achadoAssinatura) {
             achado(ou(p.tabelaOrdenador, QStringLiteral("Ordenador")), ou(p.relacaoOrdenador, m_relacaoAssinatura),
                    QStringLiteral("Data de Gestão"), QStringLiteral("Não existe ordenador para data do lançamento"), data,
                    ug, 0, m_d.assinaturaPorLinha);
+        }
         if (!p.procuraContador.value_or(m_d.procuraContador))
             return;
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
@@ -685,6 +714,7 @@ private:
                 return false;
             }
         }
+        m_ctx.ContadorSequencial += p.passoLinha;
         RegistroEcontas r = linhaPadrao(p, doc, conta, historico, chave);
         aplica(p.colunas, doc, conta, historico, r);
         if (fixa)
@@ -697,6 +727,8 @@ private:
         if (plano.ativa && (!fixa || fixa->verificaConta) && !m_caches.planos.contains(codConta.left(9)))
             achado(plano.tabela, plano.relacao, QString(), plano.erro, codConta, r.texto(plano.ocorrencia2), 0,
                    plano.cadaLinha);
+        if (p.insereLinha && !p.insereLinha({doc, conta, r, m_ctx, historico, m_anterior}))
+            return false;
         const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera(p)));
         r.define(QStringLiteral("SEQUENCIAL"), numero);
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);
@@ -781,8 +813,11 @@ private:
     {
         const bool estrangeira = contem(mensagem, "FOREIGN KEY");
         const bool primaria = !estrangeira && contem(mensagem, "PRIMARY");
-        const auto registra = [&](const QString &erro) {
-            achado(t.tabela, t.relacao, QString(), erro, r.texto(t.ocorrencia1), r.texto(t.ocorrencia2),
+        const auto registra = [&](const QString &erro,
+                                  const std::optional<TratamentoInsercaoEcontas::Registro> &proprio = std::nullopt) {
+            const TratamentoInsercaoEcontas::Registro textos =
+                proprio ? *proprio : TratamentoInsercaoEcontas::Registro{t.tabela, t.relacao, t.ocorrencia1, t.ocorrencia2};
+            achado(textos.tabela, textos.relacao, QString(), erro, r.texto(textos.ocorrencia1), r.texto(textos.ocorrencia2),
                    m_ctx.RegistroAtual);
         };
         switch (t.politica) {
@@ -792,14 +827,14 @@ private:
         case PoliticaInsercaoEcontas::Registrada:
             if (estrangeira) {
                 if (!t.erroChaveEstrangeira.isEmpty())
-                    registra(t.erroChaveEstrangeira);
+                    registra(t.erroChaveEstrangeira, t.registroEstrangeira);
                 else if (t.chavesComMensagem)
-                    registra(mensagem);
+                    registra(mensagem, t.registroEstrangeira);
             } else if (primaria) {
                 if (!t.erroChavePrimaria.isEmpty())
-                    registra(t.erroChavePrimaria);
+                    registra(t.erroChavePrimaria, t.registroPrimaria);
                 else if (t.chavesComMensagem)
-                    registra(mensagem);
+                    registra(mensagem, t.registroPrimaria);
             } else if (t.registraOutras) {
                 registra(mensagem);
             }

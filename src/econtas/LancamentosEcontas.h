@@ -41,6 +41,16 @@ struct TratamentoInsercaoEcontas {
     QString mensagem;                // Mensagem: the box's text; empty: the database's message
     bool registraOutras = true;      // Registrada: a refusal of any other message logged
     bool chavesComMensagem = false;  // Registrada: a key refusal without its text logged with the database's message
+    // Registrada: a key refusal logged under texts of its own instead of the
+    // policy's table, relation and occurrence columns.
+    struct Registro {
+        QString tabela;
+        QString relacao;
+        QString ocorrencia1;
+        QString ocorrencia2;
+    };
+    std::optional<Registro> registroEstrangeira = std::nullopt;
+    std::optional<Registro> registroPrimaria = std::nullopt;
 };
 
 // What a rule of a column sees: the document, the event account row (none
@@ -199,9 +209,19 @@ struct PasseConstrutorEcontas {
     // registry's EVENTO; its account rows come by the event's own court event
     // (their EVENTOTCMPA) and LANCAMENTO descending.
     QString campoEventoRegistro;
+    // Instead of a standard history: the document's field holding a revenue
+    // code; its account rows are those of the events ECONTAS_REFERENCIAL ties
+    // to the code (as IDENTIFICADOR), by event, court event and LANCAMENTO
+    // descending.
+    QString campoReferencial;
     // Rows written at these positions among a document's rows (from 1) from
     // the next event account row without consuming it, while rows remain.
     std::map<int, LinhaFixaEcontas> linhasPosicao;
+    // A row written once per document in front of the first event account row
+    // (of the registry or the referential) for which contaLinhaAntes holds,
+    // from that row.
+    std::function<bool(const ContaEventoEcontas &)> contaLinhaAntes;
+    LinhaFixaEcontas linhaAntes;
     // Rows written right after the first event row, from the same event row.
     std::vector<LinhaFixaEcontas> linhasAposPrimeira;
     SemContasEcontas semContas;
@@ -255,6 +275,13 @@ struct PasseConstrutorEcontas {
     QString relacaoContador;
     // Whether CPF_CONTADOR is looked up; empty: the builder's.
     std::optional<bool> procuraContador;
+    // Whether CPF_ORDENADOR is looked up; empty: it is.
+    std::optional<bool> procuraOrdenador;
+    // Added to ContadorSequencial before every row is built, inserted or not.
+    int passoLinha = 0;
+    // A row built for which this does not hold is neither numbered nor
+    // inserted (its findings are written); empty: every row is.
+    CondicaoLinhaEcontas insereLinha;
     // Run before the pass reads anything (a pass that takes the run's period
     // from the window's date boxes); an exception ends the click.
     std::function<void(ContextoEcontas &)> preparo;
@@ -353,6 +380,21 @@ struct RegraBancoEcontas {
 };
 ColunasEcontas ColunasBancoEcontas(const RegraBancoEcontas &regra);
 
+// The period date boxes as the run's period (a pass's preparation); a box
+// that holds no date ends the click before it reads.
+void PeriodoDasCaixasEcontas(ContextoEcontas &ctx);
+
+// The bank columns of one entry (BANCO, AGENCIA, CONTA_CORRENTE,
+// TIPO_TRANSACAO, NUM_TRANSACAO) as a builder's rule works them out, from
+// their fillers.
+struct BancoEcontas {
+    QString banco = QStringLiteral("000");
+    QString agencia = QStringLiteral(" ");
+    QString conta = QStringLiteral(" ");
+    QString tipo = QStringLiteral("0");
+    QString numero = QStringLiteral(" ");
+};
+
 // The number of a bank movement's document: its number and digit
 // (MBANUMDOCUMENTO, MBADIGITO), cut to the column, and "semdoc  " for a
 // movement whose number is eight blanks.
@@ -398,6 +440,15 @@ DescricaoConstrutorEcontas ReceitaExtra2018Econtas();
 // no key and no type-090 row, the four-month period's code.
 DescricaoConstrutorEcontas ReceitaExtraAntigaEcontas();
 DescricaoConstrutorEcontas PagamentoExtraAntigoEcontas();
+
+// The builders of the layout on the public-sector plan before 2015 ("NBrec",
+// "NBEmp", "NBLiq", "NBOdesp", "nbpag"): no key and no type-090 row, the
+// four-month period's code.
+DescricaoConstrutorEcontas ReceitaPcaspEcontas();
+DescricaoConstrutorEcontas EmpenhoPcaspEcontas();
+DescricaoConstrutorEcontas LiquidacaoPcaspEcontas();
+DescricaoConstrutorEcontas OrcamentoDespesaPcaspEcontas();
+DescricaoConstrutorEcontas PagamentoPcaspEcontas();
 
 // The event and standard history of a remains-to-pay payment by its expense
 // element (characters 5 and 6 of the nature), and its liability account.

@@ -138,6 +138,10 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("nbrp"), 3},    {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3},
         {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5},
         {QStringLiteral("pg2015"), 1},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
+        // The layout on the public-sector plan: no referential row ties a generated revenue code to an
+        // event (no revenue row), and no generated appropriation carries the project number commitments join by.
+        {QStringLiteral("NBrec"), 0},   {QStringLiteral("NBEmp"), 2},     {QStringLiteral("NBLiq"), 2},
+        {QStringLiteral("NBOdesp"), 2}, {QStringLiteral("nbpag"), 1},
         {QStringLiteral("NbaRP"), 4},   {QStringLiteral("NBREX"), 2},     {QStringLiteral("NBpEX"), 2},
         // No generated revenue nature has an event of the registry: its annulments give no row.
         {QStringLiteral("NBaREC"), 0}};
@@ -225,7 +229,11 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
         };
     double piso = 0;
     int linhasPiso = 0;
+    // Only the builders the run clicks: the older layouts' are measured alone.
+    const QStringList clicados = BotoesGera2018(2021, QStringLiteral("103"));
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!clicados.contains(botao))
+            continue;
         int linhas = 0;
         piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas);
         linhasPiso += linhas;
