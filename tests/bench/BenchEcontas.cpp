@@ -3,13 +3,15 @@
 // for its progress bar, the bare SELECT of every document row it reads and one
 // prepared INSERT per staged row, every column bound, in one transaction),
 // then the whole "Gera 2018" run of the month, consolidated, with each
-// routine's time, and the annual run of 2021. Run by scripts/bench-econtas.sh;
+// routine's time, the annual run of 2021 and the "Gera PCASP" run of the
+// quadrimester that holds the month. Run by scripts/bench-econtas.sh;
 // "bench_econtas N builder..." measures only the builders named.
 #include "BenchPiso.h"
 #include "econtas/BalancoEcontas.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2018Econtas.h"
+#include "econtas/GeraPcaspEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
 #include "platform/AnsiText.h"
@@ -342,6 +344,55 @@ void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
     }
 }
 
+// The whole "Gera PCASP" run of the first quadrimester over the month's
+// documents, consolidated, with the layout's builders (the rest of its order
+// doing nothing); its floor: the floors of the measured builders it clicks
+// over the quadrimester, and the staged rows read in the file's order and
+// written as lines.
+void geracaoPcasp(platform::Database &db, const QString &pastaBase, int n)
+{
+    const QString pasta = pastaBase + QStringLiteral("/pcasp");
+    QDir().mkpath(pasta);
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGeraPcaspEcontas();
+    const QStringList botoes = BotoesGeraPcasp(QStringLiteral("401"));
+    for (const QString &b : botoes)
+        if (!RotinasEcontas().count(b))
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    ctx.controles.dataInicio = QStringLiteral("01/01/2021");
+    ctx.controles.dataFim = QStringLiteral("30/04/2021");
+    ctx.controles.pasta = pasta;
+    ctx.DataInicial = QDate(2021, 1, 1);
+    ctx.DataFinal = QDate(2021, 4, 30);
+    double piso = 0;
+    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!botoes.contains(botao))
+            continue;
+        int linhas = 0;
+        piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas, ctx);
+    }
+    LimpaErrosEcontas(db);
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera PCASP"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '401' "
+                                           "ORDER BY LANCAMENTO, OPERACAO_CONTABIL DESC, SEQUENCIAL"),
+                        pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera PCASP", n, int(ctx.LinhasArquivo.size()), tempo,
+                piso, piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    if (!terminou) {
+        auto e = db.query(QStringLiteral("SELECT FIRST 3 TABELA, ERRO FROM SIM_ERROS WHERE MODULO = 'ECONTAS'"));
+        e.exec();
+        while (e.next())
+            std::printf("  %s: %s\n", qPrintable(e.text(QStringLiteral("TABELA"))), qPrintable(e.text(QStringLiteral("ERRO"))));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -354,9 +405,11 @@ int main(int argc, char **argv)
         return geraMes(args[2].toInt(), args[3]);
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
     // Further arguments name the builders to measure (all, the whole run and the
-    // annual run without them); "--anual" after N: the annual run alone.
+    // annual run without them); "--anual" after N: the annual run alone,
+    // "--pcasp" the "Gera PCASP" run alone.
     const QStringList escolhidos = args.mid(2);
     const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
+    const bool soPcasp = escolhidos == QStringList{QStringLiteral("--pcasp")};
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
@@ -379,8 +432,8 @@ int main(int argc, char **argv)
 
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
-    if (soAnual) {
-        balancoAnual(db, dir.path(), n);
+    if (soAnual || soPcasp) {
+        soAnual ? balancoAnual(db, dir.path(), n) : geracaoPcasp(db, dir.path(), n);
         platform::setPromptService(nullptr);
         return 0;
     }
@@ -406,6 +459,7 @@ int main(int argc, char **argv)
     if (escolhidos.isEmpty()) {
         geracaoCompleta(db, dir.path(), n);
         balancoAnual(db, dir.path(), n);
+        geracaoPcasp(db, dir.path(), n);
     }
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);
