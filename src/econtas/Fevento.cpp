@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -232,6 +233,11 @@ TCadastroBase *CriaEventos(platform::Database &db, const QString &nomeEntidade)
         QStringLiteral("SELECT * FROM ECONTAS_EVENTOS where EVENTOTCMPA> :Peve ORDER BY EVENTO");
     janela->logica().parametrosListagemInicial = {{QStringLiteral("Peve"), QStringLiteral("0001")}};
     new ContasEvento(*janela);
+    // Coming to the registration page without an edit: "&Incluir" is next.
+    QObject::connect(janela->PageControl1, &QTabWidget::currentChanged, janela, [janela](int pagina) {
+        if (janela->PageControl1->widget(pagina) == janela->PaginaCadastro && !janela->dados().editing())
+            janela->btnincluir->setFocus();
+    });
     janela->setFixedSize(713, 457);
     return janela;
 }

@@ -100,6 +100,8 @@ TCadastroBase *CriaPesqPlano(platform::Database &db)
     janela->PageControl1->setTabText(1, QStringLiteral("Cadastrar"));
     janela->JvDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     new Escolha(*janela);
+    // A method chosen: the text to search for is next.
+    QObject::connect(janela->ComboBox2, &QComboBox::activated, janela, [janela] { janela->Edit1->setFocus(); });
     return janela;
 }
 

@@ -171,11 +171,15 @@ TEST_F(GeraPcasp, ASecondQuadrimesterWithoutTheFirstAsksAndNumbersFromOne)
     EXPECT_TRUE(amb.chamadas.isEmpty());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 0);
 
+    // Yes, rectifying: the header declares 998, the persons keep the period.
     amb.prompt.answer(true);
+    amb.ctx.controles.retificadora = true;
     ASSERT_TRUE(gera()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
     const QStringList l = linhas(Quadrimestre2);
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(l.first().left(13), QStringLiteral("0000000000001"));
+    EXPECT_EQ(l.first().mid(87, 3), QStringLiteral("998"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE REG000 = '402'")), 3);   // the officer begun in May too
     EXPECT_TRUE(amb.prompt.allAnswered());
 }
 
