@@ -374,7 +374,11 @@ void geracaoPcasp(platform::Database &db, const QString &pastaBase, int n)
         int linhas = 0;
         piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas, ctx);
     }
+    // The run begins on a registry it accepts: every nature with its court code.
     LimpaErrosEcontas(db);
+    for (const char *tabela : {"NATUREZARECEITA", "NATUREZADESPESA"})
+        db.exec(QStringLiteral("UPDATE %1 SET NATCOD_TCMPA = NATCOD WHERE NATCOD_TCMPA IS NULL OR NATCOD_TCMPA = ''")
+                    .arg(QLatin1String(tabela)));
     QElapsedTimer relogio;
     relogio.start();
     const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera PCASP"), ctx, db); });
