@@ -118,7 +118,9 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas(), Pagamento2015Econtas(),
         PagamentoExtra2018Econtas(), ReceitaExtra2018Econtas(), EstornoRestosPagarEcontas(), SaldosIniciais2018Econtas(),
         AnulacaoReceitaEventosEcontas(), ReceitaExtraAntigaEcontas(), PagamentoExtraAntigoEcontas(),
-        SaldosIniciaisAntigosEcontas()};
+        SaldosIniciaisAntigosEcontas(),
+        EmpenhoPlanoAntigoEcontas(), AnulacaoEmpenhoPlanoAntigoEcontas(), LiquidacaoPlanoAntigoEcontas(),
+        AnulacaoLiquidacaoPlanoAntigoEcontas()};
     return construtores;
 }
 

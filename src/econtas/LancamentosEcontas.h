@@ -70,6 +70,8 @@ struct DocumentoAnteriorEcontas {
     Currency maiorValor;
 };
 
+struct ItemEventoAntigoEcontas;
+
 struct FonteLinhaEcontas {
     const RegistroEcontas &documento;
     const ContaEventoEcontas *conta;
@@ -77,6 +79,8 @@ struct FonteLinhaEcontas {
     const ContextoEcontas &ctx;
     const RegistroEcontas *historico = nullptr;           // the standard history of an event row
     const DocumentoAnteriorEcontas *anterior = nullptr;   // a pass keyed by an earlier one
+    const RegistroEcontas *licitacao = nullptr;           // the document's tender (campoLicitacao)
+    const ItemEventoAntigoEcontas *item = nullptr;        // the old plan's event item of the row
 };
 
 using RegraColunaEcontas = std::function<QVariant(const FonteLinhaEcontas &)>;
@@ -158,10 +162,12 @@ struct CasoEcontas {
 };
 
 // The entry row's account checked against the plan (its first nine
-// characters among the plan's codes): a finding of the account when none
-// starts so, once per click or for every row.
+// characters among the plan's codes; with contendo, the account inside a
+// PLCCONTA of the old plan, any case, an empty account passing): a finding
+// of the account when none holds, once per click or for every row.
 struct VerificacaoContaEcontas {
     bool ativa = false;
+    bool contendo = false;
     QString tabela = QStringLiteral("Empenho");
     QString relacao = QStringLiteral("Plano de Contas");
     QString erro = QStringLiteral("Conta Inexistente");
@@ -172,6 +178,74 @@ struct VerificacaoContaEcontas {
 enum class PosicaoLoteEcontas { Primeiro, Ultimo, Nenhum };
 enum class NumeracaoEcontas { NumeroPrimeiro, AvancoPrimeiro };
 enum class LadoEventoEcontas { Proprio, Invertido };
+
+// --- The old plan of accounts ---------------------------------------------------------
+//
+// A builder of the old plan is a description like any other, made with
+// DescricaoPlanoAntigoEcontas: the 70 columns of ColunasLinha100AntigoEcontas()
+// with the standard content of a row without procurement, invoice or bank
+// data, both CPFs the run's defaults, no step at the start, each row numbered
+// before its insert, a refused insert dropped, and every row's account sought
+// by CONTAINING in PLANOCONTAS (a finding with the builder's TABELA per row),
+// the appropriation's first fund source by DPFCODFONTE. A commitment modality
+// other than G, E, O refuses the rows with the frame's finding; the label
+// (rotulo) is BRANCO2 unless a look-up or row sets it.
+// Its passes give:
+//  - eventosAntigos: the event look-ups run in order for every document; each
+//    item found gives the rows of its pair (ParEventoAntigoEcontas: the item's
+//    credit account, then its debit account), COD_EVENTO and
+//    COD_HISTORICO_PADRAO of both from the item; rules read the item in
+//    FonteLinhaEcontas::item. A look-up's event text is fixed or chosen by the
+//    appropriation's DOTTIPOCREDITO (another type ends the run), its code is a
+//    rule over the document, compared by codigoEvento (and codigo2 with
+//    COD_CODIGO2 where a look-up has two keys); primeiroItem and
+//    contasObrigatorias narrow the items; its colunas are set over the
+//    pass's; ordenador seeks the officer of the entry date for its rows.
+//  - or linhasFixas, as before, for rows without an event.
+//  - campoLicitacao: the document's tender with its first publication, read
+//    once per click, in FonteLinhaEcontas::licitacao.
+// The officer of the entry date (OrdenadorDataEcontas) is the look-up's, else
+// the pass's, else the builder's: CPF_ORDENADOR the first REG010 officer of
+// the row's ORGAO_UNIDADE_GESTORA whose term holds DATA_LANCAMENTO, or the
+// default, with a finding per row when tabela is given.
+
+// An item of an old-plan event: a C_EVENTO row joined with one of its
+// C_EVENTO_ITE rows.
+struct ItemEventoAntigoEcontas {
+    QString texto;       // TEL_EVENTO
+    QString eventoTce;   // COD_EVENTO_TCE
+    QString historico;   // COD_HISTORICO
+    QVariant debito;     // COD_PCONTAS_D, null when absent
+    QVariant credito;    // COD_PCONTAS_C
+};
+
+// The code condition of a look-up: COD_CODIGO equal to the code, COD_CODIGO2
+// equal to it, or COD_CODIGO2 containing it (any case).
+enum class CodigoEventoAntigoEcontas { Codigo, Codigo2, Codigo2Contendo };
+
+struct OrdenadorDataEcontas {
+    bool procura = false;      // sought in REG010; else CPF_ORDENADOR stays the default
+    QString tabela;            // non-empty: a missing officer logged on every row
+    QString relacao = QStringLiteral("Ordenador");
+};
+
+struct ConsultaEventoAntigoEcontas {
+    QString texto;                 // TEL_EVENTO, or by the credit type:
+    QStringList textosCredito;     // the texts of DOTTIPOCREDITO 1, 2 and 3
+    RegraColunaEcontas codigo;     // the code formed from the document
+    CodigoEventoAntigoEcontas codigoEvento = CodigoEventoAntigoEcontas::Codigo;
+    RegraColunaEcontas codigo2;    // set (with Codigo): COD_CODIGO2 equal to this second code as well
+    bool primeiroItem = false;
+    bool contasObrigatorias = false;   // both COD_PCONTAS_D and COD_PCONTAS_C present
+    ColunasEcontas colunas;        // set over the pass's columns on its rows
+    std::optional<OrdenadorDataEcontas> ordenador;   // empty: the pass's or builder's
+    std::vector<LinhaFixaEcontas> par;               // empty: ParEventoAntigoEcontas(lado)
+};
+
+// The pair of an event item: its credit account (the first 11 characters)
+// "C" and then its debit account "D"; Invertido swaps the sides, not the
+// accounts.
+const std::vector<LinhaFixaEcontas> &ParEventoAntigoEcontas(LadoEventoEcontas lado);
 
 // One pass over the documents of a builder.
 struct PasseConstrutorEcontas {
@@ -290,6 +364,12 @@ struct PasseConstrutorEcontas {
     // ContadorSequencial advances before the type-090 row takes its number
     // (not after it).
     bool loteAposAvanco = false;
+    // The old plan's event look-ups of every document, in order (instead of
+    // linhasFixas or a standard history).
+    std::vector<ConsultaEventoAntigoEcontas> eventosAntigos;
+    // The document's field holding its tender's LICCOD (none when not above 0).
+    QString campoLicitacao;
+    std::optional<OrdenadorDataEcontas> ordenadorData;   // empty: the builder's
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -340,10 +420,23 @@ struct DescricaoConstrutorEcontas {
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;
+
+    // Set: the old plan's signatories instead of the rule above: CPF_CONTADOR
+    // the default, CPF_ORDENADOR by OrdenadorDataEcontas.
+    std::optional<OrdenadorDataEcontas> ordenadorData;
+    // The appropriation's first source by DPFCODFONTE, not by DPFCOD.
+    bool fontePorCodigo = false;
 };
+
+// A builder of the old plan (above) with its button, caption, label and the
+// TABELA of its account findings.
+DescricaoConstrutorEcontas DescricaoPlanoAntigoEcontas(const QString &botao, const QString &legenda,
+                                                       const QString &rotulo, const QString &tabelaConta);
 
 // The 72 columns of the entry row and the 17 of the type-090 row, in order.
 const QStringList &ColunasLinha100Econtas();
+// The 70 of the old plan's entry row: the first 70 of the 72.
+const QStringList &ColunasLinha100AntigoEcontas();
 const QStringList &ColunasLinha090Econtas();
 
 // The value rules shared by the builders.
@@ -354,6 +447,7 @@ QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo);
 QString FonteRecursoEcontas(const QString &fonte);        // first source, "0000000000" for none
 QString DocumentoCredorEcontas(int tipoPessoa, const QString &cpf, const QString &cnpj);
 QString ModalidadeEmpenhoEcontas(const QString &modalidade);   // "" for none of O, E, G
+QString ModalidadeLicitacaoEcontas(const QString &modalidade);  // the court's code of LICMODALIDADE, "00" unlisted
 QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero);
 
 // Runs a builder's click over the run's period.
@@ -468,6 +562,13 @@ PasseConstrutorEcontas SaldosRestosPagarEcontas();
 // remains-to-pay pass alone (the January opening of 2020).
 DescricaoConstrutorEcontas SaldosIniciais2018Econtas();
 DescricaoConstrutorEcontas SaldosIniciaisRestosEcontas();
+// The builders of the budget expense on the old plan ("B100LQ", "B100aLQ",
+// "B100EMP", "R100CEMP").
+DescricaoConstrutorEcontas LiquidacaoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas AnulacaoLiquidacaoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas EmpenhoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas AnulacaoEmpenhoPlanoAntigoEcontas();
+
 // The opening-balance entries of the layouts before 2018 ("NBSaldo"): the
 // same three stages in the first four-month period only.
 DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas();

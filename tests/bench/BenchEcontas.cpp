@@ -36,9 +36,50 @@ namespace {
 using bench::picoMemoriaKb;
 
 
+// The old plan's events of the month: for each element, its group and each
+// sub-element's account one event of one item on two accounts of the plan,
+// under the texts the commitment, cancellation and liquidation builders seek.
+void eventosPlanoAntigo(platform::Database &db)
+{
+    platform::inTransaction(db, [&] {
+        for (const auto &[codigo, conta] : {std::pair{900001, "111111111110000"}, std::pair{900002, "222222222220000"}})
+            db.exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
+                                   "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA) VALUES (:C, :K, 'Plano antigo', 'O', 'N', "
+                                   "'A', 7, ' ', 'D', 'N')"),
+                    {{QStringLiteral("C"), codigo}, {QStringLiteral("K"), QString::fromLatin1(conta)}});
+        auto evento = db.query(QStringLiteral(
+            "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO, COD_CODIGO2) VALUES (:E, :T, :C, :C2)"));
+        auto item = db.query(QStringLiteral("INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, "
+                                            "COD_PCONTAS_D, COD_PCONTAS_C) VALUES (:E, '5001', '50011', '11111111111', "
+                                            "'22222222222')"));
+        int n = 900000;
+        const auto insere = [&](const char *texto, const char *codigos, bool segundo) {
+            auto s = db.query(QString::fromLatin1(codigos));
+            s.exec();
+            while (s.next()) {
+                evento.bind(QStringLiteral("E"), ++n)
+                    .bind(QStringLiteral("T"), QString::fromLatin1(texto))
+                    .bind(QStringLiteral("C"), segundo ? QVariant() : s.value(0))
+                    .bind(QStringLiteral("C2"), segundo ? s.value(0) : QVariant())
+                    .exec();
+                item.bind(QStringLiteral("E"), n).exec();
+            }
+        };
+        const char *grupos = "SELECT DISTINCT SUBSTRING(DOTELEMENTO FROM 1 FOR 1) || '00000' FROM DOTACOES";
+        const char *elementos = "SELECT DISTINCT SUBSTRING(DOTELEMENTO FROM 1 FOR 6) FROM DOTACOES";
+        for (const char *texto : {"DESPESA EMPENHADA ORCAMENTARIO - TOTAL", "DESPESA ANULADA ORCAMENTARIO - TOTAL",
+                                  "DESPESA LIQUIDADA ORCAMENTARIO - TOTAL"})
+            insere(texto, grupos, false);
+        insere("DESPESA LIQUIDADA ORCAMENTARIO - TOTAL", elementos, false);
+        insere("DESPESA LIQUIDADA ORCAMENTARIO - TOTAL", elementos, true);
+        insere("DESPESA LIQUIDADA ORCAMENTARIO - TOTAL",
+               "SELECT DISTINCT SUBSTRING(LISPLANOCONTAS FROM 2 FOR 10) FROM LIQUIDACAOSUBELEMENTO", true);
+    });
+}
+
 // The month: a March 2021 of N documents made by the month generator (with
-// the e-Contas registries), in a process of its own so that the peak memory
-// is the run's.
+// the e-Contas registries and the old plan's events), in a process of its
+// own so that the peak memory is the run's.
 int geraMes(int n, const QString &arquivo)
 {
     platform::Database db(QStringLiteral("bench_econtas_gera"));
@@ -46,8 +87,10 @@ int geraMes(int n, const QString &arquivo)
     g.documentos = n;
     g.exercicio = 2021;
     g.mes = 3;
-    schema::createDatabase(db, arquivo, schema::Content::WithDemoData,
-                           [&](platform::Database &banco) { GeraMesSim(banco, g); });
+    schema::createDatabase(db, arquivo, schema::Content::WithDemoData, [&](platform::Database &banco) {
+        GeraMesSim(banco, g);
+        eventosPlanoAntigo(banco);
+    });
     return 0;
 }
 
@@ -146,7 +189,10 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("NBOdesp"), 2}, {QStringLiteral("nbpag"), 1},
         {QStringLiteral("NbaRP"), 4},   {QStringLiteral("NBREX"), 2},     {QStringLiteral("NBpEX"), 2},
         // No generated revenue nature has an event of the registry: its annulments give no row.
-        {QStringLiteral("NBaREC"), 0}};
+        {QStringLiteral("NBaREC"), 0},
+        // The old plan: a pair per look-up with an item.
+        {QStringLiteral("B100EMP"), 2}, {QStringLiteral("R100CEMP"), 2}, {QStringLiteral("B100LQ"), 6},
+        {QStringLiteral("B100aLQ"), 4}};
     return construtores;
 }
 

@@ -88,4 +88,12 @@ struct LancamentosEcontasTeste : ::testing::Test {
     }
 
     QStringList achados() { return amb.achadosLancamento(); }
+
+    // A sub-element of a liquidation (7 unless given) on a plan account.
+    void subElemento(const QString &conta, double valor, int liquidacao = 7)
+    {
+        db().exec(QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
+                                 "VALUES (:L, :C, :V)"),
+                  {{QStringLiteral("L"), liquidacao}, {QStringLiteral("C"), conta}, {QStringLiteral("V"), valor}});
+    }
 };
