@@ -132,12 +132,7 @@ void balancoAnual(ContextoEcontas &ctx, Database &db)
     for (const char *tabela : {"REG010", "REG020", "REG999", "REG100"})
         db.exec(QStringLiteral("DELETE FROM %1 WHERE REG000 = :PARAM1").arg(QLatin1String(tabela)),
                 {{QStringLiteral("PARAM1"), mensal}});
-    ctx.controles.nomeUnidade = QStringLiteral(" Balanço Geral ") + ctx.CidadeEntidade;
-    ExecutaRotinaEcontas(ctx.controles.exercicio < 2020 ? QStringLiteral("NBBalanco") : QStringLiteral("Bal2020"), ctx, db);
-    ctx.controles.cronometroAtivo = false;
-    InformaEcontas(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.controles.pasta);
-    ctx.controles.emExecucao = false;
-    platform::silentAbort();
+    ConcluiBalancoAnualEcontas(ctx, db, ctx.controles.exercicio < 2020 ? QStringLiteral("NBBalanco") : QStringLiteral("Bal2020"));
 }
 
 // The writer's record kinds: from 2021 the months' balances (then the
@@ -389,7 +384,7 @@ const PerfilGeradorEcontas &PerfilGera2018Econtas()
         p.balancoAnual = balancoAnual;
         p.rotinaLeiOrcamentaria = QStringLiteral("GeraArquivoLoa");
         p.cabecalho = {tipoDeclaracao,
-                       [](int exercicio) { return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00"); },
+                       VersaoLayoutEcontas,
                        &PerfilLinha000()};
         p.responsaveis = VarianteResponsaveisEcontas::Periodo;
         p.periodosDiretos = {{QStringLiteral("113"), QStringLiteral("Gerando Slados Finais - 113"), QStringLiteral("SalF21")}};

@@ -226,6 +226,11 @@ private:
 
 }
 
+QString VersaoLayoutEcontas(int exercicio)
+{
+    return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00");
+}
+
 void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QString &tipoDeclaracao,
                             const QString &versaoLayout, const CamposCabecalhoEcontas &campos)
 {
@@ -310,6 +315,16 @@ QStringList BotoesGeradorEcontas(const PerfilGeradorEcontas &perfil, int exercic
             if (p.condicao(exercicio, periodo))
                 botoes << p.botao;
     return botoes;
+}
+
+void ConcluiBalancoAnualEcontas(ContextoEcontas &ctx, Database &db, const QString &rotina)
+{
+    ctx.controles.nomeUnidade = QStringLiteral(" Balanço Geral ") + ctx.CidadeEntidade;
+    ExecutaRotinaEcontas(rotina, ctx, db);
+    ctx.controles.cronometroAtivo = false;
+    InformaEcontas(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.controles.pasta);
+    ctx.controles.emExecucao = false;
+    platform::silentAbort();
 }
 
 void ConfereDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const QString &periodo)
