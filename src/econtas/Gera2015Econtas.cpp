@@ -128,16 +128,7 @@ GravacaoEcontas gravacao()
     g.sequenciaInicial = ultimoCabecalho;
     RegistroGravacaoEcontas lancamentos;
     lancamentos.consulta = [](const ContextoEcontas &ctx) {
-        ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000= :PARAM1 and DTINI= :DTI and DTFIM= :DTF"),
-                          {{QStringLiteral("PARAM1"), ctx.codigoPeriodo()},
-                           {QStringLiteral("DTI"), ctx.DataInicial},
-                           {QStringLiteral("DTF"), ctx.DataFinal}}};
-        if (!ctx.controles.consolidada) {
-            c.sql += QStringLiteral(" and UG =:UGEST");
-            c.parametros.push_back({QStringLiteral("UGEST"), ctx.CodigoUG});
-        }
-        c.sql += QStringLiteral(" ORDER BY SEQUENCIAL");
-        return c;
+        return ConsultaLancamentosEcontas(ctx, ctx.codigoPeriodo(), QStringLiteral("SEQUENCIAL"));
     };
     lancamentos.linha = [](const RegistroEcontas &r, const ContextoEcontas &ctx, int) {
         return ComporLinha(PerfilLinha100Antigo(FechamentoLinha100Antigo::ClasseLicitacao, NumeroLinhaEcontas::Corrido,

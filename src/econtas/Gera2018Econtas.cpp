@@ -162,18 +162,10 @@ GravacaoEcontas gravacao()
             return ConsultaEcontas{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '112' AND BRANCO2 = '2_Saldo Final' "
                                                   "ORDER BY BRANCO2, COD_CONTA, OPERACAO_CONTABIL"),
                                    {}};
-        ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO AND DTINI = :DTINI AND DTFIM = :DTFIM"),
-                          {{QStringLiteral("PERIODO"), periodo},
-                           {QStringLiteral("DTINI"), ctx.DataInicial},
-                           {QStringLiteral("DTFIM"), ctx.DataFinal}}};
-        if (!ctx.controles.consolidada) {
-            c.sql += QStringLiteral(" AND UG = :UG");
-            c.parametros.push_back({QStringLiteral("UG"), ctx.CodigoUG});
-        }
-        c.sql += ctx.controles.exercicio >= 2021
-                     ? QStringLiteral(" ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL")
-                     : QStringLiteral(" ORDER BY BRANCO2, COD_CONTA, OPERACAO_CONTABIL");
-        return c;
+        return ConsultaLancamentosEcontas(ctx, periodo,
+                                          ctx.controles.exercicio >= 2021
+                                              ? QStringLiteral("REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL")
+                                              : QStringLiteral("BRANCO2, COD_CONTA, OPERACAO_CONTABIL"));
     };
     // Both row types take an entry number, the first row 2; a document row
     // does not write its own.

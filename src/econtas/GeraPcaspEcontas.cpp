@@ -39,16 +39,8 @@ GravacaoEcontas gravacao()
 {
     RegistroGravacaoEcontas lancamentos;
     lancamentos.consulta = [](const ContextoEcontas &ctx) {
-        ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000= :PARAM1 and DTINI= :DTI and DTFIM= :DTF"),
-                          {{QStringLiteral("PARAM1"), ctx.codigoQuadrimestre()},
-                           {QStringLiteral("DTI"), ctx.DataInicial},
-                           {QStringLiteral("DTF"), ctx.DataFinal}}};
-        if (!ctx.controles.consolidada) {
-            c.sql += QStringLiteral(" and UG =:UGEST");
-            c.parametros.push_back({QStringLiteral("UGEST"), ctx.CodigoUG});
-        }
-        c.sql += QStringLiteral(" ORDER BY LANCAMENTO,OPERACAO_CONTABIL DESC, SEQUENCIAL");
-        return c;
+        return ConsultaLancamentosEcontas(ctx, ctx.codigoQuadrimestre(),
+                                          QStringLiteral("LANCAMENTO, OPERACAO_CONTABIL DESC, SEQUENCIAL"));
     };
     lancamentos.linha = [](const RegistroEcontas &r, const ContextoEcontas &ctx, int) {
         return ComporLinha(PerfilLinhaLancamentoPcasp(), r, {ctx.ContadorSequencial, 0, ctx.controles.exercicio});

@@ -158,13 +158,7 @@ GravacaoEcontas gravacao()
     RegistroGravacaoEcontas lancamentos;
     lancamentos.numera = false;
     lancamentos.consulta = [](const ContextoEcontas &ctx) {
-        ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO AND DTINI = :DTINI AND DTFIM = :DTFIM"),
-                          {{QStringLiteral("PERIODO"), ctx.codigoPeriodo()},
-                           {QStringLiteral("DTINI"), ctx.DataInicial},
-                           {QStringLiteral("DTFIM"), ctx.DataFinal}}};
-        comUnidade(ctx, c.sql, c.parametros, QStringLiteral(" AND UG = :UG"));
-        c.sql += QStringLiteral(" ORDER BY SEQUENCIAL");
-        return c;
+        return ConsultaLancamentosEcontas(ctx, ctx.codigoPeriodo(), QStringLiteral("SEQUENCIAL"));
     };
     lancamentos.linha = [](const RegistroEcontas &r, const ContextoEcontas &, int) {
         return ComporLinha(

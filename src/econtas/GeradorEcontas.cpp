@@ -226,6 +226,20 @@ private:
 
 }
 
+ConsultaEcontas ConsultaLancamentosEcontas(const ContextoEcontas &ctx, const QString &periodo, const QString &ordem)
+{
+    ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO AND DTINI = :DTINI AND DTFIM = :DTFIM"),
+                      {{QStringLiteral("PERIODO"), periodo},
+                       {QStringLiteral("DTINI"), ctx.DataInicial},
+                       {QStringLiteral("DTFIM"), ctx.DataFinal}}};
+    if (!ctx.controles.consolidada) {
+        c.sql += QStringLiteral(" AND UG = :UG");
+        c.parametros.push_back({QStringLiteral("UG"), ctx.CodigoUG});
+    }
+    c.sql += QStringLiteral(" ORDER BY ") + ordem;
+    return c;
+}
+
 QString VersaoLayoutEcontas(int exercicio)
 {
     return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00");

@@ -85,6 +85,10 @@ struct ConsultaEcontas {
     platform::Params parametros;
 };
 
+// The entry rows of a period's file: REG100 of the code and of the run's
+// dates, of the unit unless consolidated, in the given order.
+ConsultaEcontas ConsultaLancamentosEcontas(const ContextoEcontas &ctx, const QString &periodo, const QString &ordem);
+
 // One record kind of a writer: its rows in the file's order and the line of
 // each. The sequence number is advanced before each row; numero counts the
 // kind's rows from 1.
