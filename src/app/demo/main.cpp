@@ -6,6 +6,7 @@
 #include "app/AmbienteDemo.h"
 #include "demo/ArquivosImportacaoDemo.h"
 #include "demo/ChequeDemo.h"
+#include "demo/DemoFederal.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Errors.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char **argv)
             GeradorMesSim g;
             g.exercicio = 2022;
             GeraMesSim(db, g);
+            passo("Retendo os tributos federais dos pagamentos do exercício anterior...");
+            PreparaRetencoesFederaisDemo(db);
         });
         std::printf("%s\n", qPrintable(anterior));
     } catch (const VarneoError &e) {

@@ -1,0 +1,16 @@
+#pragma once
+// The federal returns' share of the demo: the withholdings of the former
+// exercise's payments that the DIRF of that calendar year declares.
+namespace platform {
+class Database;
+}
+
+// The prefeitura's income tax withheld on its payments to companies (4.8 % on
+// services, 1.2 % on goods and equipment), the social security withheld on its
+// payments to self-employed persons (11 %) and the transport levy on one of
+// them, each a deduction of its payment received in an extra-budget account of
+// its own (the DIRF window's default codes 100070000 and 100030000, and
+// 100000019), the payment's bank movement reduced by what it withheld. Run
+// on a month made by the month generator; throws DatabaseError when the month
+// has no such payments.
+void PreparaRetencoesFederaisDemo(platform::Database &db);
