@@ -1,5 +1,6 @@
 #include "demo/DemoFederal.h"
 
+#include "ClassificacoesNacionais.h"
 #include "GeradorMesSimInterno.h"
 
 #include <algorithm>
@@ -131,4 +132,12 @@ void PreparaRetencoesFederaisDemo(platform::Database &db)
                          QStringLiteral("C"), dinheiro(0), dinheiro(0), dinheiro(valor), QStringLiteral("C"),
                          dinheiro(valor)});
     }
+}
+
+void PreparaExercicioSeguinteDemo(platform::Database &db, int exercicio)
+{
+    if (db.exec(QStringLiteral("UPDATE ENTIDADE SET ENTEXERCICIO = :E"), {{QStringLiteral("E"), exercicio}}) == 0)
+        throw DatabaseError(QStringLiteral("O banco de demonstração não tem a entidade."));
+    // The national lists come with every exercise's database; the budget copy brings the rest.
+    InsereClassificacoesNacionais(db);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The federal returns' share of the demo: the withholdings of the former
-// exercise's payments that the DIRF of that calendar year declares.
+// The federal returns' and programs' share of the demo: the withholdings of
+// the former exercise's payments that the DIRF of that calendar year declares,
+// and the next exercise's empty database that the budget copy fills.
 namespace platform {
 class Database;
 }
@@ -14,3 +15,8 @@ class Database;
 // on a month made by the month generator; throws DatabaseError when the month
 // has no such payments.
 void PreparaRetencoesFederaisDemo(platform::Database &db);
+
+// A new database of the demo municipality (its scripts run, nothing posted)
+// turned into the exercise after the demo's, with the national classification
+// lists: the budget copy's current database.
+void PreparaExercicioSeguinteDemo(platform::Database &db, int exercicio);
