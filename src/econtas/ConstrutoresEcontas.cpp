@@ -123,7 +123,10 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         AnulacaoLiquidacaoPlanoAntigoEcontas(),
         PagamentoPlanoAntigoEcontas(), EstornoPagamentoPlanoAntigoEcontas(),
         PagamentoRestosPlanoAntigoEcontas(), ReceitaExtraPlanoAntigoEcontas(), PagamentoExtraPlanoAntigoEcontas(),
-        TransferenciaPlanoAntigoEcontas()};
+        TransferenciaPlanoAntigoEcontas(),
+        ReceitaPlanoAntigoEcontas(), AnulacaoReceitaPlanoAntigoEcontas(), OrcamentoDespesaPlanoAntigoEcontas(),
+        OrcamentoReceitaPlanoAntigoEcontas(), CreditoAdicionalPlanoAntigoEcontas(),
+        SaldosPlanoAntigoEcontas()};
     return construtores;
 }
 

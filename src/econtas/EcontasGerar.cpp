@@ -665,12 +665,15 @@ void ParaComMensagemEcontas(const QString &texto)
 
 // --- The writer step ---------------------------------------------------------------
 
-QString ArquivoPeriodoEcontas(const ContextoEcontas &ctx)
+QString ParteNomeArquivoEcontas(QString texto)
 {
     // Names come from the registries: a separator in them must not lead elsewhere.
-    const auto parte = [](QString texto) {
-        return texto.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    };
+    return texto.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+}
+
+QString ArquivoPeriodoEcontas(const ContextoEcontas &ctx)
+{
+    const auto parte = ParteNomeArquivoEcontas;
     const QString unidade = ctx.controles.consolidada ? QStringLiteral("Consolidado") : ctx.controles.nomeUnidade;
     const QString nome = parte(ctx.controles.nomeMunicipio) + QLatin1Char('_') + parte(unidade) + QLatin1Char('_')
                          + parte(ctx.itemPeriodo()) + QLatin1Char('_') + QString::number(ctx.controles.exercicio)

@@ -112,3 +112,5 @@ void PreparaTabelasEcontas(platform::Database &db);
 void GravaArquivoEcontas(ContextoEcontas &ctx, platform::Database &db);
 // The file of the period return: <folder>/<municipality>_<unit>_<period item>_<year>_ECONTAS.TXT.
 QString ArquivoPeriodoEcontas(const ContextoEcontas &ctx);
+// A part of a file name taken from data: "/" and "\" become "-".
+QString ParteNomeArquivoEcontas(QString texto);

@@ -4,11 +4,14 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "econtas/BalancoEcontas.h"
+#include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/LoaEcontas.h"
 #include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
+#include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
+#include "econtas/GeraUgEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
 #include "platform/Handler.h"
@@ -398,8 +401,11 @@ void RegistraModuloEcontas()
     RegistraFerramentasEcontas();
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
+    RegistraGera2015Econtas();
+    RegistraGeraUgEcontas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
+    RegistraBalancoAntigoEcontas();
     RegistraLeiOrcamentariaEcontas();
     RegistraRegravacaoEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {

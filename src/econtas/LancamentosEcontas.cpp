@@ -389,11 +389,14 @@ private:
         m_tratamento100 = p.tratamento100 ? *p.tratamento100 : m_d.tratamento100;
         const QString condicao = condicaoUnidade(p);
         // 1. Count (the progress bar's total).
-        const QString contagem = p.sqlContagem + (p.contagemSemUnidade ? QString() : condicao);
-        if (p.totalRegistros > 0)
+        if (p.totalRegistros > 0) {
             m_ctx.TotalRegistros = p.totalRegistros;
-        else
+        } else if (!p.semContagem) {
+            const QString contagem = p.sqlContagem + (p.contagemSemUnidade ? QString() : condicao);
             m_ctx.TotalRegistros = m_db.scalar(contagem, parametros(contagem)).toInt();
+        }
+        if (!p.sqlAviso.isEmpty() && m_db.scalar(p.sqlAviso, parametros(p.sqlAviso)).toInt() == 0)
+            platform::prompt().message(QStringLiteral("Informação"), p.aviso, platform::PromptIcon::Information);
         if (p.reiniciaLote)
             m_ctx.ContadorLote = 0;
         if (!p.legenda.isEmpty())
@@ -416,6 +419,12 @@ private:
 
     void progresso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento, bool avancaLote)
     {
+        if (p.semContagem) {
+            m_ctx.controles.situacao = documento.texto(p.campoExibido);
+            if (m_ctx.processaEventos)
+                m_ctx.processaEventos();
+            return;
+        }
         ++m_ctx.RegistroAtual;
         if (avancaLote && (m_exercicio > 2020 || m_d.loteAntes2021))
             ++m_ctx.ContadorLote;
@@ -562,6 +571,8 @@ private:
         if (consulta.codigo2)
             codigo2 = consulta.codigo2(fonte).toString();
         const std::vector<LinhaFixaEcontas> &par = consulta.par.empty() ? ParEventoAntigoEcontas(p.lado) : consulta.par;
+        if (consulta.textoDocumento)
+            texto = consulta.textoDocumento(fonte).toString();
         int gravadas = 0;
         m_consulta = &consulta;
         for (const ItemEventoAntigoEcontas *item : m_caches.itensEvento(texto, consulta.codigoEvento, codigo, codigo2)) {
@@ -794,7 +805,7 @@ private:
     const OrdenadorDataEcontas *ordenadorData(const PasseConstrutorEcontas &p) const
     {
         if (!m_d.ordenadorData)
-            return nullptr;
+            return p.ordenadorData ? &*p.ordenadorData : nullptr;
         if (m_consulta && m_consulta->ordenador)
             return &*m_consulta->ordenador;
         return p.ordenadorData ? &*p.ordenadorData : &*m_d.ordenadorData;
@@ -821,7 +832,8 @@ private:
         const QString ug = QString::number(m_ctx.CodigoUG);
         if (m_d.assinaturaSemData) {
             r.define(QStringLiteral("CPF_ORDENADOR"), m_caches.primeiraAssinatura(orgao, QStringLiteral("1")));
-            r.define(QStringLiteral("CPF_CONTADOR"), m_caches.primeiraAssinatura(QString(), QStringLiteral("2")));
+            r.define(QStringLiteral("CPF_CONTADOR"),
+                     m_caches.primeiraAssinatura(m_d.contadorDoOrgao ? orgao : QString(), QStringLiteral("2")));
             return;
         }
         if (!p.procuraOrdenador.value_or(true)) {
@@ -837,7 +849,7 @@ private:
             return;
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
             r.define(QStringLiteral("CPF_CONTADOR"), *cpf);
-        else
+        else if (m_d.achadoContador)
             achado(QStringLiteral("Contador"), ou(p.relacaoContador, m_relacaoAssinatura), QStringLiteral("Data de Gestão"),
                    QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0, m_d.assinaturaPorLinha);
     }
@@ -933,6 +945,14 @@ private:
         const TratamentoInsercaoEcontas &tratamento = fixa && fixa->recusaSilenciosa ? silenciosa
                                                       : fixa && fixa->semGuarda      ? semGuarda
                                                                                      : m_tratamento100;
+        for (const QString &obrigatoria : p.colunasObrigatorias)
+            if (r.nulo(obrigatoria)) {
+                const QString mensagem = QStringLiteral("Parâmetro sem valor: ") + obrigatoria;
+                if (tratamento.politica == PoliticaInsercaoEcontas::SemGuarda)
+                    throw DatabaseError(mensagem);
+                recusa(mensagem, r, tratamento);
+                return false;
+            }
         if (!insere(*m_insere100, m_colunas100, r, tratamento))
             return false;
         ++m_atual.linhas;
@@ -1220,6 +1240,37 @@ QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo)
 QString FonteRecursoEcontas(const QString &fonte)
 {
     return (fonte.trimmed() + QStringLiteral("0000000000")).left(10);
+}
+
+void ColunasSemClassificacaoEcontas(ColunasEcontas &c)
+{
+    const auto fixo = [](const char *t) { return ValorColunaEcontas::fixo(QString::fromLatin1(t)); };
+    c.emplace_back(QStringLiteral("COD_FUNCAO"), fixo("00"));
+    c.emplace_back(QStringLiteral("COD_SUBFUNCAO"), fixo("000"));
+    c.emplace_back(QStringLiteral("COD_PROGRAMA"), fixo("0000"));
+    c.emplace_back(QStringLiteral("DESC_PROGRAMA"), fixo(" "));
+    c.emplace_back(QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0"));
+    c.emplace_back(QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000"));
+    c.emplace_back(QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" "));
+}
+
+void ColunasSemDocumentoEcontas(ColunasEcontas &c)
+{
+    const auto fixo = [](const char *t) { return ValorColunaEcontas::fixo(QString::fromLatin1(t)); };
+    c.emplace_back(QStringLiteral("NUM_DOCUMENTO"), fixo(" "));
+    c.emplace_back(QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00"));
+    c.emplace_back(QStringLiteral("DOC_CREDOR"), fixo("00000000000000"));
+    c.emplace_back(QStringLiteral("NOME_CREDOR"), fixo(" "));
+    c.emplace_back(QStringLiteral("MODALIDADE_EMPENHO"), fixo("0"));
+}
+
+const QString &LinhaOrcamentoReceitaEcontas()
+{
+    static const QString linha = QStringLiteral(
+        "COALESCE((SELECT MIN(R1.ORCCOD) FROM ORCAMENTORECEITA R1 WHERE R1.ORCNATUREZARECEITA = O.REOCLASSIFICACAO "
+        "AND R1.ORCORGAO = O.REOORGAO AND R1.ORCUNIDADE = O.REOUNIDADE), "
+        "(SELECT MIN(R2.ORCCOD) FROM ORCAMENTORECEITA R2 WHERE R2.ORCNATUREZARECEITA = O.REOCLASSIFICACAO))");
+    return linha;
 }
 
 QString DocumentoCredorEcontas(int tipoPessoa, const QString &cpf, const QString &cnpj)

@@ -240,6 +240,8 @@ struct ConsultaEventoAntigoEcontas {
     ColunasEcontas colunas;        // set over the pass's columns on its rows
     std::optional<OrdenadorDataEcontas> ordenador;   // empty: the pass's or builder's
     std::vector<LinhaFixaEcontas> par;               // empty: ParEventoAntigoEcontas(lado)
+    // The event text formed from the document instead of texto.
+    RegraColunaEcontas textoDocumento;
 };
 
 // The pair of an event item: its credit account (the first 11 characters)
@@ -369,9 +371,21 @@ struct PasseConstrutorEcontas {
     std::vector<ConsultaEventoAntigoEcontas> eventosAntigos;
     // The document's field holding its tender's LICCOD (none when not above 0).
     QString campoLicitacao;
-    std::optional<OrdenadorDataEcontas> ordenadorData;   // empty: the builder's
+    // Empty: the builder's; set on a builder without one, the old plan's
+    // officer rule for this pass alone.
+    std::optional<OrdenadorDataEcontas> ordenadorData;
+    // A count statement that, when 0, shows the information box aviso before
+    // the documents are read (the pass goes on).
+    QString sqlAviso;
+    QString aviso;
+    // No count: the bar stays at 0 and RegistroAtual at 1 for the whole pass.
+    bool semContagem = false;
     // The count without the managing-unit condition of the documents.
     bool contagemSemUnidade = false;
+    // Columns whose null refuses the row as the database refuses a statement
+    // with a parameter given no value: a refused insert of the message
+    // "Parâmetro sem valor: <column>", under the insert policy.
+    QStringList colunasObrigatorias;
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -413,10 +427,12 @@ struct DescricaoConstrutorEcontas {
     bool procuraContador = true;         // CPF_CONTADOR looked up, else the default alone
     bool assinaturaPorLinha = false;     // a signatory finding per row, not once per click
     bool achadoAssinatura = true;        // a missing signatory logged (else the default CPF alone)
+    bool achadoContador = true;          // the same of the accountant
     bool periodoQuadrimestre = false;    // REG000 the four-month period's code, not the run's period
     // The signatories without a date: the first officer of the row's organ
     // and the first accountant of any organ, empty and no finding for none.
     bool assinaturaSemData = false;
+    bool contadorDoOrgao = false;        // with it: the accountant of the row's organ too
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;
@@ -445,6 +461,13 @@ QString DataTextoEcontas(const QDate &data);              // DDMMYYYY
 QString EsferaOrcamentariaEcontas(const QString &funcao);
 QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo);
 QString FonteRecursoEcontas(const QString &fonte);        // first source, "0000000000" for none
+// The columns of a row without classification (function "00" to an empty
+// project's description) and of a row without document or creditor.
+void ColunasSemClassificacaoEcontas(ColunasEcontas &colunas);
+void ColunasSemDocumentoEcontas(ColunasEcontas &colunas);
+// The budget line of a receipt (alias O), an ORCCOD: its classification's
+// line in its own organ and unit, else the classification's first line by key.
+const QString &LinhaOrcamentoReceitaEcontas();
 
 // The bank columns of an entry row of the old plan (BANCO to NUM_TRANSACAO)
 // from the bank movement or account found for the row, which the selection
@@ -597,8 +620,10 @@ struct ElementoRestosEcontas {
 ElementoRestosEcontas ElementoRestosPagarEcontas(const QString &elemento, int exercicio);
 
 // The pass of the remains-to-pay balances (a credit and a debit row per
-// balance), shared by the remains-to-pay builder and the opening balances.
-PasseConstrutorEcontas SaldosRestosPagarEcontas();
+// balance), shared by the remains-to-pay builder and the opening balances;
+// the events of the recent balances are those of the year before the run's,
+// or with exercicioSeguinte of the year after it.
+PasseConstrutorEcontas SaldosRestosPagarEcontas(bool exercicioSeguinte = false);
 
 // The opening-balance entries of the layout from 2018 ("Sal2018"): plan
 // accounts, bank accounts, remains to pay; and the same builder with its
@@ -611,10 +636,26 @@ DescricaoConstrutorEcontas LiquidacaoPlanoAntigoEcontas();
 DescricaoConstrutorEcontas AnulacaoLiquidacaoPlanoAntigoEcontas();
 DescricaoConstrutorEcontas EmpenhoPlanoAntigoEcontas();
 DescricaoConstrutorEcontas AnulacaoEmpenhoPlanoAntigoEcontas();
+// The builders of the budget revenue, the approved budget and the additional
+// credits on the old plan ("B100REC", "B100aREC", "B100ORC", "B100orec",
+// "B100AC").
+DescricaoConstrutorEcontas ReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas AnulacaoReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas OrcamentoDespesaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas OrcamentoReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas CreditoAdicionalPlanoAntigoEcontas();
 
 // The opening-balance entries of the layouts before 2018 ("NBSaldo"): the
 // same three stages in the first four-month period only.
 DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas();
+// Its stages of the bank accounts' opening balances and of the remains to pay
+// in a four-month period, shared by the old plan's opening balances.
+PasseConstrutorEcontas SaldosBancariosIniciaisEcontas();
+PasseConstrutorEcontas SaldosRestosQuadrimestreEcontas(bool exercicioSeguinte);
+// The old plan's opening balances ("B100SAL"): bank, plan and remains-to-pay
+// balances in the first four-month period, the balances of the period before
+// carried forward in the others.
+DescricaoConstrutorEcontas SaldosPlanoAntigoEcontas();
 
 // The old-plan builders of budget payments and their reversals, remains-to-pay
 // payments, extra-budget revenue and payments and bank transfers ("B100PG",

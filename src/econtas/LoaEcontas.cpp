@@ -89,14 +89,30 @@ ColunasEcontas colunasComuns(const char *complemento, const char *rotulo)
             {QStringLiteral("REG000"), ValorColunaEcontas::fixo(Periodo)}};
 }
 
-void valorEm(ColunasEcontas &colunas, const char *campoValor)
+void valorEm(ColunasEcontas &colunas, const char *campoValor, bool comSinal = false)
 {
     colunas.emplace_back(QStringLiteral("VALOR"), pela([campoValor](const FonteLinhaEcontas &f) {
                              return ValorTextoEcontas(quantia(f, campoValor));
                          }));
-    colunas.emplace_back(QStringLiteral("VELOTESTE"), pela([campoValor](const FonteLinhaEcontas &f) {
-                             return quantia(f, campoValor).toDecimalString();
+    colunas.emplace_back(QStringLiteral("VELOTESTE"), pela([campoValor, comSinal](const FonteLinhaEcontas &f) {
+                             return comSinal ? Currency::fromVariant(f.documento.valor(QString::fromLatin1(campoValor)))
+                                                   .toDecimalString()
+                                             : quantia(f, campoValor).toDecimalString();
                          }));
+}
+
+// The 2015-2017 pair: a refused debit dropped alone; an appropriation's
+// third number taken by a row never written.
+void ajustaPar2015(DocumentoCasoEcontas &par, bool terceiroNumero)
+{
+    par.passoUnico = false;
+    par.linhas.front().recusaSilenciosa = true;
+    if (terceiroNumero) {
+        LinhaFixaEcontas omitida;
+        omitida.quando = [](const FonteLinhaEcontas &) { return false; };
+        omitida.numeraOmitida = true;
+        par.linhas.push_back(omitida);
+    }
 }
 
 // The lot header of a line from 2021: no amount, event "0000".
@@ -121,45 +137,11 @@ PasseConstrutorEcontas passeLeiOrcamentaria(const QString &legenda, const QStrin
     return p;
 }
 
-PasseConstrutorEcontas receitas()
+// The columns of a revenue line: its sphere by the revenue's type, the
+// unit's administration, no function to project, the forecast's source.
+ColunasEcontas colunasReceita()
 {
-    PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orçamento Receita PCASP "),
-                                                    QStringLiteral("ORE"));
-    const QString tabelas = QStringLiteral(
-        "ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = O.ORCORGAOUNIDADE "
-        "JOIN NATUREZARECEITA N ON N.NATCOD = O.ORCNATUREZARECEITA");
-    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON "
-                                   "U.UNDUNIFICADO = O.ORCORGAOUNIDADE WHERE 1 = 1");
-    // The first source of each line by its key.
-    p.sqlDocumentos = QStringLiteral("SELECT O.ORCCOD, O.ORCPREVISAO, O.ORCNATUREZARECEITA, O.ORCTIPORECEITA, O.ORCORGAO, "
-                                     "O.ORCUNIDADE, U.UNDTIPOADM, U.UNDCODORGAOTCMPA, N.NATCOD_TCMPA, F.PREFONTERECURSO FROM ")
-                      + tabelas
-                      + QStringLiteral(" LEFT JOIN (SELECT PREORCAMENTORECEITA, MIN(PRECOD) AS PRIMEIRA FROM "
-                                       "PREVISAOFONTERECEITA GROUP BY PREORCAMENTORECEITA) PF ON PF.PREORCAMENTORECEITA = "
-                                       "O.ORCCOD LEFT JOIN PREVISAOFONTERECEITA F ON F.PRECOD = PF.PRIMEIRA WHERE 1 = 1");
-    p.ordemDocumentos = QStringLiteral(" ORDER BY O.ORCNATUREZARECEITA, O.ORCCOD");
-    p.campoValor = QStringLiteral("ORCPREVISAO");
-    p.campoExibido = QStringLiteral("ORCNATUREZARECEITA");
-
-    const CondicaoLinhaEcontas comValor = [](const FonteLinhaEcontas &f) {
-        return !Currency::fromVariant(f.documento.valor(QStringLiteral("ORCPREVISAO"))).isZero();
-    };
-    DocumentoCasoEcontas par;
-    par.linhas = linhasDoPar(daReceita(&ContabilLeiOrcamentaria::debito), daReceita(&ContabilLeiOrcamentaria::credito),
-                             comValor);
-    DocumentoCasoEcontas semValor = par;
-    par.passoUnico = true;
-    p.casos = {{[](const RegistroEcontas &doc, const ContextoEcontas &) {
-                    return !Currency::fromVariant(doc.valor(QStringLiteral("ORCPREVISAO"))).isZero();
-                },
-                {par}},
-               {{}, {semValor}}};
-
-    p.colunas = colunasComuns("Pelo registro da receita orçada aprovada pela Lei Orçamentária Anual",
-                              "orcamento Receita - PCASP");
-    const ColunasEcontas proprias = {
-        {QStringLiteral("COD_EVENTO"), daReceita(&ContabilLeiOrcamentaria::evento)},
-        {QStringLiteral("COD_HISTORICO_PADRAO"), daReceita(&ContabilLeiOrcamentaria::historico)},
+    return {
         {QStringLiteral("ESFERA_ORCAMENTARIA"), pela([](const FonteLinhaEcontas &f) {
              return f.documento.valor(QStringLiteral("ORCTIPORECEITA")).toInt() > 1 ? QStringLiteral("20")
                                                                                      : QStringLiteral("10");
@@ -173,32 +155,83 @@ PasseConstrutorEcontas receitas()
         {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
         {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
         {QStringLiteral("COD_FONTE_RECURSO"),
-         pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })},
-        {QStringLiteral("CLASS_REC_DESP"), pela([](const FonteLinhaEcontas &f) {
-             return ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
-                                                 f.ctx.controles.exercicio);
+         pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })}};
+}
+
+PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
+{
+    const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
+    PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orçamento Receita PCASP "),
+                                                    QStringLiteral("ORE"));
+    const QString tabelas = QStringLiteral(
+        "ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = O.ORCORGAOUNIDADE "
+        "JOIN NATUREZARECEITA N ON N.NATCOD = O.ORCNATUREZARECEITA");
+    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON "
+                                   "U.UNDUNIFICADO = O.ORCORGAOUNIDADE WHERE 1 = 1");
+    // The first source of each line by its key (2015-2017: by its nature).
+    const QString chaveFonte = layout2015 ? QStringLiteral("PRENATUREZARECEITA") : QStringLiteral("PREORCAMENTORECEITA");
+    p.sqlDocumentos = QStringLiteral("SELECT O.ORCCOD, O.ORCPREVISAO, O.ORCNATUREZARECEITA, O.ORCTIPORECEITA, O.ORCORGAO, "
+                                     "O.ORCUNIDADE, U.UNDTIPOADM, U.UNDCODORGAOTCMPA, N.NATCOD_TCMPA, F.PREFONTERECURSO FROM ")
+                      + tabelas
+                      + QStringLiteral(" LEFT JOIN (SELECT %1, MIN(PRECOD) AS PRIMEIRA FROM PREVISAOFONTERECEITA GROUP BY "
+                                       "%1) PF ON PF.%1 = %2 LEFT JOIN PREVISAOFONTERECEITA F ON F.PRECOD = PF.PRIMEIRA "
+                                       "WHERE 1 = 1")
+                            .arg(chaveFonte, layout2015 ? QStringLiteral("O.ORCNATUREZARECEITA") : QStringLiteral("O.ORCCOD"));
+    p.ordemDocumentos = QStringLiteral(" ORDER BY O.ORCNATUREZARECEITA, O.ORCCOD");
+    p.campoValor = QStringLiteral("ORCPREVISAO");
+    p.campoExibido = QStringLiteral("ORCNATUREZARECEITA");
+
+    const CondicaoLinhaEcontas comValor = [](const FonteLinhaEcontas &f) {
+        return !Currency::fromVariant(f.documento.valor(QStringLiteral("ORCPREVISAO"))).isZero();
+    };
+    DocumentoCasoEcontas par;
+    par.linhas = linhasDoPar(daReceita(&ContabilLeiOrcamentaria::debito), daReceita(&ContabilLeiOrcamentaria::credito),
+                             comValor);
+    DocumentoCasoEcontas semValor = par;
+    par.passoUnico = true;
+    if (layout2015)
+        ajustaPar2015(par, false);
+    p.casos = {{[](const RegistroEcontas &doc, const ContextoEcontas &) {
+                    return !Currency::fromVariant(doc.valor(QStringLiteral("ORCPREVISAO"))).isZero();
+                },
+                {par}},
+               {{}, {semValor}}};
+
+    p.colunas = colunasComuns("Pelo registro da receita orçada aprovada pela Lei Orçamentária Anual",
+                              "orcamento Receita - PCASP");
+    const ColunasEcontas proprias = {
+        {QStringLiteral("COD_EVENTO"), daReceita(&ContabilLeiOrcamentaria::evento)},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), daReceita(&ContabilLeiOrcamentaria::historico)},
+        {QStringLiteral("CLASS_REC_DESP"), pela([layout2015](const FonteLinhaEcontas &f) {
+             return layout2015 ? ClasseReceitaLeiOrcamentaria2015(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"))
+                               : ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
+                                                              f.ctx.controles.exercicio);
          })},
         {QStringLiteral("PODER_ORGAO"), pela([](const FonteLinhaEcontas &f) {
              return QLatin1Char('0') + texto(f, "ORCORGAO") + texto(f, "ORCUNIDADE");
          })}};
     p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
-    valorEm(p.colunas, "ORCPREVISAO");
+    const ColunasEcontas semDotacao = colunasReceita();
+    p.colunas.insert(p.colunas.end(), semDotacao.begin(), semDotacao.end());
+    valorEm(p.colunas, "ORCPREVISAO", layout2015);
     return p;
 }
 
-PasseConstrutorEcontas dotacoes()
+PasseConstrutorEcontas dotacoes(LayoutLeiOrcamentaria layout)
 {
+    const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
     PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orcamento despesa PCASP "),
                                                     QStringLiteral("ODE"));
-    const QString tabelas = QStringLiteral(
-        "DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "
-        "JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA "
-        "JOIN PROJETOSATIVIDADES J ON J.PRJNUMERO = D.DOTNUMEROPROJETO "
-        "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE D.DOTVALOR > 0");
+    // The project or activity by its number (2015-2017: by its identifier).
+    const QString tabelas =
+        QStringLiteral("DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = "
+                       "D.DOTCODUNIDADE JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA JOIN PROJETOSATIVIDADES J ON %1 "
+                       "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE D.DOTVALOR > 0")
+            .arg(layout2015 ? QStringLiteral("J.PRJNUMIDENT = D.DOTNUMIDENT") : QStringLiteral("J.PRJNUMERO = D.DOTNUMEROPROJETO"));
     p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas;
     p.sqlDocumentos = QStringLiteral("SELECT D.DOTREDUZIDO, D.DOTELEMENTO, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, "
                                      "D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTVALOR, "
-                                     "G.PRONOME, J.PRJNOME, U.UNDTIPOADM, U.UNDCODORGAOTCMPA FROM ")
+                                     "G.PRONOME, J.PRJNOME, U.UNDTIPOADM, U.UNDCODORGAOTCMPA, N.NATCOD_TCMPA FROM ")
                       + tabelas;
     p.ordemDocumentos = QStringLiteral(" ORDER BY D.DOTREDUZIDO");
     p.campoValor = QStringLiteral("DOTVALOR");
@@ -208,6 +241,8 @@ PasseConstrutorEcontas dotacoes()
     par.linhas = linhasDoPar(ValorColunaEcontas::fixo(QString::fromLatin1(Fixacao.debito)),
                              ValorColunaEcontas::fixo(QString::fromLatin1(Fixacao.credito)), {});
     par.passoUnico = true;
+    if (layout2015)
+        ajustaPar2015(par, true);
     p.casos = {{{}, {par}}};
 
     p.colunas = colunasComuns("Pelo registro da despesa fixada aprovada pela Lei Orçamentária Anual",
@@ -215,7 +250,9 @@ PasseConstrutorEcontas dotacoes()
     const ColunasEcontas proprias = {
         {QStringLiteral("COD_EVENTO"), fixo(Fixacao.evento)},
         {QStringLiteral("COD_HISTORICO_PADRAO"), fixo(Fixacao.historico)},
-        {QStringLiteral("CLASS_REC_DESP"), pela([](const FonteLinhaEcontas &f) { return texto(f, "DOTELEMENTO"); })},
+        {QStringLiteral("CLASS_REC_DESP"), pela([layout2015](const FonteLinhaEcontas &f) {
+             return texto(f, layout2015 ? "NATCOD_TCMPA" : "DOTELEMENTO");
+         })},
         {QStringLiteral("PODER_ORGAO"), pela([](const FonteLinhaEcontas &f) {
              return QLatin1Char('0') + texto(f, "DOTCODORGAO") + texto(f, "DOTCODUNIDADE");
          })}};
@@ -224,15 +261,102 @@ PasseConstrutorEcontas dotacoes()
     return p;
 }
 
+
+// --- The old plan of accounts: one pair per appropriation and per forecast,
+// each row numbered as it comes, no unit, period, key or classification.
+
+// The two rows of a line on the old plan: the debit row's and the credit
+// row's account, side and label.
+struct ParPlanoAntigo {
+    const char *contaDebito;
+    const char *contaCredito;
+    const char *rotuloDebito;
+    const char *rotuloCredito;
+};
+
+DocumentoCasoEcontas parPlanoAntigo(const ParPlanoAntigo &par, bool ladoPeloSinal)
+{
+    const auto lado = [ladoPeloSinal](const char *proprio, const char *invertido) {
+        return pela([=](const FonteLinhaEcontas &f) {
+            return QString::fromLatin1(ladoPeloSinal && deducao(f) ? invertido : proprio);
+        });
+    };
+    std::vector<LinhaFixaEcontas> linhas = linhasDoPar(fixo(par.contaDebito), fixo(par.contaCredito), {});
+    linhas[0].colunas.emplace_back(QStringLiteral("OPERACAO_CONTABIL"), lado("D", "C"));
+    linhas[0].colunas.emplace_back(QStringLiteral("BRANCO2"), fixo(par.rotuloDebito));
+    linhas[1].colunas.emplace_back(QStringLiteral("OPERACAO_CONTABIL"), lado("C", "D"));
+    linhas[1].colunas.emplace_back(QStringLiteral("BRANCO2"), fixo(par.rotuloCredito));
+    DocumentoCasoEcontas d;
+    d.linhas = std::move(linhas);
+    d.passoUnico = true;
+    return d;
 }
 
-DescricaoConstrutorEcontas LeiOrcamentariaEcontas()
+PasseConstrutorEcontas dotacoesPlanoAntigo()
+{
+    PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100:"), QString());
+    const QString tabelas = QStringLiteral(
+        "DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "
+        "JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA "
+        "JOIN PROJETOSATIVIDADES J ON J.PRJNUMIDENT = D.DOTNUMIDENT WHERE D.DOTVALOR > 0");
+    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas;
+    p.sqlDocumentos = QStringLiteral("SELECT D.DOTREDUZIDO, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, "
+                                     "D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTVALOR, "
+                                     "G.PRONOME, J.PRJNOME, U.UNDTIPOADM, U.UNDCODORGAOTCMPA FROM ")
+                      + tabelas;
+    p.ordemDocumentos = QStringLiteral(" ORDER BY D.DOTREDUZIDO");
+    p.campoValor = QStringLiteral("DOTVALOR");
+    p.campoExibido = QStringLiteral("DOTREDUZIDO");
+    p.casos = {{{}, {parPlanoAntigo({"19211010000", "29211010000", "orcamento despesa ", "orcamento despesa"}, false)}}};
+    p.colunas = colunasComuns("Pelo registro da despesa fixada aprovada pela Lei Orçamentária Anual", "");
+    p.colunas.emplace_back(QStringLiteral("COD_EVENTO"), fixo("2001"));
+    p.colunas.emplace_back(QStringLiteral("COD_HISTORICO_PADRAO"), fixo("12000"));
+    valorEm(p.colunas, "DOTVALOR");
+    return p;
+}
+
+// A forecast below zero books its two accounts on the other sides; one of
+// zero keeps its two rows.
+PasseConstrutorEcontas receitasPlanoAntigo()
+{
+    PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100:"), QString());
+    const QString tabelas =
+        QStringLiteral("ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON U.UNDUNIFICADO = O.ORCORGAOUNIDADE");
+    p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas + QStringLiteral(" WHERE 1 = 1");
+    // The first source of the forecast's nature.
+    p.sqlDocumentos = QStringLiteral("SELECT O.ORCCOD, O.ORCPREVISAO, O.ORCNATUREZARECEITA, O.ORCTIPORECEITA, "
+                                     "U.UNDTIPOADM, U.UNDCODORGAOTCMPA, F.PREFONTERECURSO FROM ")
+                      + tabelas
+                      + QStringLiteral(" LEFT JOIN (SELECT PRENATUREZARECEITA, MIN(PRECOD) AS PRIMEIRA FROM "
+                                       "PREVISAOFONTERECEITA GROUP BY PRENATUREZARECEITA) PF ON PF.PRENATUREZARECEITA = "
+                                       "O.ORCNATUREZARECEITA LEFT JOIN PREVISAOFONTERECEITA F ON F.PRECOD = PF.PRIMEIRA "
+                                       "WHERE 1 = 1");
+    p.ordemDocumentos = QStringLiteral(" ORDER BY O.ORCCOD");
+    p.campoValor = QStringLiteral("ORCPREVISAO");
+    p.campoExibido = QStringLiteral("ORCNATUREZARECEITA");
+    p.casos = {{{}, {parPlanoAntigo({"19111010000", "29111000000", "orcamento despesa ", "orcamento despesa "}, true)}}};
+    p.colunas = colunasComuns("Pelo registro da receita orçada aprovada pela Lei Orçamentária Anual", "");
+    const ColunasEcontas proprias = {
+        {QStringLiteral("COD_EVENTO"), fixo("1001")},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), fixo("11000")}};
+    p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
+    const ColunasEcontas semDotacao = colunasReceita();
+    p.colunas.insert(p.colunas.end(), semDotacao.begin(), semDotacao.end());
+    valorEm(p.colunas, "ORCPREVISAO", true);
+    return p;
+}
+}
+
+DescricaoConstrutorEcontas LeiOrcamentariaEcontas(LayoutLeiOrcamentaria layout)
 {
     DescricaoConstrutorEcontas d;
     d.botao = QStringLiteral("GeraArquivoLoa");
     d.legenda = QStringLiteral("Registro Tipo 100 orçamento Receita PCASP ");
     d.rotulo = QStringLiteral("Orçamento");
-    d.passes = {receitas(), dotacoes()};
+    if (layout == LayoutLeiOrcamentaria::PlanoAntigo)
+        d.passes = {dotacoesPlanoAntigo(), receitasPlanoAntigo()};
+    else
+        d.passes = {receitas(layout), dotacoes(layout)};
     d.loteAntes2021 = false;
     d.passoInicial = false;
     d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
@@ -245,8 +369,25 @@ DescricaoConstrutorEcontas LeiOrcamentariaEcontas()
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.assinaturaSemData = true;
     d.colunas100 = ColunasLinha100Econtas();
-    d.colunas100 << QStringLiteral("PODER_ORGAO");
+    if (layout == LayoutLeiOrcamentaria::PlanoAntigo) {
+        d.legenda = QStringLiteral("Registro Tipo 100:");
+        d.numeracao = NumeracaoEcontas::AvancoPrimeiro;
+        d.contadorDoOrgao = true;
+        for (const char *coluna : {"UG", "DTINI", "DTFIM", "REG090", "CLASS_REC_DESP"})
+            d.colunas100.removeAll(QString::fromLatin1(coluna));
+    } else if (layout == LayoutLeiOrcamentaria::Layout2015) {
+        d.contadorDoOrgao = true;
+        for (const char *coluna : {"UG", "DTINI", "DTFIM", "REG090"})
+            d.colunas100.removeAll(QString::fromLatin1(coluna));
+    } else {
+        d.colunas100 << QStringLiteral("PODER_ORGAO");
+    }
     return d;
+}
+
+QString ClasseReceitaLeiOrcamentaria2015(const QString &natureza, const QString &naturezaTcmpa)
+{
+    return naturezaTcmpa.size() >= 10 ? naturezaTcmpa : natureza.left(10);
 }
 
 QString ClasseReceitaLeiOrcamentaria(const QString &natureza, const QString &naturezaTcmpa, int exercicio)
@@ -317,9 +458,15 @@ const PerfilLinha &PerfilLinhaLeiOrcamentaria()
 
 QString ArquivoLeiOrcamentariaEcontas(const ContextoEcontas &ctx)
 {
-    QString municipio = ctx.controles.nomeMunicipio;
-    municipio.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    const QString nome = municipio + QLatin1Char('_') + Periodo + QStringLiteral("_LOA_")
+    return ArquivoLeiOrcamentariaEcontas(ctx, Periodo + QStringLiteral("_LOA"));
+}
+
+QString ArquivoLeiOrcamentariaEcontas(const ContextoEcontas &ctx, const QString &item)
+{
+    const auto parte = [](QString texto) {
+        return texto.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    };
+    const QString nome = parte(ctx.controles.nomeMunicipio) + QLatin1Char('_') + parte(item) + QLatin1Char('_')
                          + QString::number(ctx.controles.exercicio) + QStringLiteral("_ECONTAS.TXT");
     const QString pasta = ctx.PastaArquivo.isEmpty() ? PastaSaidaEcontas(ctx.controles.pasta) : ctx.PastaArquivo;
     return QDir(pasta).filePath(nome);

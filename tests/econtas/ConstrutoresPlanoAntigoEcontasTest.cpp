@@ -102,28 +102,6 @@ struct PlanoAntigo : LancamentosEcontasTeste {
 
     // Every one of the old plan's 70 columns of the rows in number order, as
     // lines of their values without trailing blanks, written as a file.
-    QByteArray linhasCompletas()
-    {
-        const QStringList &nomes = ColunasLinha100AntigoEcontas();
-        QStringList linhas;
-        platform::Query q = db().query(QStringLiteral("SELECT %1 FROM REG100 ORDER BY SEQUENCIAL").arg(nomes.join(u',')));
-        q.exec();
-        while (q.next()) {
-            QStringList valores;
-            for (int i = 0; i < nomes.size(); ++i) {
-                QString v = q.value(i).toString();
-                while (v.endsWith(u' '))
-                    v.chop(1);
-                valores << v;
-            }
-            linhas << valores.join(u'|');
-        }
-        const QString arquivo = pasta.filePath(QStringLiteral("linhas.txt"));
-        platform::writeAnsiFile(arquivo, platform::AnsiLines(linhas));
-        return readAll(arquivo);
-    }
-
-    QTemporaryDir pasta;
 };
 
 // --- Liquidations -------------------------------------------------------------------
