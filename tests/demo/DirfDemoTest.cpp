@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "registries/ModuloCadastros.h"
 #include "registries/TCadastroBase.h"
+#include "BancoDemoTeste.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -20,8 +21,6 @@
 
 using namespace Qt::StringLiterals;
 using testing_support::ScriptedPrompt;
-using testing_support::TempDatabase;
-using testing_support::TempRoot;
 
 namespace {
 
@@ -47,32 +46,17 @@ LinhasDirf leDirf(const QString &caminho)
     return r;
 }
 
-class DirfDemo : public ::testing::Test {
-protected:
-    // The former exercise as VarneoDemo makes it, once for the program's tests.
-    static void SetUpTestSuite()
+// The former exercise as VarneoDemo makes it.
+class DirfDemo : public BancoDemoUmaVez<DirfDemo> {
+public:
+    static void prepara(platform::Database &db)
     {
-        raiz = new TempRoot;
-        banco = new TempDatabase(schema::Content::WithDemoData);
         GeradorMesSim g;
         g.exercicio = 2022;
-        GeraMesSim(banco->db(), g);
-        PreparaRetencoesFederaisDemo(banco->db());
+        GeraMesSim(db, g);
+        PreparaRetencoesFederaisDemo(db);
     }
-    static void TearDownTestSuite()
-    {
-        delete banco;
-        delete raiz;
-        banco = nullptr;
-        raiz = nullptr;
-    }
-
-    static TempRoot *raiz;
-    static TempDatabase *banco;
 };
-
-TempRoot *DirfDemo::raiz = nullptr;
-TempDatabase *DirfDemo::banco = nullptr;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/Report.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimMarcas.h"
+#include "BancoDemoTeste.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -19,23 +20,18 @@
 
 using namespace Qt::StringLiterals;
 using testing_support::ScriptedPrompt;
-using testing_support::TempDatabase;
-using testing_support::TempRoot;
 
 namespace {
 
-class ManadDemo : public ::testing::Test {
-protected:
-    // The demo database with its month of March delivered by the prefeitura's
-    // run, once for the program's tests.
-    static void SetUpTestSuite()
+// The demo database with its month of March delivered by the prefeitura's run.
+class ManadDemo : public BancoDemoUmaVez<ManadDemo> {
+public:
+    static void prepara(platform::Database &db)
     {
-        raiz = new TempRoot;
-        banco = new TempDatabase(schema::Content::WithDemoData);
         const GeradorMesSim g;
-        GeraMesSim(banco->db(), g);
+        GeraMesSim(db, g);
         QTemporaryDir saida;
-        SimContexto ctx = ContextoMesSim(banco->db(), g, saida.filePath(u"032023"_s));
+        SimContexto ctx = ContextoMesSim(db, g, saida.filePath(u"032023"_s));
         ScriptedPrompt respostas;
         for (int i = 0; i < 20; ++i)
             respostas.answer(true);
@@ -44,28 +40,15 @@ protected:
         SimJanelaGeracao janela;
         janela.abrePasta = [](const QString &) {};
         janela.relatorioErros = [](int) {};
-        fimSim = GeraSimSiafic(ctx, banco->db(), SimOpcoesGeracao{}, janela);
+        fimSim = GeraSimSiafic(ctx, db, SimOpcoesGeracao{}, janela);
         platform::report::setPreview({});
     }
-    static void TearDownTestSuite()
-    {
-        delete banco;
-        delete raiz;
-        banco = nullptr;
-        raiz = nullptr;
-    }
 
-    static TempRoot *raiz;
-    static TempDatabase *banco;
-    static SimFimGeracao fimSim;
+protected:
+    static inline SimFimGeracao fimSim = SimFimGeracao::ComErros;
 };
 
-TempRoot *ManadDemo::raiz = nullptr;
-TempDatabase *ManadDemo::banco = nullptr;
-SimFimGeracao ManadDemo::fimSim = SimFimGeracao::ComErros;
-
 } // namespace
-
 
 // Every record kind of the three blocks gets its lines from the delivered
 // month (the credits are those of the start competence); block 9 counts each

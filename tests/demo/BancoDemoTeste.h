@@ -1,0 +1,27 @@
+#pragma once
+// A demo database made once for all the tests of a suite, under a drive root of
+// its own: Suite::prepara fills it after its scripts ran.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+template <class Suite>
+class BancoDemoUmaVez : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        raiz = new testing_support::TempRoot;
+        banco = new testing_support::TempDatabase(schema::Content::WithDemoData);
+        Suite::prepara(banco->db());
+    }
+    static void TearDownTestSuite()
+    {
+        delete banco;
+        delete raiz;
+        banco = nullptr;
+        raiz = nullptr;
+    }
+
+    static inline testing_support::TempRoot *raiz = nullptr;
+    static inline testing_support::TempDatabase *banco = nullptr;
+};
