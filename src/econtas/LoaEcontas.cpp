@@ -141,21 +141,16 @@ PasseConstrutorEcontas passeLeiOrcamentaria(const QString &legenda, const QStrin
 // unit's administration, no function to project, the forecast's source.
 ColunasEcontas colunasReceita()
 {
-    return {
+    ColunasEcontas c{
         {QStringLiteral("ESFERA_ORCAMENTARIA"), pela([](const FonteLinhaEcontas &f) {
              return f.documento.valor(QStringLiteral("ORCTIPORECEITA")).toInt() > 1 ? QStringLiteral("20")
                                                                                      : QStringLiteral("10");
          })},
         {QStringLiteral("TIPO_ADMINISTRACAO"), campo("UNDTIPOADM")},
-        {QStringLiteral("COD_FUNCAO"), fixo("00")},
-        {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
-        {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
-        {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
-        {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
-        {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
-        {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
         {QStringLiteral("COD_FONTE_RECURSO"),
          pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })}};
+    ColunasSemClassificacaoEcontas(c);
+    return c;
 }
 
 PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)

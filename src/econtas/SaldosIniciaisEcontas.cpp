@@ -23,15 +23,8 @@ QString contaOnze(const QString &conta)
 // first day, no classification, document, creditor, bank or class.
 ColunasEcontas colunasAbertura()
 {
-    return {
+    ColunasEcontas c{
         {QStringLiteral("DATA_LANCAMENTO"), pela([](const FonteLinhaEcontas &f) { return DataTextoEcontas(f.ctx.DataInicial); })},
-        {QStringLiteral("COD_FUNCAO"), fixo("00")},
-        {QStringLiteral("COD_SUBFUNCAO"), fixo("000")},
-        {QStringLiteral("COD_PROGRAMA"), fixo("0000")},
-        {QStringLiteral("DESC_PROGRAMA"), fixo(" ")},
-        {QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0")},
-        {QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000")},
-        {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
         {QStringLiteral("COD_FONTE_RECURSO"), fixo("0000000000")},
         {QStringLiteral("NUM_DOCUMENTO"), fixo(" ")},
         {QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00")},
@@ -47,6 +40,8 @@ ColunasEcontas colunasAbertura()
         {QStringLiteral("TIPO_ADMINISTRACAO"), fixo("1")},
         {QStringLiteral("REG090"), ValorColunaEcontas::fixo(QVariant())},
     };
+    ColunasSemClassificacaoEcontas(c);
+    return c;
 }
 
 // The event, side and standard history of a plan account's balance by its

@@ -6,6 +6,8 @@
 #include "app/FPrincipal.h"
 #include "app/MenuPrincipal.h"
 #include "demo/ArquivosImportacaoDemo.h"
+#include "demo/ChequeDemo.h"
+#include "demo/DemoTribunais.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -763,6 +765,8 @@ TEST(GeradorMesSim, PassosDaDemonstracao)
     {
         TempDatabase t(schema::Content::WithDemoData);
         GeraMesSim(t.db(), GeradorMesSim{});
+        PreparaChequeDemo(t.db());
+        PreparaTribunaisDemo(t.db(), GeradorMesSim{});
         t.db().close();
         ASSERT_TRUE(QFile::copy(t.path(), banco + QStringLiteral("/VARNEO.FDB")));
     }
@@ -874,6 +878,8 @@ TEST(GeradorMesSim, UnderAWindowManagerTheDemoRunKeepsTheSimWindowInFront)
     {
         TempDatabase t(schema::Content::WithDemoData);
         GeraMesSim(t.db(), GeradorMesSim{});
+        PreparaChequeDemo(t.db());
+        PreparaTribunaisDemo(t.db(), GeradorMesSim{});
         t.db().close();
         ASSERT_TRUE(QFile::copy(t.path(), banco + QStringLiteral("/VARNEO.FDB")));
     }

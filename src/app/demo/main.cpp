@@ -8,6 +8,7 @@
 #include "demo/ArquivosImportacaoDemo.h"
 #include "demo/ChequeDemo.h"
 #include "demo/DemoFederal.h"
+#include "demo/DemoTribunais.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Errors.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char **argv)
             GeraMesSim(db, mes);
             passo("Preparando o cheque de demonstração...");
             PreparaChequeDemo(db);
+            passo("Preparando os dados das prestações aos tribunais...");
+            PreparaTribunaisDemo(db, mes);
             // The month's payroll and patrimony files for the imports.
             passo("Gravando os arquivos da folha e do patrimônio do mês...");
             const QString pasta = PastaArquivosImportacaoDemo(mes);
