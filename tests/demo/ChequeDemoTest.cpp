@@ -6,6 +6,7 @@
 #include "cheque/ImprimeCheque.h"
 #include "cheque/uPaldor.h"
 #include "demo/ChequeDemo.h"
+#include "demo/DemoTribunais.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -26,8 +27,10 @@ TEST(ChequeDemo, TheDemoChequePrintsItsFrontToAFilePort)
 {
     TempRoot raiz;
     TempDatabase banco(schema::Content::WithDemoData);
-    GeraMesSim(banco.db(), GeradorMesSim{});
+    const GeradorMesSim mes;
+    GeraMesSim(banco.db(), mes);
     PreparaChequeDemo(banco.db());
+    PreparaTribunaisDemo(banco.db(), mes);
     testing_support::EscreveConfiguracao(raiz, banco);
     cheque::InstalaImpressaoCheque();
 

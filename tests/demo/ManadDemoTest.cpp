@@ -1,6 +1,8 @@
 // The MANAD of the demo month (March 2023) from its window, as the README
 // walks it after the demo month was delivered: the municipality's code typed,
 // the interval 03/2023 to 03/2023 from the SIM history, "Gerar".
+#include "demo/ChequeDemo.h"
+#include "demo/DemoTribunais.h"
 #include "demo/GeradorMesSim.h"
 #include "federal/Fmanad.h"
 #include "platform/Database.h"
@@ -23,13 +25,16 @@ using testing_support::ScriptedPrompt;
 
 namespace {
 
-// The demo database with its month of March delivered by the prefeitura's run.
+// The demo database as VarneoDemo makes it, with its month of March delivered
+// by the prefeitura's run.
 class ManadDemo : public BancoDemoUmaVez<ManadDemo> {
 public:
     static void prepara(platform::Database &db)
     {
         const GeradorMesSim g;
         GeraMesSim(db, g);
+        PreparaChequeDemo(db);
+        PreparaTribunaisDemo(db, g);
         QTemporaryDir saida;
         SimContexto ctx = ContextoMesSim(db, g, saida.filePath(u"032023"_s));
         ScriptedPrompt respostas;
