@@ -1,9 +1,23 @@
 #pragma once
+// The demo's databases for its end-to-end tests.
+
 // A demo database made once for all the tests of a suite, under a drive root of
 // its own: Suite::prepara fills it after its scripts ran.
+#include "demo/ChequeDemo.h"
+#include "demo/DemoTribunais.h"
+#include "demo/GeradorMesSim.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+// The demo year as VarneoDemo fills it: its month, the cheque and the courts' data.
+inline void PreencheAnoDemo(platform::Database &db)
+{
+    const GeradorMesSim mes;
+    GeraMesSim(db, mes);
+    PreparaChequeDemo(db);
+    PreparaTribunaisDemo(db, mes);
+}
 
 template <class Suite>
 class BancoDemoUmaVez : public ::testing::Test {

@@ -1,13 +1,12 @@
 // The history program's import of the demo's former exercise into the demo
 // database, from its window as the README walks it: the exercise left at
 // 2022, VARNEO2022.FDB picked, "Todos", "Importar".
-#include "demo/ChequeDemo.h"
 #include "demo/DemoFederal.h"
-#include "demo/DemoTribunais.h"
 #include "demo/GeradorMesSim.h"
 #include "histimport/FPrincipal.h"
 #include "histimport/uImportaDados.h"
 #include "platform/Database.h"
+#include "BancoDemoTeste.h"
 #include "TestSupport.h"
 
 #include <QComboBox>
@@ -26,10 +25,7 @@ TEST(BrenvikDemo, TodosLoadsTheFormerExerciseOfTheDemo)
     TempRoot raiz;
     TempDatabase atual(schema::Content::WithDemoData);
     TempDatabase anterior(schema::Content::WithDemoData);
-    const GeradorMesSim mes;
-    GeraMesSim(atual.db(), mes);
-    PreparaChequeDemo(atual.db());
-    PreparaTribunaisDemo(atual.db(), mes);
+    PreencheAnoDemo(atual.db());
     GeradorMesSim g;
     g.exercicio = 2022;
     GeraMesSim(anterior.db(), g);

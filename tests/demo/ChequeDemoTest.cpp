@@ -5,11 +5,9 @@
 #include "cheque/ConfiguracaoCheque.h"
 #include "cheque/ImprimeCheque.h"
 #include "cheque/uPaldor.h"
-#include "demo/ChequeDemo.h"
-#include "demo/DemoTribunais.h"
-#include "demo/GeradorMesSim.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
+#include "BancoDemoTeste.h"
 #include "TestSupport.h"
 #include "tests/cheque/AmbienteCheque.h"
 
@@ -27,10 +25,7 @@ TEST(ChequeDemo, TheDemoChequePrintsItsFrontToAFilePort)
 {
     TempRoot raiz;
     TempDatabase banco(schema::Content::WithDemoData);
-    const GeradorMesSim mes;
-    GeraMesSim(banco.db(), mes);
-    PreparaChequeDemo(banco.db());
-    PreparaTribunaisDemo(banco.db(), mes);
+    PreencheAnoDemo(banco.db());
     testing_support::EscreveConfiguracao(raiz, banco);
     cheque::InstalaImpressaoCheque();
 

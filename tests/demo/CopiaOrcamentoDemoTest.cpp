@@ -1,12 +1,10 @@
 // The budget copy of the demo's exercise into the demo's empty next exercise,
 // from its window as the README walks it: the demo database connected,
 // "Importar" with the window's options as they open.
-#include "demo/ChequeDemo.h"
 #include "demo/DemoFederal.h"
-#include "demo/DemoTribunais.h"
-#include "demo/GeradorMesSim.h"
 #include "imports/ImportaOrcBase.h"
 #include "platform/Database.h"
+#include "BancoDemoTeste.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -26,10 +24,7 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
 {
     TempRoot raiz;
     TempDatabase anterior(schema::Content::WithDemoData);
-    const GeradorMesSim mes;
-    GeraMesSim(anterior.db(), mes);
-    PreparaChequeDemo(anterior.db());
-    PreparaTribunaisDemo(anterior.db(), mes);
+    PreencheAnoDemo(anterior.db());
     TempDatabase atual(schema::Content::WithDemoData);
     PreparaExercicioSeguinteDemo(atual.db(), 2024);
 

@@ -1,8 +1,6 @@
 // The MANAD of the demo month (March 2023) from its window, as the README
 // walks it after the demo month was delivered: the municipality's code typed,
 // the interval 03/2023 to 03/2023 from the SIM history, "Gerar".
-#include "demo/ChequeDemo.h"
-#include "demo/DemoTribunais.h"
 #include "demo/GeradorMesSim.h"
 #include "federal/Fmanad.h"
 #include "platform/Database.h"
@@ -31,12 +29,9 @@ class ManadDemo : public BancoDemoUmaVez<ManadDemo> {
 public:
     static void prepara(platform::Database &db)
     {
-        const GeradorMesSim g;
-        GeraMesSim(db, g);
-        PreparaChequeDemo(db);
-        PreparaTribunaisDemo(db, g);
+        PreencheAnoDemo(db);
         QTemporaryDir saida;
-        SimContexto ctx = ContextoMesSim(db, g, saida.filePath(u"032023"_s));
+        SimContexto ctx = ContextoMesSim(db, GeradorMesSim{}, saida.filePath(u"032023"_s));
         ScriptedPrompt respostas;
         for (int i = 0; i < 20; ++i)
             respostas.answer(true);
