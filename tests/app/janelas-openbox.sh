@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The ownership tests of the main window and of the demo month's run (its
-# conference PDF too) under a virtual display with openbox as window manager,
-# clicked with xdotool. Skipped (77) when Xvfb or openbox cannot start.
+# The ownership tests of the main window, of the demo month's run (its
+# conference PDF too) and of the SIM window before 2023 opened from the menu,
+# under a virtual display with openbox as window manager, clicked with xdotool.
+# Skipped (77) when Xvfb or openbox cannot start.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${VARNEO_BUILD_DIR:-$root/build}"
@@ -33,4 +34,4 @@ corre() {
     grep -q "^\[  PASSED  \] $3 test" "$work/out" && ! grep -q '^\[  SKIPPED \]' "$work/out"
 }
 corre app_tests 'MenuPrincipal.UnderAWindowManager*:TSelEntidadeTest.UnderAWindowManager*' 3
-corre demo_tests 'GeradorMesSim.UnderAWindowManager*' 2
+corre demo_tests 'GeradorMesSim.UnderAWindowManager*:JanelaSimAntigoDemo.UnderAWindowManager*' 3

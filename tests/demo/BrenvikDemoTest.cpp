@@ -2,6 +2,7 @@
 // database, from its window as the README walks it: the exercise left at
 // 2022, VARNEO2022.FDB picked, "Todos", "Importar".
 #include "demo/DemoFederal.h"
+#include "demo/DemoSimAntigo.h"
 #include "demo/GeradorMesSim.h"
 #include "histimport/FPrincipal.h"
 #include "histimport/uImportaDados.h"
@@ -26,9 +27,7 @@ TEST(BrenvikDemo, TodosLoadsTheFormerExerciseOfTheDemo)
     TempDatabase atual(schema::Content::WithDemoData);
     TempDatabase anterior(schema::Content::WithDemoData);
     PreencheAnoDemo(atual.db());
-    GeradorMesSim g;
-    g.exercicio = 2022;
-    GeraMesSim(anterior.db(), g);
+    PreencheSimAntigoDemo(anterior.db(), 2022);
     PreparaRetencoesFederaisDemo(anterior.db());
 
     const histimport::ContextoPrincipal principal = histimport::LeContextoPrincipal(atual.db());
@@ -49,7 +48,7 @@ TEST(BrenvikDemo, TodosLoadsTheFormerExerciseOfTheDemo)
     const std::pair<const char *, int> tabelas[] = {
         {"HISTORICO_RECEITA", 10},           {"HISTORICO_DESPESA", 6},
         {"HISTORICO_EMPENHO", 7},            {"HISTORICO_RECEITA_EXERCICIOS", 10},
-        {"HISTORICO_DESPESA_EXERCICIOS", 17}};
+        {"HISTORICO_DESPESA_EXERCICIOS", 15}};
     for (const auto &[tabela, linhas] : tabelas)
         EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM "_s + QString::fromLatin1(tabela)).toInt(), linhas) << tabela;
     EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM FERIADO WHERE FERTIPO = 7"_s).toInt(), 1);

@@ -3,6 +3,7 @@
 // DIRF".
 #include "app/FPrincipal.h"
 #include "demo/DemoFederal.h"
+#include "demo/DemoSimAntigo.h"
 #include "demo/GeradorMesSim.h"
 #include "federal/FDirf.h"
 #include "platform/Database.h"
@@ -51,9 +52,7 @@ class DirfDemo : public BancoDemoUmaVez<DirfDemo> {
 public:
     static void prepara(platform::Database &db)
     {
-        GeradorMesSim g;
-        g.exercicio = 2022;
-        GeraMesSim(db, g);
+        PreencheSimAntigoDemo(db, 2022);
         PreparaRetencoesFederaisDemo(db);
     }
 };

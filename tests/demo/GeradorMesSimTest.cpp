@@ -25,6 +25,7 @@
 #include "sim/core/UntSimSiafic.h"
 #include "sim/tools/ImportacaoFolhaSim.h"
 #include "sim/tools/ImportacaoPatrimonioSim.h"
+#include "EntregaDemoTest.h"
 #include "GerenciadorJanelasTeste.h"
 #include "TestSupport.h"
 
@@ -47,112 +48,9 @@
 
 using testing_support::TempDatabase;
 using testing_support::TempRoot;
+using namespace demo_teste;
 
 namespace {
-
-// Answers Yes to every question (but the lock's, without bloqueia) and
-// records what was shown.
-class RespondeSim : public platform::PromptService {
-public:
-    explicit RespondeSim(bool bloqueia = true) : m_bloqueia(bloqueia) { platform::setPromptService(this); }
-    ~RespondeSim() override { platform::setPromptService(nullptr); }
-    void message(const QString &, const QString &text, platform::PromptIcon) override { textos << text; }
-    bool question(const QString &, const QString &text, bool, platform::PromptIcon) override
-    {
-        textos << text;
-        return m_bloqueia || !text.contains(QLatin1String("Bloquear"));
-    }
-    QStringList textos;
-
-private:
-    bool m_bloqueia;
-};
-
-// The findings of the run, one line each, for the failure message.
-QString achados(platform::Database &db)
-{
-    auto q = db.query(QStringLiteral("SELECT OCORRENCIA3, TABELA, CAMPO, ERRO, OCORRENCIA1, OCORRENCIA2 FROM SIM_ERROS"));
-    q.exec();
-    QStringList r;
-    while (q.next() && r.size() < 60)
-        r << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
-                 .arg(q.text(QStringLiteral("OCORRENCIA3")), q.text(QStringLiteral("TABELA")),
-                      q.text(QStringLiteral("CAMPO")), q.text(QStringLiteral("ERRO")),
-                      q.text(QStringLiteral("OCORRENCIA1")), q.text(QStringLiteral("OCORRENCIA2")));
-    return r.join(u'\n');
-}
-
-int erros(platform::Database &db)
-{
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Erro'")).toInt();
-}
-
-// The archive opens under libzip's consistency check and every entry reads
-// back whole; unzip -t agrees where it is installed.
-void verificaArquivo(const QString &caminho)
-{
-    ASSERT_TRUE(QFile::exists(caminho)) << caminho.toStdString();
-    int erro = 0;
-    zip_t *z = zip_open(QFile::encodeName(caminho).constData(), ZIP_CHECKCONS | ZIP_RDONLY, &erro);
-    ASSERT_NE(z, nullptr) << "zip_open: " << erro;
-    const zip_int64_t n = zip_get_num_entries(z, 0);
-    EXPECT_GT(n, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        ASSERT_EQ(zip_stat_index(z, i, 0, &st), 0);
-        zip_file_t *f = zip_fopen_index(z, i, 0);
-        ASSERT_NE(f, nullptr) << st.name;
-        QByteArray dados(static_cast<qsizetype>(st.size), '\0');
-        zip_int64_t lidos = 0;
-        while (lidos < zip_int64_t(st.size)) {
-            const zip_int64_t k = zip_fread(f, dados.data() + lidos, st.size - lidos);
-            ASSERT_GT(k, 0) << st.name;
-            lidos += k;
-        }
-        EXPECT_EQ(zip_fclose(f), 0) << st.name;
-    }
-    zip_close(z);
-    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    if (!unzip.isEmpty()) {
-        QProcess p;
-        p.start(unzip, {QStringLiteral("-t"), caminho});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
-    }
-}
-
-QString arquivoEntrega(const SimContexto &ctx)
-{
-    return QDir(ctx.PastaSaida).filePath(NomeArquivoEntregaSim(EntregaSimDe(ctx, false)));
-}
-
-// Receives the folders the run would show in the file browser.
-class AlvoUrl : public QObject {
-    Q_OBJECT
-public:
-    QStringList abertas;
-public Q_SLOTS:
-    void abre(const QUrl &url) { abertas << url.toLocalFile(); }
-};
-
-// Keeps the file browser and the preview closed while a test runs.
-class SemJanelasExternas {
-public:
-    SemJanelasExternas()
-    {
-        platform::report::setPreview([this](const platform::report::PreparedReport &) { ++previas; });
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_alvo, "abre");   // AlvoUrl::abre
-    }
-    ~SemJanelasExternas()
-    {
-        platform::report::setPreview({});
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    }
-    int previas = 0;
-
-private:
-    AlvoUrl m_alvo;
-};
 
 qint64 centavos(platform::Database &db, const QString &sql)
 {
@@ -1033,8 +931,6 @@ TEST(GeradorMesSim, UnderAWindowManagerTheSimWindowOfTheMenuStaysAboveTheMaximis
         ASSERT_TRUE(aguarda([&] { return !gerenciada(*sim); }));
     }
 }
-
-#include "GeradorMesSimTest.moc"
 
 // The older window's run over generated months of its eras from 2010, one
 // entity per database whose câmara's units send their own SIM (its

@@ -1,5 +1,6 @@
 #include "histimport/HistoricoSaldos.h"
 #include "histimport/ConferenciaHistorico.h"
+#include "demo/DemoSimAntigo.h"
 #include "demo/GeradorMesSim.h"
 
 #include "TestSupport.h"
@@ -390,9 +391,7 @@ TEST(HistoricoDemo, TheDemosFormerExerciseImportsWhole)
 {
     TempDatabase destino(schema::Content::WithDemoData), fonte(schema::Content::WithDemoData);
     GeraMesSim(destino.db(), GeradorMesSim{});
-    GeradorMesSim anterior;
-    anterior.exercicio = 2022;
-    GeraMesSim(fonte.db(), anterior);
+    PreencheSimAntigoDemo(fonte.db(), 2022);
     const ContextoPrincipal principal = LeContextoPrincipal(destino.db());
     platform::Database origem(QStringLiteral("SQLConnectionPlus"));
     ContextoImportacao c{QStringLiteral("2022"), fonte.path(), QString(), QStringLiteral("Todos"), principal,

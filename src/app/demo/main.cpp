@@ -8,6 +8,7 @@
 #include "demo/ArquivosImportacaoDemo.h"
 #include "demo/ChequeDemo.h"
 #include "demo/DemoFederal.h"
+#include "demo/DemoSimAntigo.h"
 #include "demo/DemoTribunais.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Errors.h"
@@ -50,13 +51,19 @@ int main(int argc, char **argv)
         passo("Preparando o banco do exercício anterior...");
         const QString anterior = PreparaBancoAnteriorDemo(QStringLiteral("VARNEO2022.FDB"), [](platform::Database &db) {
             passo("Banco do exercício anterior criado; gerando o seu mês...");
-            GeradorMesSim g;
-            g.exercicio = 2022;
-            GeraMesSim(db, g);
+            PreencheSimAntigoDemo(db, 2022);
             passo("Retendo os tributos federais dos pagamentos do exercício anterior...");
             PreparaRetencoesFederaisDemo(db);
         });
         std::printf("%s\n", qPrintable(anterior));
+        // One entity's database per exercise for the SIM window before 2023.
+        for (const int exercicio : ExerciciosSimAntigoDemo) {
+            passo("Preparando o banco de um exercício anterior para a janela do SIM...");
+            std::printf("%s\n", qPrintable(PreparaBancoAnteriorDemo(ArquivoSimAntigoDemo(exercicio),
+                                                                    [exercicio](platform::Database &db) {
+                                                                        PreencheSimAntigoDemo(db, exercicio);
+                                                                    })));
+        }
         // The next exercise, empty, for the budget copy.
         passo("Preparando o banco vazio do exercício seguinte...");
         std::printf("%s\n", qPrintable(PreparaBancoSeguinteDemo(QStringLiteral("VARNEO2024.FDB"), [](platform::Database &db) {
