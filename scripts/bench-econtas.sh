@@ -5,7 +5,9 @@
 # per staged row in one transaction), their ratio and the process's peak memory;
 # then the whole "Gera 2018" run of the month against its floor, and the annual
 # run of 2021 over the year against its floor, and the annual file before 2020
-# over those rows staged as three quadrimesters (VARNEO_BENCH_ANUAL=1: the two alone);
+# over those rows staged as three quadrimesters (VARNEO_BENCH_ANUAL=1: the two alone),
+# and the "Gera PCASP" run of the quadrimester holding the month against its floor
+# (VARNEO_BENCH_PCASP=1: that alone);
 # VARNEO_BENCH_QUADRIMESTRE=1: the first quadrimester of 2016 ("Gera 2015") over
 # a March 2016 of N documents against its floor, alone; VARNEO_BENCH_ANTIGO=1: a
 # first quadrimester of 2013 on the old plan of accounts against its floor, alone.
@@ -20,5 +22,5 @@ ns=("$@")
 [ ${#ns[@]} -gt 0 ] || ns=(10000 100000)
 for n in "${ns[@]}"; do
   "$build/tests/bench_econtas" "$n" ${VARNEO_BENCH_ANUAL:+--anual} ${VARNEO_BENCH_QUADRIMESTRE:+--quadrimestre} \
-    ${VARNEO_BENCH_ANTIGO:+--antigo}
+    ${VARNEO_BENCH_ANTIGO:+--antigo} ${VARNEO_BENCH_PCASP:+--pcasp}
 done

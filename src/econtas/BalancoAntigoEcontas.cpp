@@ -96,7 +96,7 @@ private:
         etapa(QStringLiteral("Registro Tipo 000:"), QStringLiteral("1 de 5:"));
         const QString tipo = m_ctx.controles.retificadora ? QStringLiteral("998") : m_ctx.codigoQuadrimestre();
         m_db.exec(QStringLiteral("DELETE FROM REG000 WHERE TIPO_DECLARACAO = :PARAM1"), {{QStringLiteral("PARAM1"), tipo}});
-        InsereCabecalhoEcontas(m_ctx, m_db, tipo, QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"),
+        InsereCabecalhoEcontas(m_ctx, m_db, tipo, VersaoLayoutEcontas(m_exercicio),
                                CabecalhoAntigoEcontas);
         m_ctx.controles.progressoUnidades = std::min(100, m_ctx.RegistroAtual * 100);
         m_ctx.atualizaTela();

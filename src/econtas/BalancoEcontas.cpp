@@ -325,7 +325,7 @@ private:
     void cabecalho()
     {
         InsereCabecalhoEcontas(m_ctx, m_db, Balanco,
-                               QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"));
+                               VersaoLayoutEcontas(m_exercicio));
         platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO = '999'"));
         q.exec();
         while (q.next())

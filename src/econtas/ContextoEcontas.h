@@ -34,6 +34,7 @@ struct ControlesEcontas {
     bool inserirSubElemento = true;      // CheckBox4
     QString codigoUnidade;               // Edit5
     bool unidadeHabilitada = true;       // Edit5 and its picker button
+    bool focoUnidade = false;            // Edit5 takes the focus (no unit given)
     QString nomeUnidade;                 // Edit6
     int exercicio = 0;                   // SpinEdit2
     QString situacao;                    // Edit4

@@ -5,11 +5,14 @@
 #include "app/Janelas.h"
 #include "econtas/BalancoEcontas.h"
 #include "econtas/BalancoAntigoEcontas.h"
+#include "econtas/Fevento.h"
+#include "econtas/PesqPlano.h"
 #include "econtas/LoaEcontas.h"
 #include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2015Econtas.h"
+#include "econtas/GeraPcaspEcontas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/GeraUgEcontas.h"
 #include "econtas/LancamentosEcontas.h"
@@ -267,6 +270,10 @@ void Tecontas::mostraControles()
         m_ctx.controles.focoMunicipio = false;
         Edit1->setFocus();
     }
+    if (c.focoUnidade) {
+        m_ctx.controles.focoUnidade = false;
+        Edit5->setFocus();
+    }
     Edit3->setText(c.nomeMunicipio.toUpper());
     Label8->setText(c.etapa);
     ProgressBar1->setValue(c.progressoEtapa);
@@ -403,11 +410,14 @@ void RegistraModuloEcontas()
     RegistraGera2018Econtas();
     RegistraGera2015Econtas();
     RegistraGeraUgEcontas();
+    RegistraGeraPcaspEcontas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
     RegistraBalancoAntigoEcontas();
     RegistraLeiOrcamentariaEcontas();
     RegistraRegravacaoEcontas();
+    RegistraEventosEcontas();
+    RegistraPesqPlanoEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);

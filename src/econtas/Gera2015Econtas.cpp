@@ -128,16 +128,7 @@ GravacaoEcontas gravacao()
     g.sequenciaInicial = ultimoCabecalho;
     RegistroGravacaoEcontas lancamentos;
     lancamentos.consulta = [](const ContextoEcontas &ctx) {
-        ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000= :PARAM1 and DTINI= :DTI and DTFIM= :DTF"),
-                          {{QStringLiteral("PARAM1"), ctx.codigoPeriodo()},
-                           {QStringLiteral("DTI"), ctx.DataInicial},
-                           {QStringLiteral("DTF"), ctx.DataFinal}}};
-        if (!ctx.controles.consolidada) {
-            c.sql += QStringLiteral(" and UG =:UGEST");
-            c.parametros.push_back({QStringLiteral("UGEST"), ctx.CodigoUG});
-        }
-        c.sql += QStringLiteral(" ORDER BY SEQUENCIAL");
-        return c;
+        return ConsultaLancamentosEcontas(ctx, ctx.codigoPeriodo(), QStringLiteral("SEQUENCIAL"));
     };
     lancamentos.linha = [](const RegistroEcontas &r, const ContextoEcontas &ctx, int) {
         return ComporLinha(PerfilLinha100Antigo(FechamentoLinha100Antigo::ClasseLicitacao, NumeroLinhaEcontas::Corrido,
@@ -176,7 +167,7 @@ public:
         m_ctx.ContadorSequencial = 1;
         m_ctx.controles.unidades = QStringLiteral("1 de 5:");
         etapa(m_ctx, QStringLiteral("Registro Tipo 000:"));
-        InsereCabecalhoEcontas(m_ctx, m_db, tipo, QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"),
+        InsereCabecalhoEcontas(m_ctx, m_db, tipo, VersaoLayoutEcontas(m_exercicio),
                                m_perfil.cabecalho);
         m_ctx.LinhasArquivo.clear();
         {
@@ -376,7 +367,7 @@ DescricaoConstrutorEcontas EquilibrioFinanceiroEcontas(const RegraEquilibrioEcon
     d.legenda = QStringLiteral("100 Gerando Saldos Iniciais contra partida saldo fianceiro");
     d.rotulo = QStringLiteral("contra partida saldo fianceiro");
     d.passoInicial = false;
-    d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
+    d.numeracao = regra.numeracao;
     d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
     // No default CPF is missed: the run's own, without a finding.
     d.achadoAssinatura = false;
@@ -574,7 +565,7 @@ const PerfilGeradorEcontas &PerfilGera2015Econtas()
         p.cabecalho = {[](const ContextoEcontas &ctx) {
                            return ctx.controles.retificadora ? QStringLiteral("998") : ctx.codigoPeriodo();
                        },
-                       [](int exercicio) { return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00"); }, &PerfilLinha000Antigo(),
+                       VersaoLayoutEcontas, &PerfilLinha000Antigo(),
                        cabecalho};
         p.responsaveis = VarianteResponsaveisEcontas::Quadrimestre2015;
         p.aposResponsaveis = aposResponsaveis;

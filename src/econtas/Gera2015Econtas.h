@@ -59,17 +59,20 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, platform::Database &db, const QS
 
 // What a layout's balancing entry books: its event and standard history, the
 // account when the debits are not below the credits (a credit) and when they
-// are (a debit), and its date.
+// are (a debit), its date and its number (AvancoPrimeiro: the counter moves
+// on just before the insert and stays at the entry's number; NumeroPrimeiro:
+// the entry takes the counter, which ends one past it).
 struct RegraEquilibrioEcontas {
     QString evento;
     QString historico;
     QString contaCredito;
     QString contaDebito;
     bool naDataInicial = false;   // the period's first day, else its last
+    NumeracaoEcontas numeracao = NumeracaoEcontas::AvancoPrimeiro;
 };
 inline const RegraEquilibrioEcontas Equilibrio2015Econtas{QStringLiteral("9000"), QStringLiteral("90001"),
                                                           QStringLiteral("23711020000"), QStringLiteral("23711030000"),
-                                                          false};
+                                                          false, NumeracaoEcontas::AvancoPrimeiro};
 
 // The balancing entry: one fixed row on the entry-row frame, the excess of
 // ContaEquilibrio's side in ValorTexto's amount, on the organ code of the

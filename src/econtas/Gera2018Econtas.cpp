@@ -132,12 +132,7 @@ void balancoAnual(ContextoEcontas &ctx, Database &db)
     for (const char *tabela : {"REG010", "REG020", "REG999", "REG100"})
         db.exec(QStringLiteral("DELETE FROM %1 WHERE REG000 = :PARAM1").arg(QLatin1String(tabela)),
                 {{QStringLiteral("PARAM1"), mensal}});
-    ctx.controles.nomeUnidade = QStringLiteral(" Balanço Geral ") + ctx.CidadeEntidade;
-    ExecutaRotinaEcontas(ctx.controles.exercicio < 2020 ? QStringLiteral("NBBalanco") : QStringLiteral("Bal2020"), ctx, db);
-    ctx.controles.cronometroAtivo = false;
-    InformaEcontas(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.controles.pasta);
-    ctx.controles.emExecucao = false;
-    platform::silentAbort();
+    ConcluiBalancoAnualEcontas(ctx, db, ctx.controles.exercicio < 2020 ? QStringLiteral("NBBalanco") : QStringLiteral("Bal2020"));
 }
 
 // The writer's record kinds: from 2021 the months' balances (then the
@@ -167,18 +162,10 @@ GravacaoEcontas gravacao()
             return ConsultaEcontas{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '112' AND BRANCO2 = '2_Saldo Final' "
                                                   "ORDER BY BRANCO2, COD_CONTA, OPERACAO_CONTABIL"),
                                    {}};
-        ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO AND DTINI = :DTINI AND DTFIM = :DTFIM"),
-                          {{QStringLiteral("PERIODO"), periodo},
-                           {QStringLiteral("DTINI"), ctx.DataInicial},
-                           {QStringLiteral("DTFIM"), ctx.DataFinal}}};
-        if (!ctx.controles.consolidada) {
-            c.sql += QStringLiteral(" AND UG = :UG");
-            c.parametros.push_back({QStringLiteral("UG"), ctx.CodigoUG});
-        }
-        c.sql += ctx.controles.exercicio >= 2021
-                     ? QStringLiteral(" ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL")
-                     : QStringLiteral(" ORDER BY BRANCO2, COD_CONTA, OPERACAO_CONTABIL");
-        return c;
+        return ConsultaLancamentosEcontas(ctx, periodo,
+                                          ctx.controles.exercicio >= 2021
+                                              ? QStringLiteral("REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL")
+                                              : QStringLiteral("BRANCO2, COD_CONTA, OPERACAO_CONTABIL"));
     };
     // Both row types take an entry number, the first row 2; a document row
     // does not write its own.
@@ -389,7 +376,7 @@ const PerfilGeradorEcontas &PerfilGera2018Econtas()
         p.balancoAnual = balancoAnual;
         p.rotinaLeiOrcamentaria = QStringLiteral("GeraArquivoLoa");
         p.cabecalho = {tipoDeclaracao,
-                       [](int exercicio) { return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00"); },
+                       VersaoLayoutEcontas,
                        &PerfilLinha000()};
         p.responsaveis = VarianteResponsaveisEcontas::Periodo;
         p.periodosDiretos = {{QStringLiteral("113"), QStringLiteral("Gerando Slados Finais - 113"), QStringLiteral("SalF21")}};

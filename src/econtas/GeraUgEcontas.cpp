@@ -80,12 +80,7 @@ void antesDoCabecalho(ContextoEcontas &ctx, Database &db, const QString &periodo
 void balancoAnual(ContextoEcontas &ctx, Database &db)
 {
     db.exec(QStringLiteral("DELETE FROM REG100 WHERE REG000 = :PERIODO"), {{QStringLiteral("PERIODO"), Balanco}});
-    ExecutaRotinaEcontas(utf8("Balanco"), ctx, db);
-    ctx.controles.nomeUnidade = utf8(" Balanço Geral ") + ctx.CidadeEntidade;
-    ctx.controles.cronometroAtivo = false;
-    InformaEcontas(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.controles.pasta);
-    ctx.controles.emExecucao = false;
-    platform::silentAbort();
+    ConcluiBalancoAnualEcontas(ctx, db, utf8("Balanco"));
 }
 
 VerificacaoEcontas verificacao(const QString &sql, const char *tabela, const char *erro)
@@ -152,22 +147,18 @@ const PerfilLeiOrcamentariaAntiga &leiOrcamentaria()
     return p;
 }
 
-// The balancing entry of the old plan, on the period's first day.
+// The balancing entry of the old plan, on the period's first day, taking the
+// counter (the trailer is two above it).
 const RegraEquilibrioEcontas EquilibrioPlanoAntigo{QStringLiteral("9999"), QStringLiteral("31000"),
-                                                   QStringLiteral("52233020000"), QStringLiteral("52233020000"), true};
+                                                   QStringLiteral("52233020000"), QStringLiteral("52233020000"), true,
+                                                   NumeracaoEcontas::NumeroPrimeiro};
 
 GravacaoEcontas gravacao()
 {
     RegistroGravacaoEcontas lancamentos;
     lancamentos.numera = false;
     lancamentos.consulta = [](const ContextoEcontas &ctx) {
-        ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO AND DTINI = :DTINI AND DTFIM = :DTFIM"),
-                          {{QStringLiteral("PERIODO"), ctx.codigoPeriodo()},
-                           {QStringLiteral("DTINI"), ctx.DataInicial},
-                           {QStringLiteral("DTFIM"), ctx.DataFinal}}};
-        comUnidade(ctx, c.sql, c.parametros, QStringLiteral(" AND UG = :UG"));
-        c.sql += QStringLiteral(" ORDER BY SEQUENCIAL");
-        return c;
+        return ConsultaLancamentosEcontas(ctx, ctx.codigoPeriodo(), QStringLiteral("SEQUENCIAL"));
     };
     lancamentos.linha = [](const RegistroEcontas &r, const ContextoEcontas &, int) {
         return ComporLinha(
@@ -287,9 +278,7 @@ const PerfilGeradorEcontas &PerfilGeraUgEcontas()
         p.cabecalho.tipoDeclaracao = [](const ContextoEcontas &ctx) {
             return ctx.controles.retificadora ? QStringLiteral("998") : ctx.codigoPeriodo();
         };
-        p.cabecalho.versaoLayout = [](int exercicio) {
-            return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00");
-        };
+        p.cabecalho.versaoLayout = VersaoLayoutEcontas;
         p.cabecalho.insercao = [](ContextoEcontas &ctx, Database &db, const QString &tipo, const QString &versao) {
             InsereCabecalhoEcontas(ctx, db, tipo, versao, CabecalhoAntigoEcontas);
         };

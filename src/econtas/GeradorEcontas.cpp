@@ -226,6 +226,25 @@ private:
 
 }
 
+ConsultaEcontas ConsultaLancamentosEcontas(const ContextoEcontas &ctx, const QString &periodo, const QString &ordem)
+{
+    ConsultaEcontas c{QStringLiteral("SELECT * FROM REG100 WHERE REG000 = :PERIODO AND DTINI = :DTINI AND DTFIM = :DTFIM"),
+                      {{QStringLiteral("PERIODO"), periodo},
+                       {QStringLiteral("DTINI"), ctx.DataInicial},
+                       {QStringLiteral("DTFIM"), ctx.DataFinal}}};
+    if (!ctx.controles.consolidada) {
+        c.sql += QStringLiteral(" AND UG = :UG");
+        c.parametros.push_back({QStringLiteral("UG"), ctx.CodigoUG});
+    }
+    c.sql += QStringLiteral(" ORDER BY ") + ordem;
+    return c;
+}
+
+QString VersaoLayoutEcontas(int exercicio)
+{
+    return QStringLiteral("BAL") + QString::number(exercicio) + QStringLiteral("00");
+}
+
 void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QString &tipoDeclaracao,
                             const QString &versaoLayout, const CamposCabecalhoEcontas &campos)
 {
@@ -310,6 +329,16 @@ QStringList BotoesGeradorEcontas(const PerfilGeradorEcontas &perfil, int exercic
             if (p.condicao(exercicio, periodo))
                 botoes << p.botao;
     return botoes;
+}
+
+void ConcluiBalancoAnualEcontas(ContextoEcontas &ctx, Database &db, const QString &rotina)
+{
+    ctx.controles.nomeUnidade = QStringLiteral(" Balanço Geral ") + ctx.CidadeEntidade;
+    ExecutaRotinaEcontas(rotina, ctx, db);
+    ctx.controles.cronometroAtivo = false;
+    InformaEcontas(QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + ctx.controles.pasta);
+    ctx.controles.emExecucao = false;
+    platform::silentAbort();
 }
 
 void ConfereDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const QString &periodo)

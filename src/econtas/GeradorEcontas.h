@@ -85,6 +85,10 @@ struct ConsultaEcontas {
     platform::Params parametros;
 };
 
+// The entry rows of a period's file: REG100 of the code and of the run's
+// dates, of the unit unless consolidated, in the given order.
+ConsultaEcontas ConsultaLancamentosEcontas(const ContextoEcontas &ctx, const QString &periodo, const QString &ordem);
+
 // One record kind of a writer: its rows in the file's order and the line of
 // each. The sequence number is advanced before each row; numero counts the
 // kind's rows from 1.
@@ -179,6 +183,9 @@ struct CamposCabecalhoEcontas {
 inline const CamposCabecalhoEcontas CabecalhoAntigoEcontas{QStringLiteral("00000000000000000000"), false,
                                                           QStringLiteral(" ")};
 
+// The layout version of the header: "BAL" + the exercise + "00".
+QString VersaoLayoutEcontas(int exercicio);
+
 // The header row of a run (REG000): the declaration and layout version with
 // the run's sequence number, exercise, sphere, generation date, municipality
 // and CNPJ.
@@ -214,6 +221,11 @@ void RegistraGeradorEcontas(const PerfilGeradorEcontas &perfil);
 // The buttons a run of the profile clicks, in order, for that exercise and
 // period code.
 QStringList BotoesGeradorEcontas(const PerfilGeradorEcontas &perfil, int exercicio, const QString &periodo);
+
+// The end of an annual balance branch: the balance routine, the unit box's
+// " Balanço Geral " text, the clock stopped, the success message, the run's
+// end.
+[[noreturn]] void ConcluiBalancoAnualEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &rotina);
 
 // The message of a debit total that differs from the credit total of the
 // period's REG100 rows (of the unit unless consolidated); the run goes on.

@@ -155,7 +155,7 @@ ColunasEcontas colunasReceita()
 
 PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
 {
-    const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
+    const bool layout2015 = layout != LayoutLeiOrcamentaria::Atual;
     PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orçamento Receita PCASP "),
                                                     QStringLiteral("ORE"));
     const QString tabelas = QStringLiteral(
@@ -197,7 +197,9 @@ PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
     const ColunasEcontas proprias = {
         {QStringLiteral("COD_EVENTO"), daReceita(&ContabilLeiOrcamentaria::evento)},
         {QStringLiteral("COD_HISTORICO_PADRAO"), daReceita(&ContabilLeiOrcamentaria::historico)},
-        {QStringLiteral("CLASS_REC_DESP"), pela([layout2015](const FonteLinhaEcontas &f) {
+        {QStringLiteral("CLASS_REC_DESP"), pela([layout, layout2015](const FonteLinhaEcontas &f) {
+             if (layout == LayoutLeiOrcamentaria::Pcasp)
+                 return texto(f, "NATCOD_TCMPA");
              return layout2015 ? ClasseReceitaLeiOrcamentaria2015(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"))
                                : ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
                                                               f.ctx.controles.exercicio);
@@ -214,7 +216,7 @@ PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
 
 PasseConstrutorEcontas dotacoes(LayoutLeiOrcamentaria layout)
 {
-    const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
+    const bool layout2015 = layout != LayoutLeiOrcamentaria::Atual;
     PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orcamento despesa PCASP "),
                                                     QStringLiteral("ODE"));
     // The project or activity by its number (2015-2017: by its identifier).
@@ -370,7 +372,7 @@ DescricaoConstrutorEcontas LeiOrcamentariaEcontas(LayoutLeiOrcamentaria layout)
         d.contadorDoOrgao = true;
         for (const char *coluna : {"UG", "DTINI", "DTFIM", "REG090", "CLASS_REC_DESP"})
             d.colunas100.removeAll(QString::fromLatin1(coluna));
-    } else if (layout == LayoutLeiOrcamentaria::Layout2015) {
+    } else if (layout != LayoutLeiOrcamentaria::Atual) {
         d.contadorDoOrgao = true;
         for (const char *coluna : {"UG", "DTINI", "DTFIM", "REG090"})
             d.colunas100.removeAll(QString::fromLatin1(coluna));
@@ -492,7 +494,7 @@ public:
         etapa(QStringLiteral("Registro Tipo 000:"));
         m_ctx.controles.unidades = QStringLiteral("1 de 5:");
         InsereCabecalhoEcontas(m_ctx, m_db, m_ctx.controles.retificadora ? QStringLiteral("998") : Periodo,
-                               QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"));
+                               VersaoLayoutEcontas(m_exercicio));
         // 6.-8. The responsible persons, the error gate and their checks.
         ResponsaveisEcontas(m_ctx, m_db, VarianteResponsaveisEcontas::LeiOrcamentaria);
         // 9.-11. The lines of the budget.

@@ -20,11 +20,12 @@ struct PerfilLinha;
 // the first of its nature, CLASS_REC_DESP the natures' court codes, VELOTESTE
 // with the forecast's sign, a refused debit row dropped and its credit still
 // written, every CPF the first of the row's organ, an appropriation taking a
-// third number it leaves unused. On the old plan of accounts (before 2015):
-// the appropriations first, then the forecasts, each row numbered as it
-// comes, no unit, period, key nor classification, a forecast of zero
-// written.
-enum class LayoutLeiOrcamentaria { Atual, Layout2015, PlanoAntigo };
+// third number it leaves unused. Pcasp (the public-sector plan before 2015):
+// as 2015-2017 but a revenue line's CLASS_REC_DESP is its nature's court code
+// whatever its length. On the old plan of accounts (before 2015): the
+// appropriations first, then the forecasts, each row numbered as it comes, no
+// unit, period, key nor classification, a forecast of zero written.
+enum class LayoutLeiOrcamentaria { Atual, Layout2015, Pcasp, PlanoAntigo };
 
 // The entry rows of the budget law: the revenue forecasts (above or below
 // zero) and the appropriations, each line a lot of a debit and a credit row.

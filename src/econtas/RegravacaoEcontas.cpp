@@ -41,7 +41,7 @@ public:
         if (m_ctx.controles.indiceMensal == ItemBalanco) {
             m_db.exec(QStringLiteral("DELETE FROM REG000"));
             m_ctx.ContadorSequencial = 1;
-            InsereCabecalhoEcontas(m_ctx, m_db, Balanco, QStringLiteral("BAL") + QString::number(m_exercicio) + QStringLiteral("00"));
+            InsereCabecalhoEcontas(m_ctx, m_db, Balanco, VersaoLayoutEcontas(m_exercicio));
         }
         // 2.-3.
         m_ctx.LinhasArquivo.clear();
@@ -142,6 +142,7 @@ void ImportaSaldosEcontas(ContextoEcontas &ctx, Database &db, const QString &arq
     const QString unidade = ctx.controles.codigoUnidade.trimmed();
     if (unidade.isEmpty()) {
         informa(QStringLiteral("Informe a Unidade gestora"));
+        ctx.controles.focoUnidade = true;
         platform::silentAbort();
     }
     bool numero = false;

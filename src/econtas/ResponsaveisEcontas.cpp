@@ -70,7 +70,11 @@ struct RegrasResponsaveis {
     bool fimContadorDoTermo = true;       // the accountant's end when set
     bool enderecoOrdenadorCortado = false;
     bool enderecoContadorCortado = true;
+    bool bairroOrdenadorCortado = false;    // the district alone cut to 20
+    bool telefonesContadorInteiros = false;
     int emailOrdenador = 100;             // 0: whole
+    int emailContador = 0;
+    bool paraComAchados = true;           // false: the report is shown and the run goes on
     AchadoResponsavel semOrdenadores;     // erro takes the unit's code in %1
     AchadoResponsavel semContadores;
     RecusaResponsavel recusaOrdenador;
@@ -139,6 +143,29 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.legendaUnica = true;
         r.recusaOrdenador = {};
         r.recusaContador = {};
+        break;
+    case V::QuadrimestrePcasp:
+        r.contadoresIniciados = false;
+        r.inicioOrdenadorNoPeriodo = true;
+        r.periodoContador = true;
+        r.enderecoContadorCortado = false;
+        r.emailContador = 100;
+        r.paraComAchados = false;
+        r.semOrdenadores = {QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"),
+                            QStringLiteral("Ordenador"),
+                            QStringLiteral("Informe os Ordenadores na tabela de Unidades Orçamentária"), false};
+        r.semContadores = {QStringLiteral("Contadores"), QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("Contador"),
+                           QStringLiteral("Informe os Contadores na tabela de Unidades Gestoras"), true};
+        r.recusaOrdenador = {};
+        break;
+    case V::LeiOrcamentariaPcasp:
+        r = regras(V::LeiOrcamentaria2015);
+        r.emailOrdenador = 100;
+        r.bairroOrdenadorCortado = true;
+        r.telefonesContadorInteiros = true;
+        r.recusaOrdenador = {QStringLiteral("REG010"), QStringLiteral("REG010"), QString(), QString(), true};
+        r.recusaContador = {QStringLiteral("B. Receita Extra"), QStringLiteral("B. Receita Extra"), QString(), QString(),
+                            true};
         break;
     case V::LeiOrcamentaria2015:
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
@@ -210,7 +237,8 @@ public:
         // 6. Error test.
         if (ExistemErrosEcontas(m_db)) {
             ExibeRelatorioErros(m_ctx);
-            platform::silentAbort();
+            if (m_regras.paraComAchados)
+                platform::silentAbort();
         }
         padroes();
     }
@@ -255,7 +283,8 @@ private:
     }
 
     // The person's columns of a row (a missing person gives empty texts).
-    void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r)
+    void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r, bool bairroCortado = false,
+                bool telefonesInteiros = false)
     {
         const auto texto = [&](const char *campo, int largura) {
             return corta(q.text(QString::fromLatin1(campo)), largura);
@@ -266,13 +295,14 @@ private:
         r.define(QStringLiteral("ORGAO_EMISSOR"), texto("PESORGAO", 0));
         r.define(QStringLiteral("DATA_EMISSAO"), dataTexto(q.value(QStringLiteral("PESEMISSAORG")).toDate()));
         r.define(QStringLiteral("ENDERECO"), texto("PESENDERECO", cortado ? 50 : 0));
-        r.define(QStringLiteral("BAIRRO"), texto("PESBAIRRO", cortado ? 20 : 0));
+        r.define(QStringLiteral("BAIRRO"), texto("PESBAIRRO", cortado || bairroCortado ? 20 : 0));
         r.define(QStringLiteral("CIDADE"), texto("PESCIDADE", cortado ? 20 : 0));
         r.define(QStringLiteral("CEP"), texto("PESCEP", 0));
         r.define(QStringLiteral("UF"), texto("PESUF", 0));
-        r.define(QStringLiteral("FONE_RESIDENCIAL"), texto("PESTELEFONE", 10));
-        r.define(QStringLiteral("FONE_COMERCIAL"), texto("PESTELEFONE", 10));
-        r.define(QStringLiteral("CELULAR"), texto("PESCELULAR", 10));
+        const int telefone = telefonesInteiros ? 0 : 10;
+        r.define(QStringLiteral("FONE_RESIDENCIAL"), texto("PESTELEFONE", telefone));
+        r.define(QStringLiteral("FONE_COMERCIAL"), texto("PESTELEFONE", telefone));
+        r.define(QStringLiteral("CELULAR"), texto("PESCELULAR", telefone));
     }
 
     RegistroEcontas base(const QString &orgao, const QString &cargo)
@@ -388,7 +418,7 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("1"));
-            pessoa(q, m_regras.enderecoOrdenadorCortado, r);
+            pessoa(q, m_regras.enderecoOrdenadorCortado, r, m_regras.bairroOrdenadorCortado);
             const QDate inicio = q.value(QStringLiteral("UOOINICIO")).toDate();
             const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"),
@@ -447,7 +477,7 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("2"));
-            pessoa(q, m_regras.enderecoContadorCortado, r);
+            pessoa(q, m_regras.enderecoContadorCortado, r, false, m_regras.telefonesContadorInteiros);
             const QDate fim = q.value(QStringLiteral("UGAFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"), dataTexto(m_regras.periodoContador
                                                                    ? m_ctx.DataInicial
@@ -456,7 +486,7 @@ private:
                      dataTexto(!m_regras.periodoContador && m_regras.fimContadorDoTermo && fim.isValid() ? fim
                                                                                                      : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), QString());
-            r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")));
+            r.define(QStringLiteral("EMAIL"), corta(q.text(QStringLiteral("PESEMAIL")), m_regras.emailContador));
             if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
                 achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
                        QStringLiteral("Código da Unidade no TCM Inválidos"), q.text(QStringLiteral("UNDCODORGAOTCMPA")),

@@ -38,6 +38,19 @@ enum class VarianteResponsaveisEcontas {
     // officers, a unit without one a finding, the accountants numbered from 0
     // again, a refused row dropped.
     LeiOrcamentariaPlanoAntigo,
+    // The public-sector plan's layout before 2015 (quadrimesters, 902, 903):
+    // the unit's officers begun by the period's end, from the later of its
+    // start and the first day to the earlier of its end and the last day;
+    // the unit's accountants over the period's dates; addresses whole, both
+    // e-mails cut to 100; no refused insert logged; the findings shown in the
+    // report without ending the run.
+    QuadrimestrePcasp,
+    // Its budget law (901): every officer of any term from its start, every
+    // accountant from his start, both to the period's last day; the officer's
+    // district cut to 20, the accountant's telephones and e-mail whole; a
+    // refusal other than a key one logged under "REG010" (officers) or
+    // "B. Receita Extra" (accountants).
+    LeiOrcamentariaPcasp,
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or

@@ -919,7 +919,8 @@ bool TCadastroBase::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-Escolha AbreSeletor(const QString &classe, TPrincipal &principal, const std::function<void(TCadastroBase &)> &prepara)
+Escolha AbreSeletor(const QString &classe, TPrincipal &principal, const std::function<void(TCadastroBase &)> &prepara,
+                    bool mantemJanela)
 {
     // The picker lives in the registry's single reference: a window already
     // open from the menu is taken over (and is gone after the pick).
@@ -975,7 +976,10 @@ Escolha AbreSeletor(const QString &classe, TPrincipal &principal, const std::fun
     if (janela) {
         e.Tag = cadastro->Tag;
         e.CodigoEscolhido = cadastro->CodigoEscolhido;
-        delete janela;
+        if (mantemJanela)
+            cadastro->hide();
+        else
+            delete janela;
     }
     return e;
 }

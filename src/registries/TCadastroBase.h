@@ -138,7 +138,9 @@ struct Escolha {
     QString CodigoEscolhido;
 };
 // prepara runs before the picker shows (an opener's filter fields).
+// mantemJanela: the picker is hidden, not freed, after the pick (its
+// factory hands out the one window it keeps).
 Escolha AbreSeletor(const QString &classe, TPrincipal &principal,
-                    const std::function<void(TCadastroBase &)> &prepara = {});
+                    const std::function<void(TCadastroBase &)> &prepara = {}, bool mantemJanela = false);
 
 }

@@ -3,12 +3,13 @@
 // for its progress bar, the bare SELECT of every document row it reads and one
 // prepared INSERT per staged row, every column bound, in one transaction),
 // then the whole "Gera 2018" run of the month, consolidated, with each
-// routine's time, and the annual run of 2021; then a first quadrimester of
-// 2013 on the old plan of accounts ("Gera Ug", March 2013 of N documents).
+// routine's time, and the annual run of 2021 and the "Gera PCASP" run of the
+// quadrimester that holds the month; then a first quadrimester of 2013 on the
+// old plan of accounts ("Gera Ug", March 2013 of N documents).
 // Run by scripts/bench-econtas.sh; "bench_econtas N builder..." measures only
 // the builders named; "bench_econtas N --quadrimestre" the first quadrimester
 // of 2016 ("Gera 2015") over a March 2016 of N documents; "--antigo" the 2013
-// quadrimester alone.
+// quadrimester alone; "--pcasp" the "Gera PCASP" run alone.
 #include "BenchPiso.h"
 #include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/BalancoEcontas.h"
@@ -17,6 +18,7 @@
 #include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/GeraUgEcontas.h"
+#include "econtas/GeraPcaspEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/ModeloEcontas.h"
 #include "econtas/SaldosEcontas.h"
@@ -500,12 +502,8 @@ void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
         db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' ORDER BY UG, REG090, TIPOREGISTRO, SEQUENCIAL"), pasta);
     std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Bal2020", n, int(ctx.LinhasArquivo.size()), tempo, piso,
                 piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
-    if (!terminou) {
-        auto e = db.query(QStringLiteral("SELECT FIRST 3 TABELA, ERRO FROM SIM_ERROS WHERE MODULO = 'ECONTAS'"));
-        e.exec();
-        while (e.next())
-            std::printf("  %s: %s\n", qPrintable(e.text(QStringLiteral("TABELA"))), qPrintable(e.text(QStringLiteral("ERRO"))));
-    }
+    if (!terminou)
+        mostraAchados(db);
 }
 
 // The annual file before 2020 ("NBBalanco") over the annual run's rows staged
@@ -675,6 +673,55 @@ int quadrimestreAntigo(QCoreApplication &app, const QString &pastaBase, int n)
     return 0;
 }
 
+// The whole "Gera PCASP" run of the first quadrimester over the month's
+// documents, consolidated, with the layout's builders (the rest of its order
+// doing nothing); its floor: the floors of the measured builders it clicks
+// over the quadrimester, and the staged rows read in the file's order and
+// written as lines.
+void geracaoPcasp(platform::Database &db, const QString &pastaBase, int n)
+{
+    const QString pasta = pastaBase + QStringLiteral("/pcasp");
+    QDir().mkpath(pasta);
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGeraPcaspEcontas();
+    const QStringList botoes = BotoesGeraPcasp(QStringLiteral("401"));
+    for (const QString &b : botoes)
+        if (!RotinasEcontas().count(b))
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    ctx.controles.dataInicio = QStringLiteral("01/01/2021");
+    ctx.controles.dataFim = QStringLiteral("30/04/2021");
+    ctx.controles.pasta = pasta;
+    ctx.DataInicial = QDate(2021, 1, 1);
+    ctx.DataFinal = QDate(2021, 4, 30);
+    double piso = 0;
+    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!botoes.contains(botao))
+            continue;
+        int linhas = 0;
+        piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas, ctx);
+    }
+    // The run begins on a registry it accepts: every nature with its court code.
+    LimpaErrosEcontas(db);
+    for (const char *tabela : {"NATUREZARECEITA", "NATUREZADESPESA"})
+        db.exec(QStringLiteral("UPDATE %1 SET NATCOD_TCMPA = NATCOD WHERE NATCOD_TCMPA IS NULL OR NATCOD_TCMPA = ''")
+                    .arg(QLatin1String(tabela)));
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera PCASP"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '401' "
+                                           "ORDER BY LANCAMENTO, OPERACAO_CONTABIL DESC, SEQUENCIAL"),
+                        pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera PCASP", n, int(ctx.LinhasArquivo.size()), tempo,
+                piso, piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    if (!terminou)
+        mostraAchados(db);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -688,12 +735,14 @@ int main(int argc, char **argv)
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
     // Further arguments name the builders to measure (all, the whole run and the
     // annual run without them); "--anual" after N: the annual run alone;
-    // "--antigo": the quadrimester of 2013 alone.
+    // "--antigo": the quadrimester of 2013 alone; "--pcasp": the "Gera PCASP"
+    // run alone.
     const QStringList escolhidos = args.mid(2);
     const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
     const bool quadrimestre = escolhidos == QStringList{QStringLiteral("--quadrimestre")};
     const int exercicio = quadrimestre ? 2016 : 2021;
     const bool soAntigo = escolhidos == QStringList{QStringLiteral("--antigo")};
+    const bool soPcasp = escolhidos == QStringList{QStringLiteral("--pcasp")};
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
@@ -729,10 +778,12 @@ int main(int argc, char **argv)
     planoAntigo(db);
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
-    if (soAnual || quadrimestre) {
+    if (soAnual || quadrimestre || soPcasp) {
         if (soAnual) {
             balancoAnual(db, dir.path(), n);
             balancoAntigo(db, dir.path(), n);
+        } else if (soPcasp) {
+            geracaoPcasp(db, dir.path(), n);
         } else {
             quadrimestre2016(db, dir.path(), n);
         }
@@ -763,6 +814,7 @@ int main(int argc, char **argv)
         geracaoCompleta(db, dir.path(), n);
         balancoAnual(db, dir.path(), n);
         balancoAntigo(db, dir.path(), n);
+        geracaoPcasp(db, dir.path(), n);
         quadrimestreAntigo(app, dir.path(), n);
     }
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));

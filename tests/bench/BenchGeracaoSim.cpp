@@ -11,11 +11,12 @@
 // scripts/bench-sim.sh.
 //
 //   bench_geracao_sim N [--antiga <ano>] [--detalhe] [--progresso] [--mantem <arquivo>] [--repete K]
-//                       [--piso-escritor W]
+//                       [--piso-escritor W] [--transacoes]
 //                                        --piso-escritor also times writer W against its own floor (every row
 //                                        of the tables its selects read, its stored rows inserted and written),
 //                                        one N; --detalhe adds a line per writer and check section,
 //                                        --progresso shows each on stderr as it ends,
+//                                        --transacoes adds each block's transactions and page writes,
 //                                        --antiga runs the window before 2023 (GeraSimAntigo) over a
 //                                        month of that exercise (2010 to 2022; the entity numbers its
 //                                        commitments once, as that run reads them), and its 2010 checker
@@ -52,6 +53,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -63,8 +65,10 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -83,10 +87,40 @@ long memoriaAtualKb()
     return residentes * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The database's page writes and transactions begun so far, by the engine's
+// counters (every connection of this process to it).
+struct Escritas {
+    qint64 paginas = 0;
+    qint64 transacoes = 0;
+};
+
+Escritas escritas(platform::Database &db)
+{
+    Escritas e;
+    e.paginas = db.scalar(QStringLiteral("SELECT MON$PAGE_WRITES FROM MON$IO_STATS WHERE MON$STAT_GROUP = 0"))
+                    .toLongLong();
+    e.transacoes = db.scalar(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE")).toLongLong();
+    return e;
+}
+
+// What happened between two readings, less the reading's own transaction.
+Escritas entre(const Escritas &antes, const Escritas &depois)
+{
+    return {depois.paginas - antes.paginas, depois.transacoes - antes.transacoes - 1};
+}
+
+Escritas &operator+=(Escritas &a, const Escritas &b)
+{
+    a.paginas += b.paginas;
+    a.transacoes += b.transacoes;
+    return a;
+}
+
 struct Bloco {
     double segundos = 0;
     int chamadas = 0;
     QStringList membros;
+    Escritas escritas;   // with --transacoes: the page writes and transactions begun in the block
 };
 
 // The run's time by block, measured by wrappers around the registry's writers
@@ -106,6 +140,7 @@ public:
                                                   : QStringLiteral("escritores .") + extensoes.join(QStringLiteral(" ."));
         soma(m_blocos[grupo], nome, segundos);
         soma(m_detalhe[QStringLiteral("escritor ") + nome], nome, segundos);
+        conta({&m_blocos[grupo], &m_detalhe[QStringLiteral("escritor ") + nome]});
         m_medido += segundos;
         if (m_progresso)
             std::fprintf(stderr, "escritor %s %.2f s %s\n", qPrintable(nome), segundos,
@@ -116,6 +151,8 @@ public:
     {
         soma(m_blocos[QStringLiteral("verificações ") + grupoSecao(nome)], nome, segundos);
         soma(m_detalhe[QStringLiteral("verificação ") + nome], nome, segundos);
+        conta({&m_blocos[QStringLiteral("verificações ") + grupoSecao(nome)],
+               &m_detalhe[QStringLiteral("verificação ") + nome]});
         m_medido += segundos;
         if (m_progresso)
             std::fprintf(stderr, "verificação %s %.2f s\n", qPrintable(nome), segundos);
@@ -125,6 +162,27 @@ public:
     {
         soma(m_blocos[nome], nome, segundos);
         m_medido += segundos;
+    }
+
+    // The engine's counters read on a connection of their own after each
+    // writer and section (--transacoes): what was begun and written since the
+    // reading before goes to the block that just ended, less what a reading
+    // costs itself.
+    void contaEscritas(std::function<Escritas()> leitura)
+    {
+        m_leitura = std::move(leitura);
+        const Escritas a = m_leitura();
+        const Escritas b = m_leitura();
+        m_custo = {b.paginas - a.paginas, b.transacoes - a.transacoes};
+        m_ultima = m_leitura();
+    }
+    // What happened since the last reading goes to the run's own steps
+    // named (before, between or after the writers).
+    void etapaDeEscritas(const QString &nome) { conta({&m_blocos[nome]}); }
+    // What the readings themselves cost, to take from the run's totals.
+    Escritas custoDasLeituras() const
+    {
+        return {m_custo.paginas * m_leituras, m_custo.transacoes * m_leituras};
     }
 
     double medido() const { return m_medido; }
@@ -158,6 +216,18 @@ public:
     }
 
 private:
+    void conta(std::initializer_list<Bloco *> blocos)
+    {
+        if (!m_leitura)
+            return;
+        const Escritas agora = m_leitura();
+        ++m_leituras;
+        const Escritas d{agora.paginas - m_ultima.paginas - m_custo.paginas,
+                         agora.transacoes - m_ultima.transacoes - m_custo.transacoes};
+        m_ultima = agora;
+        for (Bloco *b : blocos)
+            b->escritas += d;
+    }
     static void soma(Bloco &b, const QString &nome, double segundos)
     {
         b.segundos += segundos;
@@ -181,6 +251,9 @@ private:
     double m_medido = 0;
     qint64 m_maiorArquivo = 0;
     QString m_nomeMaior;
+    std::function<Escritas()> m_leitura;
+    Escritas m_ultima, m_custo;
+    qint64 m_leituras = 0;
 };
 
 // The user tables of the database and their row counts.
@@ -449,7 +522,7 @@ void linhaTabela(const char *nome, double s, double total, const QString &extra 
     std::printf("  %-52s %10.2f %6.1f%%  %s\n", nome, s, total > 0 ? 100.0 * s / total : 0.0, qPrintable(extra));
 }
 
-void imprimeBlocos(const std::map<QString, Bloco> &blocos, double total)
+void imprimeBlocos(const std::map<QString, Bloco> &blocos, double total, bool escritas = false)
 {
     std::vector<std::pair<QString, Bloco>> ordem(blocos.begin(), blocos.end());
     std::stable_sort(ordem.begin(), ordem.end(),
@@ -459,50 +532,69 @@ void imprimeBlocos(const std::map<QString, Bloco> &blocos, double total)
         membros += b.membros.mid(0, 8).join(u' ');
         if (b.membros.size() > 8)
             membros += QStringLiteral(" ...");
+        if (escritas)
+            membros = QStringLiteral("[transações %1, páginas %2] ")
+                          .arg(b.escritas.transacoes)
+                          .arg(b.escritas.paginas)
+                + membros;
         linhaTabela(qPrintable(nome), b.segundos, total, membros);
     }
 }
 
-// One measurement: the run on a fresh copy of the month's database, then its
-// floor on the rows it staged.
-// The database's page writes and transactions begun so far, by the engine's
-// counters (every connection of this process to it).
-struct Escritas {
-    qint64 paginas = 0;
-    qint64 transacoes = 0;
-};
-
-Escritas escritas(platform::Database &db)
-{
-    Escritas e;
-    e.paginas = db.scalar(QStringLiteral("SELECT MON$PAGE_WRITES FROM MON$IO_STATS WHERE MON$STAT_GROUP = 0"))
-                    .toLongLong();
-    e.transacoes = db.scalar(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE")).toLongLong();
-    return e;
-}
-
-// What happened between two readings, less the reading's own transaction.
-Escritas entre(const Escritas &antes, const Escritas &depois)
-{
-    return {depois.paginas - antes.paginas, depois.transacoes - antes.transacoes - 1};
-}
-
 // The pages of the file at depois that differ from those at antes, or that it
-// added: what a run changed on disk.
-qint64 paginasMudadas(const QString &antes, const QString &depois)
+// added, but for those in fora: what a run changed on disk.
+qint64 paginasMudadas(const QString &antes, const QString &depois, const std::set<qint64> &fora = {})
 {
     constexpr qint64 pagina = 8192;
     QFile a(antes), d(depois);
     if (!a.open(QIODevice::ReadOnly) || !d.open(QIODevice::ReadOnly))
         return -1;
     qint64 mudadas = 0;
-    while (!d.atEnd()) {
+    for (qint64 k = 0; !d.atEnd(); ++k) {
         const QByteArray pd = d.read(pagina);
-        if (a.atEnd() || a.read(pagina) != pd)
+        if ((a.atEnd() || a.read(pagina) != pd) && !fora.count(k))
             ++mudadas;
     }
     return mudadas;
 }
+
+// A digest of each page of the file, to tell afterwards which pages changed.
+std::vector<QByteArray> digestosPaginas(const QString &arquivo)
+{
+    std::vector<QByteArray> r;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    while (!f.atEnd())
+        r.push_back(QCryptographicHash::hash(f.read(8192), QCryptographicHash::Md5));
+    return r;
+}
+
+// What the benchmark itself does to the run's database in its pause before the
+// checker (the staged rows counted and copied for the floor): its page writes
+// and transactions, and the pages it changed, left out of the run's figures.
+struct Apartado {
+    Escritas escritas;
+    std::set<qint64> paginas;
+};
+
+template <typename Trabalho>
+void aparta(Apartado &a, platform::Database &contador, const QString &arquivo, Trabalho &&trabalho)
+{
+    const std::vector<QByteArray> antes = digestosPaginas(arquivo);
+    const Escritas e0 = escritas(contador);
+    trabalho();
+    const Escritas e1 = escritas(contador);
+    // The work and the two readings' own transactions.
+    a.escritas += Escritas{e1.paginas - e0.paginas, e1.transacoes - e0.transacoes + 1};
+    const std::vector<QByteArray> depois = digestosPaginas(arquivo);
+    for (size_t k = 0; k < depois.size(); ++k)
+        if (k >= antes.size() || antes[k] != depois[k])
+            a.paginas.insert(qint64(k));
+}
+
+// One measurement: the run on a fresh copy of the month's database, then its
+// floor on the rows it staged.
 
 struct Medida {
     SimFimGeracao fim = SimFimGeracao::Parada;
@@ -510,6 +602,7 @@ struct Medida {
     double cpuRun = 0;
     Escritas escritasRun;
     qint64 paginasMudadas = 0;
+    qint64 paginasApartadas = 0;   // pages the benchmark's own copies changed, left out
     Escritas escritasPiso;
     Piso chao;
     Piso chaoCliente;   // the same floor straight on the client library
@@ -551,6 +644,7 @@ struct Opcoes {
     QStringList nomes;
     bool progresso = false;
     QString pisoEscritor;   // the writer measured against a floor of its own
+    bool transacoes = false;   // page writes and transactions counted per block
 };
 
 // One writer's floor: every row of the tables its statements read scanned and,
@@ -592,6 +686,14 @@ PisoVerificador pisoEscritor(platform::Database &db, const QSet<QString> &lidas,
     return p;
 }
 
+// The run's own steps as blocks; the time between writers and sections (reads
+// ahead, marks, counts) is in the steps after the writers, their transactions
+// and page writes in a block of their own.
+const QString AntesDosEscritores = QStringLiteral("etapas antes dos escritores");
+const QString AposOsEscritores = QStringLiteral("etapas após os escritores (totais, final, entrega)");
+const QString ForaDosEscritores = QStringLiteral("entre escritores e seções (só transações e páginas)");
+const QString ApartadoDoRun = QStringLiteral("cópias do benchmark (fora dos totais)");
+
 Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, const QString &pasta,
             const QString &conexao)
 {
@@ -620,6 +722,11 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
 
     Medicao medicao(ctx.PastaSaida, o.progresso);
     medicao.arquivosNovos();
+    // The counters read on a connection of their own, so that a reading sees
+    // the engine's state, not a snapshot of the run's transaction.
+    platform::Database contador(conexao + QStringLiteral("c"));
+    contador.configure(s);
+    Apartado apartado;
     // The run's clock, less the benchmark's own pauses (the output folder
     // listed after each writer, the staged rows counted before the checker).
     QElapsedTimer relogio;
@@ -649,6 +756,7 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
             continue;
         }
         registro.registra(nome, [&, nome, e](SimContexto &c, platform::Database &d) {
+            pausa([&] { medicao.etapaDeEscritas(inicioEscritores ? ForaDosEscritores : AntesDosEscritores); });
             if (!inicioEscritores)
                 inicioEscritores = agora();
             // The writer measured alone: the tables its selects read and the
@@ -707,8 +815,12 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
         // "indisponível" finding.
         registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
             pausa([&] {
-                aposEscritores = contaLinhas(d);
-                copiaGravadas(d, antes, aposEscritores);
+                medicao.etapaDeEscritas(ForaDosEscritores);
+                aparta(apartado, contador, arquivo, [&] {
+                    aposEscritores = contaLinhas(d);
+                    copiaGravadas(d, antes, aposEscritores);
+                });
+                medicao.etapaDeEscritas(ApartadoDoRun);
             });
             if (!verificadorAntigo) {
                 GravaErroSim(c, d, OcorrenciaErro, QStringLiteral("Arquivos do Sim"), QStringLiteral("Geradores"),
@@ -751,8 +863,12 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
     registro.registra(ServicoVerificadorSim, [&](SimContexto &c, platform::Database &d) {
         std::vector<SecaoOrdemVerificacaoSim> ordem;
         pausa([&] {
-            aposEscritores = contaLinhas(d);
-            copiaGravadas(d, antes, aposEscritores);
+            medicao.etapaDeEscritas(ForaDosEscritores);
+            aparta(apartado, contador, arquivo, [&] {
+                aposEscritores = contaLinhas(d);
+                copiaGravadas(d, antes, aposEscritores);
+            });
+            medicao.etapaDeEscritas(ApartadoDoRun);
             ordem = OrdemVerificacaoSiafic();
             for (SecaoOrdemVerificacaoSim &secao : ordem)
                 if (o.parcial && !o.nomes.contains(secao.nome))
@@ -775,6 +891,8 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
     m.memoriaAntes = picoMemoriaKb();
 
     const Escritas escritasAntes = escritas(db);
+    if (o.transacoes)
+        medicao.contaEscritas([&contador] { return escritas(contador); });
     relogio.start();
     const double cpuAntes = cpuSegundos();
     m.fim = o.antiga == 2009 ? GeraSim2009(ctx, db, opcoes, janela)
@@ -783,8 +901,12 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
     m.run = agora();
     m.cpuRun = cpuSegundos() - cpuAntes - pausasCpu;
     m.memoriaRun = picoMemoriaKb();
+    medicao.etapaDeEscritas(AposOsEscritores);
     m.escritasRun = entre(escritasAntes, escritas(db));
-    m.paginasMudadas = paginasMudadas(origem, arquivo);
+    m.escritasRun.paginas -= medicao.custoDasLeituras().paginas + apartado.escritas.paginas;
+    m.escritasRun.transacoes -= medicao.custoDasLeituras().transacoes + apartado.escritas.transacoes;
+    m.paginasMudadas = paginasMudadas(origem, arquivo, apartado.paginas);
+    m.paginasApartadas = qint64(apartado.paginas.size());
 
     // What the run staged: the history rows counted before the checker (or at
     // the end), less those the database held before.
@@ -823,9 +945,9 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
 
     m.blocos = medicao.blocos();
     const double antesDosEscritores = inicioEscritores.value_or(m.run);
-    m.blocos[QStringLiteral("etapas antes dos escritores")].segundos += antesDosEscritores;
-    m.blocos[QStringLiteral("etapas antes dos escritores")].chamadas = 1;
-    m.blocos[QStringLiteral("etapas após os escritores (totais, final, entrega)")].segundos +=
+    m.blocos[AntesDosEscritores].segundos += antesDosEscritores;
+    m.blocos[AntesDosEscritores].chamadas = 1;
+    m.blocos[AposOsEscritores].segundos +=
         std::max(0.0, m.run - antesDosEscritores - medicao.medido());
     for (const auto &[tabela, linhas] : antes)
         if (!historico(tabela))
@@ -873,6 +995,7 @@ int main(int argc, char **argv)
         }
     }
     o.progresso = args.contains(QStringLiteral("--progresso"));
+    o.transacoes = args.contains(QStringLiteral("--transacoes"));
     // --piso-escritor W: that writer also against a floor of its own.
     if (const qsizetype pe = args.indexOf(QStringLiteral("--piso-escritor")); pe > 0 && pe + 1 < args.size())
         o.pisoEscritor = args[pe + 1];
@@ -967,10 +1090,10 @@ int main(int argc, char **argv)
     if (vezes > 1)
         std::printf("  %d medidas; os blocos são os da geração mais rápida, o piso o mais rápido\n", vezes);
     std::printf("  %-52s %10s %7s\n", "bloco", "segundos", "parte");
-    imprimeBlocos(m.blocos, m.run);
+    imprimeBlocos(m.blocos, m.run, o.transacoes);
     if (detalhe) {
         std::printf("  -- por escritor e seção --\n");
-        imprimeBlocos(m.detalhe, m.run);
+        imprimeBlocos(m.detalhe, m.run, o.transacoes);
     }
     std::printf("  %-52s %10.2f\n", "TOTAL da geração", m.run);
     std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
@@ -979,11 +1102,12 @@ int main(int argc, char **argv)
     std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? m.run / chao.total() : 0.0);
     // The disk's share: the pages the run wrote against those it changed, its
     // transactions against the floor's.
-    std::printf("  %-52s %10lld  (páginas distintas mudadas %lld, razão %.2f; transações %lld)\n",
+    std::printf("  %-52s %10lld  (páginas distintas mudadas %lld, razão %.2f; transações %lld; fora as cópias do "
+                "benchmark, %lld páginas)\n",
                 "escritas de páginas da geração", static_cast<long long>(m.escritasRun.paginas),
                 static_cast<long long>(m.paginasMudadas),
                 m.paginasMudadas > 0 ? double(m.escritasRun.paginas) / double(m.paginasMudadas) : 0.0,
-                static_cast<long long>(m.escritasRun.transacoes));
+                static_cast<long long>(m.escritasRun.transacoes), static_cast<long long>(m.paginasApartadas));
     std::printf("  %-52s %10lld  (transações %lld)\n", "escritas de páginas do piso",
                 static_cast<long long>(m.escritasPiso.paginas), static_cast<long long>(m.escritasPiso.transacoes));
     const Piso &chaoCliente = menor([](const Medida &x) { return x.chaoCliente.total(); })->chaoCliente;

@@ -170,6 +170,7 @@ TEST_F(Importacao, ABadLineOrAMissingUnitOrFileInsertsNothing)
     amb.ctx.controles.codigoUnidade.clear();
     EXPECT_FALSE(importa());
     EXPECT_EQ(amb.prompt.texts().last(), QStringLiteral("Informe a Unidade gestora"));
+    EXPECT_TRUE(amb.ctx.controles.focoUnidade);
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG080")), 0);
 }
 

@@ -312,6 +312,63 @@ TEST_F(HistoricoSaldos, TheCommitmentsAnnulmentsGoToTheirCommitmentsMonthByMonth
               (QStringList{QStringLiteral("1 31901100 00 1:900.00 5:-15.00"), QStringLiteral("2 33903000 00")}));
 }
 
+// Several documents of one commitment in one month add up in that month, those
+// of other months stay in theirs; a liquidation of a commitment the source
+// lacks and an annulment of a liquidation it lacks count nowhere.
+TEST_F(HistoricoSaldos, TheDocumentsOfOneCommitmentAddUpMonthByMonthAndThoseWithoutOneCountNowhere)
+{
+    for (const char *n : {"31901100", "33903000"})
+        insere(destino.db(), QStringLiteral("NATUREZADESPESA"), {{p("NATCOD"), l(n)}});
+    empenho(1, "31901100", "04", "0201", "900", d(1));
+    empenho(2, "33903000", "04", "0201", "300", d(3));
+    // Each document: its table's code, reference, value and date columns.
+    const QStringList liquidacoes{p("LIQCOD"), p("LIQEMPENHO"), p("LIQVALOR"), p("LIQDATA")};
+    const QStringList anulacaoLiquidacao{p("LQACOD"), p("LQALIQUIDACAO"), p("LQAVALOR"), p("LQADATA")};
+    const QStringList anulacaoEmpenho{p("EMACOD"), p("EMAEMPENHO"), p("EMAVALOR"), p("EMADATA")};
+    const struct {
+        const char *tabela;
+        const QStringList &colunas;
+        int cod, de;
+        const char *valor;
+        QDate data;
+    } documentos[] = {
+        {"LIQUIDACAO", liquidacoes, 1, 1, "100", d(2)},
+        {"LIQUIDACAO", liquidacoes, 2, 1, "50", d(2)},
+        {"LIQUIDACAO", liquidacoes, 3, 1, "30", d(4)},
+        {"LIQUIDACAO", liquidacoes, 4, 99, "70", d(2)},   // of a commitment the source lacks
+        {"LIQUIDACAOANULACAO", anulacaoLiquidacao, 1, 2, "20", d(2)},
+        {"LIQUIDACAOANULACAO", anulacaoLiquidacao, 2, 77, "15", d(2)},   // of a liquidation it lacks
+        {"LIQUIDACAOANULACAO", anulacaoLiquidacao, 3, 3, "5", d(5)},
+        {"EMPENHOANULACAO", anulacaoEmpenho, 1, 1, "10", d(1)},
+        {"EMPENHOANULACAO", anulacaoEmpenho, 2, 1, "40", d(2)},
+    };
+    for (const auto &x : documentos)
+        insere(fonte.db(), l(x.tabela),
+               {{x.colunas[0], x.cod}, {x.colunas[1], x.de}, {x.colunas[2], l(x.valor)}, {x.colunas[3], x.data}});
+    principal.TipoEntidade = 1;
+
+    ASSERT_TRUE(executa(CarregaHistoricoDespesa));
+    EXPECT_EQ(linhas(destino.db(), QStringLiteral("SELECT HISDESPCODDOT || ' ' || HISTIPO || %1 FROM HISTORICO_DESPESA "
+                                                  "ORDER BY HISDESPCODDOT, HISTIPO")
+                                       .arg(meses(QStringLiteral("HISDESPMES")))),
+              QStringList{QStringLiteral("31901100 1 2:130.00 4:30.00 5:-5.00")});
+    ASSERT_TRUE(executa(importaempenho));
+    EXPECT_EQ(linhas(destino.db(), QStringLiteral("SELECT HISDESPCOD || ' ' || HISDESPCODDOT || ' ' || HISTIPO || %1 "
+                                                  "FROM HISTORICO_EMPENHO ORDER BY HISDESPCOD")
+                                       .arg(meses(QStringLiteral("HISDESPMES")))),
+              (QStringList{QStringLiteral("1 31901100 00 1:890.00 2:-40.00"), QStringLiteral("2 33903000 00 3:300.00")}));
+    ASSERT_TRUE(executa(importanovo));
+    EXPECT_EQ(linhas(destino.db(),
+                     QStringLiteral("SELECT HDEEXERCICIO || ' ' || HDEMES || ' ' || HDEFUNCAO || HDESUBFUNCAO || ' ' || "
+                                    "HDENATUREZA || ' ' || HDERPPS || ' ' || HDEEMPENHADO || ' ' || HDELIQUIDADO FROM "
+                                    "HISTORICO_DESPESA_EXERCICIOS ORDER BY HDEMES, HDENATUREZA")),
+              (QStringList{QStringLiteral("2023 1 04122 31901100 2 890.00 0.00"),
+                           QStringLiteral("2023 2 04122 31901100 2 -40.00 130.00"),
+                           QStringLiteral("2023 3 04122 33903000 2 300.00 0.00"),
+                           QStringLiteral("2023 4 04122 31901100 2 0.00 30.00"),
+                           QStringLiteral("2023 5 04122 31901100 2 0.00 -5.00")}));
+}
+
 // By exercise, month and classification: flags opposite in the two tables
 // (no type counts 2 in both); a deduction under its type-3 account row's
 // classification with the posting's as origin, none without such a row;

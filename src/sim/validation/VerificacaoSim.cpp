@@ -1352,7 +1352,7 @@ void VerificadorSim::executaSecao(const SecaoVerificacaoSim &s)
 
 void VerificadorSim::escreveLida(const SecaoVerificacaoSim &s, const SecaoLidaSim &lida)
 {
-    naTransacaoDaSecao([&] {
+    const auto escreve = [&] {
         int contados = 0;
         for (const SecaoLidaSim::Achado &a : lida.achados) {
             itens(a.itensAntes - contados);
@@ -1365,7 +1365,12 @@ void VerificadorSim::escreveLida(const SecaoVerificacaoSim &s, const SecaoLidaSi
         m_linha = lida.linha;
         if (lida.falha)
             std::rethrow_exception(lida.falha);
-    });
+    };
+    // A section read without findings writes nothing: no transaction to begin.
+    if (lida.achados.empty())
+        escreve();
+    else
+        naTransacaoDaSecao(escreve);
     if (s.passo)
         passo();
 }

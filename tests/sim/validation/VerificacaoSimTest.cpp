@@ -569,6 +569,39 @@ TEST_F(FrameTeste, SectionsReadAheadWriteWhatTheirTurnWould)
     EXPECT_FALSE(db().inTransaction());
 }
 
+// A section read on another connection that found nothing begins no
+// transaction on the run's connection; one that found something writes it in
+// one transaction, as its turn would.
+TEST_F(FrameTeste, ASectionReadAheadWithoutFindingsBeginsNoTransaction)
+{
+    for (const char *k : {"D1", "A1", "D22"})
+        linha(QStringLiteral("K, V"), QStringLiteral(":K, 5"), {{"K", QString::fromLatin1(k)}});
+    const SecaoVerificacaoSim semAchado =
+        secao({{.coluna = QStringLiteral("V"), .teste = semValor(), .erro = QStringLiteral("valor")}});
+    const SecaoVerificacaoSim comAchado =
+        secao({{.coluna = QStringLiteral("K"), .teste = tamanho(2), .erro = QStringLiteral("tam")}});
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(db().settings());
+    const auto transacoes = [&](std::vector<SecaoOrdemVerificacaoSim> ordem) {
+        esvaziaAchados();
+        const qint64 antes = db().transactionsBegun();
+        VerificadorSim(ctx, db()).executa(ordem);
+        return db().transactionsBegun() - antes;
+    };
+    // The run's own transactions with one section that finds nothing.
+    const qint64 uma = transacoes({{.nome = QStringLiteral("a"), .executa = ::secao(semAchado)}});
+    EXPECT_EQ(transacoes({{.nome = QStringLiteral("a"), .executa = ::secao(semAchado)},
+                          {.nome = QStringLiteral("b"), .executa = ::secao(semAchado)},
+                          {.nome = QStringLiteral("b2"), .executa = ::secao(semAchado)}}),
+              uma);
+    EXPECT_TRUE(achados().isEmpty());
+    EXPECT_EQ(transacoes({{.nome = QStringLiteral("a"), .executa = ::secao(semAchado)},
+                          {.nome = QStringLiteral("c"), .executa = ::secao(comAchado)}}),
+              uma + 1);
+    EXPECT_EQ(achados().size(), 1) << qPrintable(achados().join(u'\n'));
+    ctx.ContagensSim.reset();
+    EXPECT_FALSE(db().inTransaction());
+}
+
 namespace {
 
 // Holds each reader that reaches it until `alvo` readers have (ten seconds at most).
