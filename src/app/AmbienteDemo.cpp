@@ -76,11 +76,27 @@ QString PreparaAmbienteDemo(const PreencheBancoDemo &preenche)
                            : QStringLiteral("Criado: ") + feito.join(QStringLiteral("; "));
 }
 
-QString PreparaBancoAnteriorDemo(const QString &arquivo, const PreencheBancoDemo &preenche)
+namespace {
+
+// A database of another exercise under the demo's data folder; which one ("do
+// exercício anterior") in the line returned.
+QString PreparaOutroBancoDemo(const QString &arquivo, const QString &exercicio, const PreencheBancoDemo &preenche)
 {
     const QString pasta = platform::mapFixedPath(PastaDadosDemo);
     QDir().mkpath(pasta);
     const QString banco = pasta + u'/' + arquivo;
-    return CriaBancoDemo(banco, preenche) ? QStringLiteral("Criado: banco do exercício anterior %1").arg(banco)
-                                          : QStringLiteral("Banco do exercício anterior já existe.");
+    return CriaBancoDemo(banco, preenche) ? QStringLiteral("Criado: banco %1 %2").arg(exercicio, banco)
+                                          : QStringLiteral("Banco %1 já existe.").arg(exercicio);
+}
+
+}
+
+QString PreparaBancoAnteriorDemo(const QString &arquivo, const PreencheBancoDemo &preenche)
+{
+    return PreparaOutroBancoDemo(arquivo, QStringLiteral("do exercício anterior"), preenche);
+}
+
+QString PreparaBancoSeguinteDemo(const QString &arquivo, const PreencheBancoDemo &preenche)
+{
+    return PreparaOutroBancoDemo(arquivo, QStringLiteral("do exercício seguinte"), preenche);
 }

@@ -23,3 +23,8 @@ QString PreparaAmbienteDemo(const PreencheBancoDemo &preenche = {});
 // (file name under the demo's data folder), filled by preenche, for the
 // history program to import. Returns a line saying what was created.
 QString PreparaBancoAnteriorDemo(const QString &arquivo, const PreencheBancoDemo &preenche);
+
+// Creates, when absent, the demo municipality's database of the exercise after
+// the demo's (file name under the demo's data folder), filled by preenche, for
+// the budget copy. Returns a line saying what was created.
+QString PreparaBancoSeguinteDemo(const QString &arquivo, const PreencheBancoDemo &preenche);

@@ -2,6 +2,7 @@
 // What the demo's delivery tests share: the answers of a user who says Yes,
 // the file browser and preview kept closed, the run's findings for a failure
 // message and the check of a delivery archive.
+#include "demo/DemoFederal.h"
 #include "demo/DemoSimAntigo.h"
 #include "platform/Database.h"
 #include "platform/Prompt.h"
@@ -138,6 +139,8 @@ public:
         raiz.write(QStringLiteral("quarvo/contabilidade/varneo.ini"),
                    "[varneoCon]\r\nDatabase=" + t.path().toLocal8Bit() + "\r\nUser_Name=SYSDBA\r\n");
         PreencheSimAntigoDemo(t.db(), exercicio);
+        if (exercicio == 2022)   // the former exercise also withholds the federal taxes
+            PreparaRetencoesFederaisDemo(t.db());
     }
     platform::Database &db() { return t.db(); }
 

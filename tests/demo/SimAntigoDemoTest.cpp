@@ -61,7 +61,9 @@ TEST_P(SimAntigoDemo, MarchIsDeliveredLockedAndPackedFromTheOlderWindow)
                        "Desbloqueio só será possível através de uma senha de liberação fornecida pela Quarvo. "
                        "Confirma Bloqueio de Lançamentos de Dados até o mês %1 ?")
             .arg(marco),
-        QStringLiteral("Backup foi realizado com sucesso!\n49 arquivo(s) compactado(s) em ") + arquivoEntrega(ctx)};
+        // 2022's federal withholdings add a file of their own.
+        QStringLiteral("Backup foi realizado com sucesso!\n%1 arquivo(s) compactado(s) em ").arg(ano == 2022 ? 50 : 49)
+            + arquivoEntrega(ctx)};
     EXPECT_EQ(mes.respostas.textos, textos);
     confereArquivosRegistrados(db, ctx, 40);
     EXPECT_TRUE(w.BtnSair->isEnabled());

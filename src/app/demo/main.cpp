@@ -1,11 +1,13 @@
 // Prepares the demo database and settings file for scripts/run.sh: the demo
 // municipality with its year's budget submitted and a small generated month,
 // one of whose payments is the cheque program's demo cheque, with the month's
-// payroll and patrimony files to import; and the
-// exercise before it, for the history program.
+// payroll and patrimony files to import; the exercise before it, for the
+// history program and the DIRF; and the empty exercise after it, for the
+// budget copy.
 #include "app/AmbienteDemo.h"
 #include "demo/ArquivosImportacaoDemo.h"
 #include "demo/ChequeDemo.h"
+#include "demo/DemoFederal.h"
 #include "demo/DemoSimAntigo.h"
 #include "demo/DemoTribunais.h"
 #include "demo/EcontasDemo.h"
@@ -53,6 +55,8 @@ int main(int argc, char **argv)
         const QString anterior = PreparaBancoAnteriorDemo(QStringLiteral("VARNEO2022.FDB"), [](platform::Database &db) {
             passo("Banco do exercício anterior criado; gerando o seu mês...");
             PreencheSimAntigoDemo(db, 2022);
+            passo("Retendo os tributos federais dos pagamentos do exercício anterior...");
+            PreparaRetencoesFederaisDemo(db);
         });
         std::printf("%s\n", qPrintable(anterior));
         // One entity's database per exercise for the SIM window before 2023.
@@ -63,6 +67,11 @@ int main(int argc, char **argv)
                                                                         PreencheSimAntigoDemo(db, exercicio);
                                                                     })));
         }
+        // The next exercise, empty, for the budget copy.
+        passo("Preparando o banco vazio do exercício seguinte...");
+        std::printf("%s\n", qPrintable(PreparaBancoSeguinteDemo(QStringLiteral("VARNEO2024.FDB"), [](platform::Database &db) {
+                        PreparaExercicioSeguinteDemo(db, GeradorMesSim{}.exercicio + 1);
+                    })));
     } catch (const VarneoError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
