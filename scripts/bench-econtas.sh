@@ -4,7 +4,10 @@
 # click's time, its floor's (its count, a bare SELECT of the documents + one prepared INSERT
 # per staged row in one transaction), their ratio and the process's peak memory;
 # then the whole "Gera 2018" run of the month against its floor, and the annual
-# run of 2021 over the year against its floor (VARNEO_BENCH_ANUAL=1: that alone).
+# run of 2021 over the year against its floor, and the annual file before 2020
+# over those rows staged as three quadrimesters (VARNEO_BENCH_ANUAL=1: the two alone);
+# VARNEO_BENCH_QUADRIMESTRE=1: the first quadrimester of 2016 ("Gera 2015") over
+# a March 2016 of N documents against its floor, alone.
 #   scripts/bench-econtas.sh [N ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,5 +18,5 @@ export QT_QPA_PLATFORM=offscreen
 ns=("$@")
 [ ${#ns[@]} -gt 0 ] || ns=(10000 100000)
 for n in "${ns[@]}"; do
-  "$build/tests/bench_econtas" "$n" ${VARNEO_BENCH_ANUAL:+--anual}
+  "$build/tests/bench_econtas" "$n" ${VARNEO_BENCH_ANUAL:+--anual} ${VARNEO_BENCH_QUADRIMESTRE:+--quadrimestre}
 done

@@ -304,4 +304,10 @@ void RegistraLoginEConfiguracao()
     RegistraFabricaJanela(u"TUCGrupos"_s, fabricaDeUsuarios<platform::ProfilesWindow>());
     RegistraFabricaJanela(u"TUCAlterarSenha"_s, fabricaDeUsuarios<platform::ChangePasswordWindow>());
     RegistraFabricaJanela(u"TUCLogs"_s, fabricaDeUsuarios<platform::LogWindow>());
+    // "Configurações do Banco de dados..." of the menu: saving offers the restart.
+    RegistraFabricaJanela(u"TfrmConfiguraBanco"_s, [](TPrincipal &principal) -> QWidget * {
+        auto *configuracao = new TfrmConfiguraBanco(&principal);
+        configuracao->ModoConfiguracao = 1;
+        return configuracao;
+    });
 }

@@ -102,12 +102,6 @@ const EventoElementoEcontas SemLicitacao[] = {
     {"51", "2102", "21023"},
 };
 
-// The procurement's court modality by LICMODALIDADE.
-const std::pair<const char *, const char *> ModalidadesLicitacao[] = {
-    {"1", "01"}, {"2", "09"}, {"3", "10"}, {"4", "11"}, {"5", "12"},
-    {"6", "13"}, {"7", "14"}, {"8", "06"}, {"9", "16"}, {"C", "19"},
-};
-
 // LICTIPO to TIPO_LICITACAO.
 const std::pair<const char *, const char *> TiposLicitacao[] = {{"1", "2"}, {"2", "3"}, {"3", "4"}, {"4", "1"}};
 
@@ -151,7 +145,7 @@ std::pair<QString, QString> eventoEmpenho(const FonteLinhaEcontas &f)
 
 QString modalidadeLicitacao(const RegistroEcontas &doc)
 {
-    return busca(ModalidadesLicitacao, doc.texto(QStringLiteral("LICMODALIDADE")).trimmed(), "00");
+    return ModalidadeLicitacaoEcontas(doc.texto(QStringLiteral("LICMODALIDADE")));
 }
 
 // The procurement's details are written unless its court modality is "01" or "02".

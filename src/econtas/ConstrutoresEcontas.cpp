@@ -113,10 +113,20 @@ const std::vector<DescricaoConstrutorEcontas> &ConstrutoresEcontas()
         anulacaoEmpenho(),          anulacaoLiquidacao(),      TransferenciasBancariasEcontas(),
         EstornoPagamentoEcontas(),  OrcamentoReceitaEcontas(), CreditoAdicionalEcontas(),
         RestosPagarEcontas(),       Liquidacao2015Econtas(),   Empenho2015Econtas(),
+        ReceitaPcaspEcontas(),      EmpenhoPcaspEcontas(),     LiquidacaoPcaspEcontas(),
+        OrcamentoDespesaPcaspEcontas(), PagamentoPcaspEcontas(),
         OrcamentoDespesa2015Econtas(), Receita2015Econtas(),   AnulacaoReceita2015Econtas(), Pagamento2015Econtas(),
         PagamentoExtra2018Econtas(), ReceitaExtra2018Econtas(), EstornoRestosPagarEcontas(), SaldosIniciais2018Econtas(),
         AnulacaoReceitaEventosEcontas(), ReceitaExtraAntigaEcontas(), PagamentoExtraAntigoEcontas(),
-        SaldosIniciaisAntigosEcontas()};
+        SaldosIniciaisAntigosEcontas(),
+        EmpenhoPlanoAntigoEcontas(), AnulacaoEmpenhoPlanoAntigoEcontas(), LiquidacaoPlanoAntigoEcontas(),
+        AnulacaoLiquidacaoPlanoAntigoEcontas(),
+        PagamentoPlanoAntigoEcontas(), EstornoPagamentoPlanoAntigoEcontas(),
+        PagamentoRestosPlanoAntigoEcontas(), ReceitaExtraPlanoAntigoEcontas(), PagamentoExtraPlanoAntigoEcontas(),
+        TransferenciaPlanoAntigoEcontas(),
+        ReceitaPlanoAntigoEcontas(), AnulacaoReceitaPlanoAntigoEcontas(), OrcamentoDespesaPlanoAntigoEcontas(),
+        OrcamentoReceitaPlanoAntigoEcontas(), CreditoAdicionalPlanoAntigoEcontas(),
+        SaldosPlanoAntigoEcontas()};
     return construtores;
 }
 

@@ -38,27 +38,6 @@ void valorEm(ColunasEcontas &colunas, const std::function<Currency(const FonteLi
                          pela([quanto](const FonteLinhaEcontas &f) { return quanto(f).toDecimalString(); }));
 }
 
-// The columns of a row without classification, document or creditor.
-void semClassificacao(ColunasEcontas &c)
-{
-    c.emplace_back(QStringLiteral("COD_FUNCAO"), fixo("00"));
-    c.emplace_back(QStringLiteral("COD_SUBFUNCAO"), fixo("000"));
-    c.emplace_back(QStringLiteral("COD_PROGRAMA"), fixo("0000"));
-    c.emplace_back(QStringLiteral("DESC_PROGRAMA"), fixo(" "));
-    c.emplace_back(QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0"));
-    c.emplace_back(QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000"));
-    c.emplace_back(QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" "));
-}
-
-void semDocumento(ColunasEcontas &c)
-{
-    c.emplace_back(QStringLiteral("NUM_DOCUMENTO"), fixo(" "));
-    c.emplace_back(QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00"));
-    c.emplace_back(QStringLiteral("DOC_CREDOR"), fixo("00000000000000"));
-    c.emplace_back(QStringLiteral("NOME_CREDOR"), fixo(" "));
-    c.emplace_back(QStringLiteral("MODALIDADE_EMPENHO"), fixo("0"));
-}
-
 QString numeroTransacao(const FonteLinhaEcontas &f) { return NumeroTransacaoEcontas(f.documento); }
 
 // The bank columns of a movement's account: the agency's bank, agency and
@@ -288,8 +267,8 @@ DescricaoConstrutorEcontas OrcamentoReceitaEcontas()
              return tcmpa.size() < 10 ? texto(f, "ORCNATUREZARECEITA").left(10) : tcmpa;
          })},
     };
-    semClassificacao(p.colunas);
-    semDocumento(p.colunas);
+    ColunasSemClassificacaoEcontas(p.colunas);
+    ColunasSemDocumentoEcontas(p.colunas);
     valorEm(p.colunas, [](const FonteLinhaEcontas &f) { return absoluto(valor(f, "ORCPREVISAO")); });
 
     // The lot row heads the pair: the amount with its sign in VELOTESTE.
@@ -446,7 +425,7 @@ DescricaoConstrutorEcontas CreditoAdicionalEcontas()
                       return doCaso(f, [](const CasoCreditoEcontas &c) { return c.historico; });
                   })},
                  {QStringLiteral("COMPLEMENTO_HIS_PADRAO"), fixo("Valor do Crédito Adicional Aberto")}};
-    semDocumento(p.colunas);
+    ColunasSemDocumentoEcontas(p.colunas);
     p.tabelaOrdenador = QStringLiteral("Abertura de Crédito");
     p.lote = PosicaoLoteEcontas::Primeiro;
     p.fatorLote = 2;
@@ -554,7 +533,7 @@ void colunasPagamentoRestos(ColunasEcontas &c, const char *data = "RPGDATA")
     c.emplace_back(QStringLiteral("NOME_CREDOR"), pela([](const FonteLinhaEcontas &f) { return texto(f, "PESNOME").left(50); }));
     c.emplace_back(QStringLiteral("ESFERA_ORCAMENTARIA"), fixo("00"));
     c.emplace_back(QStringLiteral("TIPO_ADMINISTRACAO"), fixo("9"));
-    semClassificacao(c);
+    ColunasSemClassificacaoEcontas(c);
     c.emplace_back(QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("07"));
     c.emplace_back(QStringLiteral("TIPO_DOC_FISCAL"), fixo("09"));
     c.emplace_back(QStringLiteral("DATA_NOTA"), pela([data](const FonteLinhaEcontas &f) { return dataTexto(f, data); }));
@@ -581,20 +560,27 @@ bool exercicioAnterior(const FonteLinhaEcontas &f)
 {
     return f.ctx.controles.exercicio - f.documento.valor(QStringLiteral("RPEEXERCICIO")).toInt() == 1;
 }
+bool exercicioSeguinte(const FonteLinhaEcontas &f)
+{
+    return f.documento.valor(QStringLiteral("RPEEXERCICIO")).toInt() - f.ctx.controles.exercicio == 1;
+}
+using ExercicioRestos = bool (*)(const FonteLinhaEcontas &);
 
-// Section 1's case table: by processed or not and the exercise of the balance.
-ValorColunaEcontas porSaldo(const char *processadoAnterior, const char *processadoAntigo, const char *naoAnterior,
-                            const char *naoAntigo)
+// Section 1's case table: by processed or not and the exercise of the balance
+// (the year before the run's, or with seguinte the year after it).
+ValorColunaEcontas porSaldo(ExercicioRestos recente, const char *processadoAnterior, const char *processadoAntigo,
+                            const char *naoAnterior, const char *naoAntigo)
 {
     return pela([=](const FonteLinhaEcontas &f) {
-        const bool anterior = exercicioAnterior(f);
+        const bool anterior = recente(f);
         return QString::fromLatin1(processado(f) ? (anterior ? processadoAnterior : processadoAntigo)
                                                  : (anterior ? naoAnterior : naoAntigo));
     });
 }
 
-PasseConstrutorEcontas saldosRestos()
+PasseConstrutorEcontas saldosRestos(bool seguinte = false)
 {
+    const ExercicioRestos recente = seguinte ? exercicioSeguinte : exercicioAnterior;
     PasseConstrutorEcontas p = passeRestos(
         QStringLiteral("RPEMPENHO R JOIN RPEMPENHOSALDO S ON S.RPSRPEMPENHO = R.RPECOD"
                        " LEFT JOIN PROGRAMAS P ON P.PROCODIGO = R.RPEPROGRAMA"
@@ -621,8 +607,8 @@ PasseConstrutorEcontas saldosRestos()
     const auto subfuncao = [](const FonteLinhaEcontas &f) { return texto(f, "RPESUBFUNCAO"); };
     p.colunas.insert(p.colunas.end(), {
         {QStringLiteral("DATA_LANCAMENTO"), pela([](const FonteLinhaEcontas &f) { return DataTextoEcontas(f.ctx.DataInicial); })},
-        {QStringLiteral("COD_EVENTO"), porSaldo("4205", "4204", "4201", "4200")},
-        {QStringLiteral("COD_HISTORICO_PADRAO"), porSaldo("41025", "41024", "41021", "41020")},
+        {QStringLiteral("COD_EVENTO"), porSaldo(recente, "4205", "4204", "4201", "4200")},
+        {QStringLiteral("COD_HISTORICO_PADRAO"), porSaldo(recente, "41025", "41024", "41021", "41020")},
         {QStringLiteral("COMPLEMENTO_HIS_PADRAO"), inscricao},
         {QStringLiteral("BRANCO2"), inscricao},
         {QStringLiteral("ESFERA_ORCAMENTARIA"),
@@ -641,10 +627,10 @@ PasseConstrutorEcontas saldosRestos()
         {QStringLiteral("REG000"), pela([](const FonteLinhaEcontas &f) { return f.ctx.controles.periodoMensal.left(3); })},
     });
     LinhaFixaEcontas inscrita;
-    inscrita.colunas = {{QStringLiteral("COD_CONTA"), porSaldo("63210000000", "63210000000", "63110000000", "63110000000")},
+    inscrita.colunas = {{QStringLiteral("COD_CONTA"), porSaldo(recente, "63210000000", "63210000000", "63110000000", "63110000000")},
                         {QStringLiteral("OPERACAO_CONTABIL"), fixo("C")}};
     LinhaFixaEcontas controle;
-    controle.colunas = {{QStringLiteral("COD_CONTA"), porSaldo("53210000000", "53220000000", "53110000000", "53120000000")},
+    controle.colunas = {{QStringLiteral("COD_CONTA"), porSaldo(recente, "53210000000", "53220000000", "53110000000", "53120000000")},
                         {QStringLiteral("OPERACAO_CONTABIL"), fixo("D")}};
     p.linhasFixas = {inscrita, controle};
     p.lote = PosicaoLoteEcontas::Ultimo;
@@ -822,9 +808,9 @@ PasseConstrutorEcontas financeiroRestos()
 
 }
 
-PasseConstrutorEcontas SaldosRestosPagarEcontas()
+PasseConstrutorEcontas SaldosRestosPagarEcontas(bool exercicioSeguinte)
 {
-    return saldosRestos();
+    return saldosRestos(exercicioSeguinte);
 }
 
 DescricaoConstrutorEcontas RestosPagarEcontas()

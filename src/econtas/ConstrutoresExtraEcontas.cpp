@@ -304,8 +304,7 @@ PasseConstrutorEcontas passeReceitaExtra(const QString &fontes, const QString &f
     return p;
 }
 
-// The date boxes as the run's period; a box that holds no date ends the
-// click before it reads.
+// A date box's text as a date; one that holds no date ends the click.
 QDate dataDaCaixa(const QString &texto)
 {
     const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -314,6 +313,12 @@ QDate dataDaCaixa(const QString &texto)
     return data;
 }
 
+}
+
+void PeriodoDasCaixasEcontas(ContextoEcontas &ctx)
+{
+    ctx.DataInicial = dataDaCaixa(ctx.controles.dataInicio);
+    ctx.DataFinal = dataDaCaixa(ctx.controles.dataFim);
 }
 
 DescricaoConstrutorEcontas ReceitaExtra2018Econtas()
@@ -327,10 +332,7 @@ DescricaoConstrutorEcontas ReceitaExtra2018Econtas()
 
     PasseConstrutorEcontas receita = passeReceitaExtra(QStringLiteral("MOVIMENTO_EXTRA M") + FontesMovimento,
                                                        talao + QStringLiteral(" AND M.MOEDATA BETWEEN :DTI AND :DTF"), false);
-    receita.preparo = [](ContextoEcontas &ctx) {
-        ctx.DataInicial = dataDaCaixa(ctx.controles.dataInicio);
-        ctx.DataFinal = dataDaCaixa(ctx.controles.dataFim);
-    };
+    receita.preparo = PeriodoDasCaixasEcontas;
     receita.prefixo = QStringLiteral("6RX");
     TratamentoInsercaoEcontas t;
     t.politica = PoliticaInsercaoEcontas::RegistradaExcetoChaves;

@@ -9,12 +9,6 @@ using V = ValorColunaEcontas;
 
 QString texto(const char *t) { return QString::fromUtf8(t); }
 
-// The receipt's budget line: the line of its classification in its own organ
-// and unit, else the classification's first line by key.
-const QString LinhaOrcamento = QStringLiteral(
-    "COALESCE((SELECT MIN(R1.ORCCOD) FROM ORCAMENTORECEITA R1 WHERE R1.ORCNATUREZARECEITA = O.REOCLASSIFICACAO "
-    "AND R1.ORCORGAO = O.REOORGAO AND R1.ORCUNIDADE = O.REOUNIDADE), "
-    "(SELECT MIN(R2.ORCCOD) FROM ORCAMENTORECEITA R2 WHERE R2.ORCNATUREZARECEITA = O.REOCLASSIFICACAO))");
 // Only the line of its own organ and unit.
 const QString LinhaPropria = QStringLiteral(
     "(SELECT MIN(R1.ORCCOD) FROM ORCAMENTORECEITA R1 WHERE R1.ORCNATUREZARECEITA = O.REOCLASSIFICACAO "
@@ -73,14 +67,6 @@ bool retida(const RegistroEcontas &d)
 }
 
 QString contaBanco(const RegistroEcontas &d) { return d.texto(QStringLiteral("CONPCASP")).trimmed().left(11); }
-
-struct BancoEcontas {
-    QString banco = QStringLiteral("000");
-    QString agencia = QStringLiteral(" ");
-    QString conta = QStringLiteral(" ");
-    QString tipo = QStringLiteral("0");
-    QString numero = QStringLiteral(" ");
-};
 
 // The bank columns of an entry (1 to 4) of a receipt's document.
 BancoEcontas banco(const RegistroEcontas &d, PasseReceita passe, int entrada)
@@ -317,7 +303,7 @@ DescricaoConstrutorEcontas Receita2015Econtas()
     // once per type-3 account row of its budget line.
     PasseConstrutorEcontas deducao = passeReceita(
         QStringLiteral("RECEITA_ORC O JOIN MOV_BANCO X ON X.MBACODRECEITAORC = O.REOCOD AND X.MBASUBTIPOLANC = 'X'")
-            + juncoesReceita(LinhaOrcamento)
+            + juncoesReceita(LinhaOrcamentoReceitaEcontas())
             + QStringLiteral(" JOIN ORCAMENTORECEITACONTA RC ON RC.ORCORCAMENTORECEITA = R.ORCCOD AND RC.ORCTIPOCONTA = 3"),
         QStringLiteral("X.MBACOD, X.MBAVALOR, RC.ORCCONTA, IIF(EXISTS(SELECT 1 FROM ORCAMENTORECEITA R1 "
                        "WHERE R1.ORCNATUREZARECEITA = O.REOCLASSIFICACAO AND R1.ORCORGAO = O.REOORGAO "
@@ -394,7 +380,7 @@ PasseConstrutorEcontas passeAnulacao(const QString &campos)
 {
     PasseConstrutorEcontas p = passeReceita(
         QStringLiteral("RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC O ON O.REOCOD = A.ROARECEITAORC")
-            + juncoesReceita(LinhaOrcamento),
+            + juncoesReceita(LinhaOrcamentoReceitaEcontas()),
         QStringLiteral("A.ROACOD, A.ROADATA, A.ROAVALOR, A.ROAJUSTIFICATIVA") + campos,
         QStringLiteral("A.ROADATA BETWEEN :DTI AND :DTF"), QStringLiteral("A.ROADATA, A.ROACOD"));
     p.campoData = QStringLiteral("ROADATA");

@@ -61,6 +61,8 @@ struct ContextoEcontas {
     int ContadorSequencial = 0;
     int TotalRegistros = 0;
     int RegistroAtual = 0;
+    // The document's ordinal among all the documents of a builder's click.
+    int DocumentoClique = 0;
     int ContadorUnidades = 0;
     QDateTime InicioExecucao;
     int IndicadorConsolidado = 0;

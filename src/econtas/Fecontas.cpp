@@ -4,10 +4,12 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "econtas/BalancoEcontas.h"
+#include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/LoaEcontas.h"
 #include "econtas/RegravacaoEcontas.h"
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
+#include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
@@ -398,8 +400,10 @@ void RegistraModuloEcontas()
     RegistraFerramentasEcontas();
     RegistraConstrutoresEcontas();
     RegistraGera2018Econtas();
+    RegistraGera2015Econtas();
     RegistraSaldosEcontas();
     RegistraBalancoEcontas();
+    RegistraBalancoAntigoEcontas();
     RegistraLeiOrcamentariaEcontas();
     RegistraRegravacaoEcontas();
     RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {

@@ -42,7 +42,8 @@ public:
             c.focoMunicipio = true;
             ParaComMensagemEcontas(QStringLiteral("Código do Município inválido"));
         }
-        m_ctx.CompetenciaEncerrada = 1;
+        if (m_perfil.encerraCompetencia)
+            m_ctx.CompetenciaEncerrada = 1;
         if (m_perfil.encerramento)
             m_perfil.encerramento(m_ctx, m_db);
         // The earlier file of the run's name goes, also when the run stops later.
@@ -83,6 +84,8 @@ public:
 
         if (m_periodo == QLatin1String("999") && m_perfil.balancoAnual)
             return m_perfil.balancoAnual(m_ctx, m_db);
+        if (m_periodo == QLatin1String("901") && m_perfil.leiOrcamentaria)
+            return m_perfil.leiOrcamentaria(m_ctx, m_db);
         if (m_periodo == QLatin1String("901") && !m_perfil.rotinaLeiOrcamentaria.isEmpty()) {
             ExecutaRotinaEcontas(m_perfil.rotinaLeiOrcamentaria, m_ctx, m_db);
             return;
@@ -116,39 +119,7 @@ private:
 
     void verifica(const std::vector<VerificacaoEcontas> &verificacoes)
     {
-        for (const VerificacaoEcontas &v : verificacoes)
-            verifica(v);
-    }
-
-    void verifica(const VerificacaoEcontas &v)
-    {
-        QString sql = v.sql;
-        if (!v.filtroUnidade.isEmpty() && !(v.semUnidadeNoBalanco && m_periodo == QLatin1String("999")))
-            sql += v.filtroUnidade;
-        platform::Params p;
-        if (sql.contains(QLatin1String(":UG")))
-            p.push_back({QStringLiteral("UG"), m_ctx.CodigoUG});
-        if (sql.contains(QLatin1String(":DTF")))
-            p.push_back({QStringLiteral("DTF"), dataDoTexto(m_ctx.controles.dataFim)});
-        if (sql.contains(QLatin1String(":MENSAL")))
-            p.push_back({QStringLiteral("MENSAL"), m_ctx.controles.periodoMensal.left(3)});
-        platform::Query q = m_db.query(sql);
-        q.bind(p).exec();
-        if (v.totalProgresso > 0) {
-            m_ctx.controles.progressoEtapa = 0;
-            m_ctx.RegistroAtual = 1;
-        }
-        const bool tabelaDaLinha = q.indexOf(QStringLiteral("TABELA")) >= 0;
-        while (q.next()) {
-            GravaErroSimEcontas(m_db, m_ctx, TextoErro,
-                                tabelaDaLinha ? q.text(QStringLiteral("TABELA")).trimmed() : v.tabela, v.relacao,
-                                v.campo, v.erro, q.text(QStringLiteral("O1")).trimmed(),
-                                q.text(QStringLiteral("O2")).trimmed(), 0);
-            if (v.totalProgresso > 0) {
-                m_ctx.controles.progressoEtapa = std::min(100, m_ctx.RegistroAtual * 100 / v.totalProgresso);
-                ++m_ctx.RegistroAtual;
-            }
-        }
+        VerificaEcontas(verificacoes, m_ctx, m_db, m_periodo);
     }
 
     // A commitment whose creditor's document is missing or has at most ten
@@ -192,7 +163,10 @@ private:
     {
         const CabecalhoEcontas &cab = m_perfil.cabecalho;
         const QString tipo = cab.tipoDeclaracao(m_ctx);
-        InsereCabecalhoEcontas(m_ctx, m_db, tipo, cab.versaoLayout(m_exercicio));
+        if (cab.insercao)
+            cab.insercao(m_ctx, m_db, tipo, cab.versaoLayout(m_exercicio));
+        else
+            InsereCabecalhoEcontas(m_ctx, m_db, tipo, cab.versaoLayout(m_exercicio));
         m_ctx.atualizaTela();
         m_ctx.LinhasArquivo.clear();
         platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO= :PARAM1"));
@@ -201,12 +175,7 @@ private:
             m_ctx.LinhasArquivo << ComporLinha(*cab.linha, RegistroEcontas::daConsulta(q), {});
     }
 
-    void clica(const std::vector<PassoOrdemEcontas> &ordem)
-    {
-        for (const PassoOrdemEcontas &passo : ordem)
-            if (passo.condicao(m_exercicio, m_periodo))
-                ExecutaRotinaEcontas(passo.botao, m_ctx, m_db);
-    }
+    void clica(const std::vector<PassoOrdemEcontas> &ordem) { ExecutaOrdemEcontas(ordem, m_ctx, m_db, m_periodo); }
 
     void ramoNormal()
     {
@@ -234,7 +203,8 @@ private:
         } else {
             clica(m_perfil.construtores);
             verifica(m_perfil.verificacoesEscrituracao);
-            testeErros();
+            if (m_perfil.paraComErrosDosConstrutores)
+                testeErros();
             if (m_perfil.debitosCreditos)
                 m_perfil.debitosCreditos(m_ctx, m_db, m_periodo);
             c.etapa = QStringLiteral("gera r100 Final");
@@ -257,20 +227,64 @@ private:
 }
 
 void InsereCabecalhoEcontas(const ContextoEcontas &ctx, Database &db, const QString &tipoDeclaracao,
-                            const QString &versaoLayout)
+                            const QString &versaoLayout, const CamposCabecalhoEcontas &campos)
 {
     db.exec(QStringLiteral("INSERT INTO REG000 (TIPOREGISTRO, SEQUENCIAL, EXERCICIO, ESFERA_PODER, VERSAO_LAYOUT, "
                            "TIPO_DECLARACAO, DATA_GERACAO, COD_ULTIMA_DECLARACAO, FINAL, BRANCO1, BRANCO2, USO_ORGAO, BRANCO3, "
                            "CODIGO_MUNICIPIO, COD_ESTA_DECLARACAO, CNPJ) VALUES ('000', :SEQUENCIAL, :EXERCICIO, :ESFERA, "
-                           ":VERSAO, :TIPO, :DATA, '', '*', ' ', ' ', ' ', ' ', :MUNICIPIO, '', :CNPJ)"),
+                           ":VERSAO, :TIPO, :DATA, :ULTIMA, '*', ' ', ' ', :USO, ' ', :MUNICIPIO, '', :CNPJ)"),
             {{QStringLiteral("SEQUENCIAL"), zeros10(ctx.ContadorSequencial)},
              {QStringLiteral("EXERCICIO"), QString::number(ctx.controles.exercicio)},
              {QStringLiteral("ESFERA"), ctx.EsferaPoder},
              {QStringLiteral("VERSAO"), versaoLayout},
              {QStringLiteral("TIPO"), tipoDeclaracao},
              {QStringLiteral("DATA"), ddmmaaaa(ctx.controles.dataGeracao)},
+             {QStringLiteral("ULTIMA"), campos.ultimaDeclaracao},
+             {QStringLiteral("USO"), campos.usoOrgao},
              {QStringLiteral("MUNICIPIO"), ctx.controles.codigoMunicipio},
-             {QStringLiteral("CNPJ"), ctx.CnpjDeclarante}});
+             {QStringLiteral("CNPJ"), campos.cnpj ? ctx.CnpjDeclarante : QString()}});
+}
+
+void VerificaEcontas(const std::vector<VerificacaoEcontas> &verificacoes, ContextoEcontas &ctx, Database &db,
+                     const QString &periodo)
+{
+    for (const VerificacaoEcontas &v : verificacoes) {
+        QString sql = v.sql;
+        if (!v.filtroUnidade.isEmpty() && !(v.semUnidadeNoBalanco && periodo == QLatin1String("999")))
+            sql += v.filtroUnidade;
+        platform::Params p;
+        if (sql.contains(QLatin1String(":UG")))
+            p.push_back({QStringLiteral("UG"), ctx.CodigoUG});
+        if (sql.contains(QLatin1String(":DTF")))
+            p.push_back({QStringLiteral("DTF"), dataDoTexto(ctx.controles.dataFim)});
+        if (sql.contains(QLatin1String(":MENSAL")))
+            p.push_back({QStringLiteral("MENSAL"), ctx.controles.periodoMensal.left(3)});
+        platform::Query q = db.query(sql);
+        q.bind(p).exec();
+        if (v.totalProgresso > 0) {
+            ctx.controles.progressoEtapa = 0;
+            ctx.RegistroAtual = 1;
+        }
+        const bool tabelaDaLinha = q.indexOf(QStringLiteral("TABELA")) >= 0;
+        while (q.next()) {
+            GravaErroSimEcontas(db, ctx, TextoErro, tabelaDaLinha ? q.text(QStringLiteral("TABELA")).trimmed() : v.tabela,
+                                v.relacao, v.campo, v.erro, q.text(QStringLiteral("O1")).trimmed(),
+                                q.text(QStringLiteral("O2")).trimmed(), 0);
+            if (v.totalProgresso > 0) {
+                ctx.controles.progressoEtapa = std::min(100, ctx.RegistroAtual * 100 / v.totalProgresso);
+                ++ctx.RegistroAtual;
+            }
+        }
+    }
+}
+
+void ExecutaOrdemEcontas(const std::vector<PassoOrdemEcontas> &ordem, ContextoEcontas &ctx, Database &db,
+                         const QString &periodo)
+{
+    const int exercicio = ctx.controles.exercicio;
+    for (const PassoOrdemEcontas &passo : ordem)
+        if (passo.condicao(exercicio, periodo))
+            ExecutaRotinaEcontas(passo.botao, ctx, db);
 }
 
 void ExecutaGeradorEcontas(const PerfilGeradorEcontas &perfil, ContextoEcontas &ctx, Database &db)
@@ -328,7 +342,7 @@ void ConfereDebitosCreditosEcontas(ContextoEcontas &ctx, Database &db, const QSt
 
 void GravaArquivoEcontas(const GravacaoEcontas &gravacao, ContextoEcontas &ctx, Database &db)
 {
-    if (ctx.CompetenciaEncerrada == 0)
+    if (gravacao.exigeCompetenciaEncerrada && ctx.CompetenciaEncerrada == 0)
         ParaComMensagemEcontas(QStringLiteral("Competência não encerrada. Não será gerado o TXT.!"));
     int linhas = 0;
     const auto acrescenta = [&](const QString &linha) {
@@ -337,7 +351,9 @@ void GravaArquivoEcontas(const GravacaoEcontas &gravacao, ContextoEcontas &ctx, 
         if (++linhas % 256 == 0 && ctx.processaEventos)
             ctx.processaEventos();
     };
-    if (gravacao.reiniciaSequencia)
+    if (gravacao.sequenciaInicial)
+        ctx.ContadorSequencial = gravacao.sequenciaInicial(ctx, db);
+    else if (gravacao.reiniciaSequencia)
         ctx.ContadorSequencial = 1;
     for (const RegistroGravacaoEcontas &registro : gravacao.registros) {
         if (registro.condicao && !registro.condicao(ctx))

@@ -74,6 +74,9 @@ struct CabecalhoEcontas {
     std::function<QString(const ContextoEcontas &)> tipoDeclaracao;
     std::function<QString(int exercicio)> versaoLayout;
     const PerfilLinha *linha = nullptr;
+    // The row's insert (declaration type, layout version); empty:
+    // InsereCabecalhoEcontas.
+    std::function<void(ContextoEcontas &, platform::Database &, const QString &, const QString &)> insercao{};
 };
 
 // The statement of a record kind's rows and its parameters.
@@ -101,6 +104,10 @@ struct GravacaoEcontas {
     // false: the lines number on from the run's counter (layouts whose header
     // records take numbers of their own).
     bool reiniciaSequencia = true;
+    // Set: the number the lines go on from (the last header record's).
+    std::function<int(ContextoEcontas &, platform::Database &)> sequenciaInicial{};
+    // A run whose competence is not closed writes no file (layouts that close none write it).
+    bool exigeCompetenciaEncerrada = true;
 };
 
 // A default profile does the least: each step it leaves empty is left out.
@@ -109,6 +116,8 @@ struct PerfilGeradorEcontas {
 
     // The closing of the competence and what goes with it (may make the run a
     // check run or end it), then the earlier file of the run's name goes.
+    // Layouts that close none leave CompetenciaEncerrada as they find it.
+    bool encerraCompetencia = true;
     std::function<void(ContextoEcontas &, platform::Database &)> encerramento;
     bool apagaArquivoAnterior = false;
     // After the module's findings are emptied.
@@ -127,8 +136,10 @@ struct PerfilGeradorEcontas {
     std::vector<ComandoEcontas> correcoesRegistro;
     std::vector<VerificacaoEcontas> verificacoesOrcamento;
 
-    // "999": the annual balance branch; "901": the budget-law routine.
+    // "999": the annual balance branch; "901": the budget-law branch, or the
+    // routine of that name.
     std::function<void(ContextoEcontas &, platform::Database &)> balancoAnual;
+    std::function<void(ContextoEcontas &, platform::Database &)> leiOrcamentaria;
     QString rotinaLeiOrcamentaria;
 
     // Before the header of the normal branch, its counters set (a lock test,
@@ -141,6 +152,9 @@ struct PerfilGeradorEcontas {
     std::vector<PeriodoDiretoEcontas> periodosDiretos;
     std::vector<PassoOrdemEcontas> construtores;
     std::vector<VerificacaoEcontas> verificacoesEscrituracao;
+    // After the builders, an "Erro" finding ends the run with the report
+    // (false: the run goes on to its file).
+    bool paraComErrosDosConstrutores = true;
     // The debit and credit check of the period's entries (empty: none).
     std::function<void(ContextoEcontas &, platform::Database &, const QString &periodo)> debitosCreditos;
     QStringList correcoesAntesSaldos;
@@ -149,11 +163,22 @@ struct PerfilGeradorEcontas {
     GravacaoEcontas gravacao;
 };
 
+// What a layout's header writes besides the run's values: the code of the
+// last declaration and whether the declarant's CNPJ goes in (the layouts
+// before 2018 write twenty zeros and no CNPJ).
+struct CamposCabecalhoEcontas {
+    QString ultimaDeclaracao;
+    bool cnpj = true;
+    QString usoOrgao = QStringLiteral(" ");   // USO_ORGAO (the 2015 layout: its organ's CNPJ)
+};
+inline const CamposCabecalhoEcontas CabecalhoAntigoEcontas{QStringLiteral("00000000000000000000"), false,
+                                                          QStringLiteral(" ")};
+
 // The header row of a run (REG000): the declaration and layout version with
 // the run's sequence number, exercise, sphere, generation date, municipality
 // and CNPJ.
 void InsereCabecalhoEcontas(const ContextoEcontas &ctx, platform::Database &db, const QString &tipoDeclaracao,
-                            const QString &versaoLayout);
+                            const QString &versaoLayout, const CamposCabecalhoEcontas &campos = {});
 
 // The run's trailer (REG999) of the period code with the given sequence
 // number, stored in place of the period's earlier one, and its file lines.
@@ -161,6 +186,19 @@ QStringList TrailerEcontas(platform::Database &db, const QString &periodo, int s
 // Writes the run's lines into the file; the module's fixed folder is made on
 // first use, a picked one exists.
 void GravaArquivoEcontas(const ContextoEcontas &ctx, const QString &arquivo);
+
+// Runs a table of checks for the period code (the run's codigoPeriodo()):
+// each row of each statement is one finding in SIM_ERROS through
+// GravaErroSimEcontas ("Erro", the check's table or the row's TABELA, its
+// relation, field and text, O1 and O2). :UG binds ctx.CodigoUG, :DTF the end
+// date of the period box, :MENSAL the monthly list's code; nothing is shown or
+// stopped here (a generator tests SIM_ERROS after its checks).
+void VerificaEcontas(const std::vector<VerificacaoEcontas> &verificacoes, ContextoEcontas &ctx, platform::Database &db,
+                     const QString &periodo);
+// Clicks, in order, the buttons of an order whose condition holds for the
+// run's exercise (ctx.controles.exercicio) and the period code given.
+void ExecutaOrdemEcontas(const std::vector<PassoOrdemEcontas> &ordem, ContextoEcontas &ctx, platform::Database &db,
+                         const QString &periodo);
 
 // The run of a generator by its profile.
 void ExecutaGeradorEcontas(const PerfilGeradorEcontas &perfil, ContextoEcontas &ctx, platform::Database &db);

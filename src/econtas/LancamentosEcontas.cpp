@@ -104,13 +104,64 @@ public:
             }
         }
 
+        if (std::any_of(d.passes.begin(), d.passes.end(),
+                        [](const PasseConstrutorEcontas &p) { return !p.campoReferencial.isEmpty(); })) {
+            // The referential's code is an integer, the registry's event a text.
+            platform::Query c = db.query(QStringLiteral(
+                "SELECT R.IDENTIFICADOR, C.EVENTO, C.CONTA, C.LANCAMENTO, C.EVENTOTCMPA FROM ECONTAS_REFERENCIAL R "
+                "JOIN ECONTAS_EVENTOS E ON TRIM(E.EVENTO) = CAST(R.CODIGO AS VARCHAR(11)) "
+                "JOIN ECONTAS_EVENTOS_CONTAS C ON C.EVENTO = E.EVENTO "
+                "ORDER BY R.IDENTIFICADOR, E.EVENTO, C.EVENTOTCMPA, C.LANCAMENTO DESC, C.CONTA"));
+            c.exec();
+            while (c.next())
+                contasReferencial[c.text(QStringLiteral("IDENTIFICADOR")).trimmed()].push_back(
+                    {c.text(QStringLiteral("EVENTO")), c.text(QStringLiteral("CONTA")),
+                     int(c.integer(QStringLiteral("LANCAMENTO"))), c.text(QStringLiteral("EVENTOTCMPA")).trimmed()});
+        }
+
         platform::Query f = db.query(QStringLiteral(
             "SELECT DPFREDUZIDO, DPFCODFONTE FROM DOTACOESPORFONTE ORDER BY DPFREDUZIDO, DPFCOD"));
         f.exec();
         while (f.next()) {
             const int reduzido = int(f.integer(QStringLiteral("DPFREDUZIDO")));
+            const QString fonte = f.text(QStringLiteral("DPFCODFONTE"));
             if (!fontes.contains(reduzido))
-                fontes.insert(reduzido, f.text(QStringLiteral("DPFCODFONTE")));
+                fontes.insert(reduzido, fonte);
+            const auto menor = fontesPorCodigo.find(reduzido);
+            if (menor == fontesPorCodigo.end())
+                fontesPorCodigo.insert(reduzido, fonte);
+            else if (fonte < *menor)
+                *menor = fonte;
+        }
+
+        const auto antigos = [&](auto &&teste) { return std::any_of(d.passes.begin(), d.passes.end(), teste); };
+        if (antigos([](const PasseConstrutorEcontas &p) { return !p.eventosAntigos.empty(); })) {
+            platform::Query e = db.query(QStringLiteral(
+                "SELECT E.TEL_EVENTO, E.COD_CODIGO, E.COD_CODIGO2, I.COD_EVENTO_TCE, I.COD_HISTORICO, I.COD_PCONTAS_D, "
+                "I.COD_PCONTAS_C FROM C_EVENTO E JOIN C_EVENTO_ITE I ON I.COD_EVENTO = E.COD_EVENTO "
+                "ORDER BY E.COD_EVENTO, I.RDB$DB_KEY"));
+            e.exec();
+            while (e.next()) {
+                EventoAntigo ev;
+                ev.codigo = e.value(1);
+                ev.codigo2 = e.value(2);
+                ev.item = {e.text(QStringLiteral("TEL_EVENTO")), e.text(QStringLiteral("COD_EVENTO_TCE")),
+                           e.text(QStringLiteral("COD_HISTORICO")), e.value(5), e.value(6)};
+                eventosAntigos[semBrancosFinais(ev.item.texto)].push_back(std::move(ev));
+            }
+        }
+        if (antigos([](const PasseConstrutorEcontas &p) { return !p.campoLicitacao.isEmpty(); })) {
+            // Each tender with its first publication by date; one without any is not found.
+            platform::Query l = db.query(QStringLiteral(
+                "SELECT L.*, P.LPEDATA FROM LICITACAO L JOIN LICITACAOPUBLICACAOEDITAL P ON P.LPELICITACAO = L.LICCOD "
+                "ORDER BY L.LICCOD, P.LPEDATA, P.LPECOD"));
+            l.exec();
+            const QStringList nomes = RegistroEcontas::nomesDaConsulta(l);
+            while (l.next()) {
+                const qint64 codigo = l.integer(QStringLiteral("LICCOD"));
+                if (!licitacoes.contains(codigo))
+                    licitacoes.insert(codigo, RegistroEcontas::daConsulta(l, nomes));
+            }
         }
 
         platform::Query p = db.query(QStringLiteral("SELECT PESCOD, PESTIPO, PESCPF, PESCNPJ, PESNOME FROM PESSOA"));
@@ -133,6 +184,59 @@ public:
             while (c.next())
                 planos.insert(c.text(QStringLiteral("PREFIXO")));
         }
+        if ((d.verificaConta.ativa && d.verificaConta.contendo)
+            || antigos([](const PasseConstrutorEcontas &p) {
+                   return p.verificaConta && p.verificaConta->ativa && p.verificaConta->contendo;
+               })) {
+            platform::Query c = db.query(QStringLiteral("SELECT PLCCONTA FROM PLANOCONTAS WHERE PLCCONTA IS NOT NULL"));
+            c.exec();
+            while (c.next())
+                contasPlano.push_back(c.text(QStringLiteral("PLCCONTA")));
+        }
+    }
+
+    // Whether some PLCCONTA of the old plan contains the account (CONTAINING).
+    bool contaNoPlano(const QString &conta)
+    {
+        const auto memo = contidas.constFind(conta);
+        if (memo != contidas.constEnd())
+            return *memo;
+        const bool achou = std::any_of(contasPlano.begin(), contasPlano.end(), [&](const QString &plano) {
+            return plano.contains(conta, Qt::CaseInsensitive);
+        });
+        contidas.insert(conta, achou);
+        return achou;
+    }
+
+    // The items of the event text whose code meets the condition, in the
+    // order read.
+    const std::vector<const ItemEventoAntigoEcontas *> &itensEvento(const QString &texto, CodigoEventoAntigoEcontas condicao,
+                                                                     const QString &codigo,
+                                                                     const std::optional<QString> &codigo2)
+    {
+        const QString chave =
+            QStringList{texto, QString::number(int(condicao)), codigo, codigo2 ? QStringLiteral("+") + *codigo2 : QString()}
+                .join(QChar(0x1f));
+        const auto memo = itens.find(chave);
+        if (memo != itens.end())
+            return memo->second;
+        std::vector<const ItemEventoAntigoEcontas *> achados;
+        const auto evento = eventosAntigos.constFind(semBrancosFinais(texto));
+        if (evento != eventosAntigos.constEnd())
+            for (const EventoAntigo &e : *evento) {
+                const QVariant &campo = condicao == CodigoEventoAntigoEcontas::Codigo ? e.codigo : e.codigo2;
+                if (campo.isNull())
+                    continue;
+                const QString valor = campo.toString();
+                const bool segundo = !codigo2
+                                     || (!e.codigo2.isNull()
+                                         && semBrancosFinais(e.codigo2.toString()) == semBrancosFinais(*codigo2));
+                if (segundo
+                    && (condicao == CodigoEventoAntigoEcontas::Codigo2Contendo ? valor.contains(codigo, Qt::CaseInsensitive)
+                                                                             : semBrancosFinais(valor) == semBrancosFinais(codigo)))
+                    achados.push_back(&e.item);
+            }
+        return itens.emplace(chave, std::move(achados)).first->second;
     }
 
     // The CPF of the first term of the cargo type covering the date.
@@ -161,11 +265,24 @@ public:
     QHash<QString, std::vector<ContaEventoEcontas>> contasEvento;
     QHash<QString, std::vector<ContaEventoEcontas>> contasRegistro;   // by the registry's EVENTO
     QHash<QString, std::vector<ContaEventoEcontas>> contasDoEvento;   // with the event's EVENTOTCMPA
+    QHash<QString, std::vector<ContaEventoEcontas>> contasReferencial;   // by the referential's revenue code
     QHash<int, QString> fontes;
+    QHash<int, QString> fontesPorCodigo;   // the appropriation's first DPFCODFONTE
     QHash<int, PessoaEcontas> pessoas;
     QHash<QString, QString> naturezas;
     QSet<QString> planos;
     QSet<QString> achados;
+    // The old plan: event items by event text, the plan's accounts, tenders.
+    struct EventoAntigo {
+        QVariant codigo;
+        QVariant codigo2;
+        ItemEventoAntigoEcontas item;
+    };
+    QHash<QString, std::vector<EventoAntigo>> eventosAntigos;
+    std::map<QString, std::vector<const ItemEventoAntigoEcontas *>> itens;   // references stay valid
+    std::vector<QString> contasPlano;
+    QHash<QString, bool> contidas;
+    QHash<qint64, RegistroEcontas> licitacoes;
 };
 
 // --- The click ---------------------------------------------------------------------
@@ -193,6 +310,7 @@ public:
         m_ctx.controles.etapa = m_d.legenda;
         m_ctx.controles.progressoEtapa = 0;
         m_ctx.RegistroAtual = 1;
+        m_ctx.DocumentoClique = 0;
         m_ctx.ContadorLote = 0;
         if (m_d.passoInicial)
             ++m_ctx.ContadorSequencial;
@@ -271,10 +389,14 @@ private:
         m_tratamento100 = p.tratamento100 ? *p.tratamento100 : m_d.tratamento100;
         const QString condicao = condicaoUnidade(p);
         // 1. Count (the progress bar's total).
-        if (p.totalRegistros > 0)
+        if (p.totalRegistros > 0) {
             m_ctx.TotalRegistros = p.totalRegistros;
-        else
-            m_ctx.TotalRegistros = m_db.scalar(p.sqlContagem + condicao, parametros(p.sqlContagem + condicao)).toInt();
+        } else if (!p.semContagem) {
+            const QString contagem = p.sqlContagem + (p.contagemSemUnidade ? QString() : condicao);
+            m_ctx.TotalRegistros = m_db.scalar(contagem, parametros(contagem)).toInt();
+        }
+        if (!p.sqlAviso.isEmpty() && m_db.scalar(p.sqlAviso, parametros(p.sqlAviso)).toInt() == 0)
+            platform::prompt().message(QStringLiteral("Informação"), p.aviso, platform::PromptIcon::Information);
         if (p.reiniciaLote)
             m_ctx.ContadorLote = 0;
         if (!p.legenda.isEmpty())
@@ -297,6 +419,12 @@ private:
 
     void progresso(const PasseConstrutorEcontas &p, const RegistroEcontas &documento, bool avancaLote)
     {
+        if (p.semContagem) {
+            m_ctx.controles.situacao = documento.texto(p.campoExibido);
+            if (m_ctx.processaEventos)
+                m_ctx.processaEventos();
+            return;
+        }
         ++m_ctx.RegistroAtual;
         if (avancaLote && (m_exercicio > 2020 || m_d.loteAntes2021))
             ++m_ctx.ContadorLote;
@@ -313,6 +441,7 @@ private:
     {
         if (p.passoDocumento)
             ++m_ctx.ContadorSequencial;
+        ++m_ctx.DocumentoClique;
         const bool reaberto = !p.campoChaveAnterior.isEmpty();
         m_anterior = nullptr;
         if (reaberto) {
@@ -320,8 +449,14 @@ private:
             if (anterior != m_anteriores.constEnd())
                 m_anterior = &*anterior;
         }
+        m_licitacao = nullptr;
+        if (!p.campoLicitacao.isEmpty() && documento.valor(p.campoLicitacao).toLongLong() > 0) {
+            const auto licitacao = m_caches.licitacoes.constFind(documento.valor(p.campoLicitacao).toLongLong());
+            if (licitacao != m_caches.licitacoes.constEnd())
+                m_licitacao = &*licitacao;
+        }
         const RegistroEcontas vazia;
-        const FonteLinhaEcontas fonte{documento, nullptr, vazia, m_ctx, nullptr, m_anterior};
+        const FonteLinhaEcontas fonte{documento, nullptr, vazia, m_ctx, nullptr, m_anterior, m_licitacao, nullptr};
         const bool recusado = p.recusaDocumento && p.recusaDocumento(fonte);
         progresso(p, documento, !reaberto && !recusado);
         for (const AchadoLinhaEcontas &a : p.achadosDocumento)
@@ -346,22 +481,33 @@ private:
             return;
         }
         int gravadas = 0;
-        if (!p.linhasFixas.empty()) {
+        if (!p.eventosAntigos.empty()) {
+            for (const ConsultaEventoAntigoEcontas &consulta : p.eventosAntigos)
+                gravadas += eventoAntigo(p, consulta, documento, chave);
+        } else if (!p.linhasFixas.empty()) {
             for (const LinhaFixaEcontas &fixa : p.linhasFixas)
                 gravadas += linha(p, documento, nullptr, nullptr, &fixa, chave) ? 1 : 0;
-        } else if (!p.campoEventoRegistro.isEmpty()) {
-            const auto achadas = m_caches.contasDoEvento.constFind(documento.texto(p.campoEventoRegistro).trimmed());
-            if (achadas == m_caches.contasDoEvento.constEnd()) {
+        } else if (!p.campoEventoRegistro.isEmpty() || !p.campoReferencial.isEmpty()) {
+            const bool referencial = !p.campoReferencial.isEmpty();
+            const auto &porCodigo = referencial ? m_caches.contasReferencial : m_caches.contasDoEvento;
+            const auto achadas =
+                porCodigo.constFind(documento.texto(referencial ? p.campoReferencial : p.campoEventoRegistro).trimmed());
+            if (achadas == porCodigo.constEnd()) {
                 semContas(p, documento);
             } else {
                 const std::vector<ContaEventoEcontas> &contas = *achadas;
                 size_t proxima = 0;
+                bool antes = !p.contaLinhaAntes;
                 for (int posicao = 1; proxima < contas.size(); ++posicao) {
                     const auto fixa = p.linhasPosicao.find(posicao);
-                    if (fixa != p.linhasPosicao.end())
+                    if (fixa != p.linhasPosicao.end()) {
                         gravadas += linha(p, documento, &contas[proxima], nullptr, &fixa->second, chave) ? 1 : 0;
-                    else
+                    } else if (!antes && p.contaLinhaAntes(contas[proxima])) {
+                        antes = true;
+                        gravadas += linha(p, documento, &contas[proxima], nullptr, &p.linhaAntes, chave) ? 1 : 0;
+                    } else {
                         gravadas += linha(p, documento, &contas[proxima++], nullptr, nullptr, chave) ? 1 : 0;
+                    }
                 }
             }
         } else {
@@ -402,6 +548,47 @@ private:
             m_anteriores.insert(documento.texto(m_campoRegistro), m_atual);
     }
 
+    // An old-plan look-up of the document: the pair of every item it gives.
+    int eventoAntigo(const PasseConstrutorEcontas &p, const ConsultaEventoAntigoEcontas &consulta,
+                     const RegistroEcontas &documento, const QString &chave)
+    {
+        QString texto = consulta.texto;
+        if (!consulta.textosCredito.isEmpty()) {
+            const QVariant tipo = documento.valor(QStringLiteral("DOTTIPOCREDITO"));
+            bool inteiro = false;
+            const int credito = tipo.toInt(&inteiro);
+            if (tipo.isNull() || !inteiro || credito < 1 || credito > consulta.textosCredito.size())
+                throw VarneoError(QStringLiteral("Dotação %1: tipo de crédito (DOTTIPOCREDITO) %2 sem evento; "
+                                                 "esperado 1, 2 ou 3")
+                                      .arg(documento.texto(QStringLiteral("DOTREDUZIDO")),
+                                           tipo.isNull() ? QStringLiteral("vazio") : tipo.toString()));
+            texto = consulta.textosCredito.at(credito - 1);
+        }
+        const RegistroEcontas vazia;
+        const FonteLinhaEcontas fonte{documento, nullptr, vazia, m_ctx, nullptr, m_anterior, m_licitacao, nullptr};
+        const QString codigo = consulta.codigo ? consulta.codigo(fonte).toString() : QString();
+        std::optional<QString> codigo2;
+        if (consulta.codigo2)
+            codigo2 = consulta.codigo2(fonte).toString();
+        const std::vector<LinhaFixaEcontas> &par = consulta.par.empty() ? ParEventoAntigoEcontas(p.lado) : consulta.par;
+        if (consulta.textoDocumento)
+            texto = consulta.textoDocumento(fonte).toString();
+        int gravadas = 0;
+        m_consulta = &consulta;
+        for (const ItemEventoAntigoEcontas *item : m_caches.itensEvento(texto, consulta.codigoEvento, codigo, codigo2)) {
+            if (consulta.contasObrigatorias && (item->debito.isNull() || item->credito.isNull()))
+                continue;
+            m_item = item;
+            for (const LinhaFixaEcontas &fixa : par)
+                gravadas += linha(p, documento, nullptr, nullptr, &fixa, chave) ? 1 : 0;
+            if (consulta.primeiroItem)
+                break;
+        }
+        m_item = nullptr;
+        m_consulta = nullptr;
+        return gravadas;
+    }
+
     void verificaCredor(const PasseConstrutorEcontas &p, const RegistroEcontas &doc)
     {
         const QString &campo = p.camposDocumento.pessoa;
@@ -434,7 +621,7 @@ private:
     {
         const RegistroEcontas vazia;
         for (const AchadoLinhaEcontas &a : p.semContas.achados)
-            achadoDe(a, {documento, nullptr, vazia, m_ctx, nullptr, m_anterior});
+            achadoDe(a, {documento, nullptr, vazia, m_ctx, nullptr, m_anterior, m_licitacao, nullptr});
         if (p.semContas.campoCaixa.isEmpty())
             return;
         const QString valor = documento.texto(p.semContas.campoUmaVez);
@@ -516,11 +703,15 @@ private:
         r.define(QStringLiteral("ORGAO_UNIDADE_GESTORA"),
                  CompletaComZeros(QStringLiteral("0000000000"), doc.texto(QStringLiteral("UNDCODORGAOTCMPA"))));
         r.define(QStringLiteral("DATA_LANCAMENTO"), DataTextoEcontas(doc.valor(p.campoData).toDate()));
-        r.define(QStringLiteral("COD_EVENTO"), historico ? historico->texto(p.colunaEvento).trimmed() : QString());
+        r.define(QStringLiteral("COD_EVENTO"), m_item       ? m_item->eventoTce
+                                               : historico ? historico->texto(p.colunaEvento).trimmed()
+                                                           : QString());
         r.define(QStringLiteral("COD_CONTA"),
                  conta ? AlinhaTexto(11, QStringLiteral("0"), conta->conta.trimmed().left(11), QStringLiteral("F")) : QString());
         r.define(QStringLiteral("OPERACAO_CONTABIL"), operacao);
-        r.define(QStringLiteral("COD_HISTORICO_PADRAO"), historico ? historico->texto(p.colunaHistorico).trimmed() : QString());
+        r.define(QStringLiteral("COD_HISTORICO_PADRAO"), m_item       ? m_item->historico
+                                                         : historico ? historico->texto(p.colunaHistorico).trimmed()
+                                                                     : QString());
         r.define(QStringLiteral("COMPLEMENTO_HIS_PADRAO"), RemoveCaracteresInvalidos(doc.texto(p.campoHistorico).left(300)));
         r.define(QStringLiteral("VALOR"), ValorTextoEcontas(valor));
         r.define(QStringLiteral("VINCULO_CONTABIL"), QStringLiteral("0000000000"));
@@ -533,7 +724,8 @@ private:
         r.define(QStringLiteral("COD_PROJETO_ATIVIDADE"), doc.texto(QStringLiteral("DOTCODTIPO")));
         r.define(QStringLiteral("NUM_PROJETO_ATIVIDADE"), doc.texto(QStringLiteral("DOTCODPROJETO")));
         r.define(QStringLiteral("DESC_PROJETO_ATIVIDADE"), doc.texto(QStringLiteral("PRJNOME")));
-        r.define(QStringLiteral("COD_FONTE_RECURSO"), FonteRecursoEcontas(m_caches.fontes.value(reduzido)));
+        r.define(QStringLiteral("COD_FONTE_RECURSO"),
+                 FonteRecursoEcontas((m_d.fontePorCodigo ? m_caches.fontesPorCodigo : m_caches.fontes).value(reduzido)));
         r.define(QStringLiteral("TIPO_ALTERACAO_ORCAMENTARIA"), QStringLiteral("00"));
         r.define(QStringLiteral("NUM_LEI"), QStringLiteral(" "));
         r.define(QStringLiteral("DATA_LEI"), QStringLiteral("00000000"));
@@ -591,7 +783,7 @@ private:
                 const RegistroEcontas *historico, RegistroEcontas &r)
     {
         for (const auto &[coluna, valor] : colunas)
-            r.define(coluna, valor.avalia({doc, conta, r, m_ctx, historico, m_anterior}));
+            r.define(coluna, valor.avalia({doc, conta, r, m_ctx, historico, m_anterior, m_licitacao, m_item}));
     }
 
     // A finding of the click, written once however often it recurs (with
@@ -608,6 +800,30 @@ private:
         GravaErroSimEcontas(m_db, m_ctx, TextoErro, tabela, relacao, campo, erro, o1, o2, linha);
     }
 
+    // The old plan's officer rule of the row: the look-up's, the pass's or
+    // the builder's; none: the landed signatory rule.
+    const OrdenadorDataEcontas *ordenadorData(const PasseConstrutorEcontas &p) const
+    {
+        if (!m_d.ordenadorData)
+            return p.ordenadorData ? &*p.ordenadorData : nullptr;
+        if (m_consulta && m_consulta->ordenador)
+            return &*m_consulta->ordenador;
+        return p.ordenadorData ? &*p.ordenadorData : &*m_d.ordenadorData;
+    }
+
+    void ordenadorDaData(const OrdenadorDataEcontas &o, RegistroEcontas &r)
+    {
+        if (!o.procura)
+            return;
+        const QString data = r.texto(QStringLiteral("DATA_LANCAMENTO"));
+        if (const auto cpf = m_caches.assinatura(r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")), QStringLiteral("1"), data))
+            r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
+        else if (!o.tabela.isEmpty())
+            achado(o.tabela, o.relacao, QStringLiteral("Data de Gestão"),
+                   QStringLiteral("Não existe ordenador para data do lançamento"), data, QString::number(m_ctx.CodigoUG), 0,
+                   true);
+    }
+
     void assinaturas(const PasseConstrutorEcontas &p, RegistroEcontas &r)
     {
         const auto ou = [](const QString &texto, const QString &padrao) { return texto.isEmpty() ? padrao : texto; };
@@ -616,20 +832,24 @@ private:
         const QString ug = QString::number(m_ctx.CodigoUG);
         if (m_d.assinaturaSemData) {
             r.define(QStringLiteral("CPF_ORDENADOR"), m_caches.primeiraAssinatura(orgao, QStringLiteral("1")));
-            r.define(QStringLiteral("CPF_CONTADOR"), m_caches.primeiraAssinatura(QString(), QStringLiteral("2")));
+            r.define(QStringLiteral("CPF_CONTADOR"),
+                     m_caches.primeiraAssinatura(m_d.contadorDoOrgao ? orgao : QString(), QStringLiteral("2")));
             return;
         }
-        if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data))
+        if (!p.procuraOrdenador.value_or(true)) {
+            // No officer looked up: the default stays.
+        } else if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("1"), data)) {
             r.define(QStringLiteral("CPF_ORDENADOR"), *cpf);
-        else if (m_d.achadoAssinatura)
+        } else if (m_d.achadoAssinatura) {
             achado(ou(p.tabelaOrdenador, QStringLiteral("Ordenador")), ou(p.relacaoOrdenador, m_relacaoAssinatura),
                    QStringLiteral("Data de Gestão"), QStringLiteral("Não existe ordenador para data do lançamento"), data,
                    ug, 0, m_d.assinaturaPorLinha);
+        }
         if (!p.procuraContador.value_or(m_d.procuraContador))
             return;
         if (const auto cpf = m_caches.assinatura(orgao, QStringLiteral("2"), data))
             r.define(QStringLiteral("CPF_CONTADOR"), *cpf);
-        else
+        else if (m_d.achadoContador)
             achado(QStringLiteral("Contador"), ou(p.relacaoContador, m_relacaoAssinatura), QStringLiteral("Data de Gestão"),
                    QStringLiteral("Não existe Contador para data do lançamento"), data, ug, 0, m_d.assinaturaPorLinha);
     }
@@ -678,24 +898,33 @@ private:
     {
         if (fixa && fixa->quando) {
             const RegistroEcontas vazia;
-            if (!fixa->quando({doc, conta, vazia, m_ctx, historico, m_anterior})) {
+            if (!fixa->quando({doc, conta, vazia, m_ctx, historico, m_anterior, m_licitacao, m_item})) {
                 if (fixa->numeraOmitida)
                     numera(p);
                 return false;
             }
         }
+        m_ctx.ContadorSequencial += p.passoLinha;
         RegistroEcontas r = linhaPadrao(p, doc, conta, historico, chave);
         aplica(p.colunas, doc, conta, historico, r);
+        if (m_consulta)
+            aplica(m_consulta->colunas, doc, conta, historico, r);
         if (fixa)
             aplica(fixa->colunas, doc, conta, historico, r);
-        assinaturas(p, r);
+        if (const OrdenadorDataEcontas *ordenador = ordenadorData(p))
+            ordenadorDaData(*ordenador, r);
+        else
+            assinaturas(p, r);
         for (const AchadoLinhaEcontas &a : p.achados)
-            achadoDe(a, {doc, conta, r, m_ctx, historico, m_anterior});
+            achadoDe(a, {doc, conta, r, m_ctx, historico, m_anterior, m_licitacao, m_item});
         const QString codConta = r.texto(QStringLiteral("COD_CONTA"));
         const VerificacaoContaEcontas &plano = p.verificaConta ? *p.verificaConta : m_d.verificaConta;
-        if (plano.ativa && (!fixa || fixa->verificaConta) && !m_caches.planos.contains(codConta.left(9)))
+        if (plano.ativa && (!fixa || fixa->verificaConta)
+            && !(plano.contendo ? m_caches.contaNoPlano(codConta) : m_caches.planos.contains(codConta.left(9))))
             achado(plano.tabela, plano.relacao, QString(), plano.erro, codConta, r.texto(plano.ocorrencia2), 0,
                    plano.cadaLinha);
+        if (p.insereLinha && !p.insereLinha({doc, conta, r, m_ctx, historico, m_anterior}))
+            return false;
         const QString numero = CompletaComZeros(QStringLiteral("0000000000"), QString::number(numera(p)));
         r.define(QStringLiteral("SEQUENCIAL"), numero);
         r.define(QStringLiteral("SEQ_CONTABIL"), numero);
@@ -716,6 +945,14 @@ private:
         const TratamentoInsercaoEcontas &tratamento = fixa && fixa->recusaSilenciosa ? silenciosa
                                                       : fixa && fixa->semGuarda      ? semGuarda
                                                                                      : m_tratamento100;
+        for (const QString &obrigatoria : p.colunasObrigatorias)
+            if (r.nulo(obrigatoria)) {
+                const QString mensagem = QStringLiteral("Parâmetro sem valor: ") + obrigatoria;
+                if (tratamento.politica == PoliticaInsercaoEcontas::SemGuarda)
+                    throw DatabaseError(mensagem);
+                recusa(mensagem, r, tratamento);
+                return false;
+            }
         if (!insere(*m_insere100, m_colunas100, r, tratamento))
             return false;
         ++m_atual.linhas;
@@ -780,8 +1017,11 @@ private:
     {
         const bool estrangeira = contem(mensagem, "FOREIGN KEY");
         const bool primaria = !estrangeira && contem(mensagem, "PRIMARY");
-        const auto registra = [&](const QString &erro) {
-            achado(t.tabela, t.relacao, QString(), erro, r.texto(t.ocorrencia1), r.texto(t.ocorrencia2),
+        const auto registra = [&](const QString &erro,
+                                  const std::optional<TratamentoInsercaoEcontas::Registro> &proprio = std::nullopt) {
+            const TratamentoInsercaoEcontas::Registro textos =
+                proprio ? *proprio : TratamentoInsercaoEcontas::Registro{t.tabela, t.relacao, t.ocorrencia1, t.ocorrencia2};
+            achado(textos.tabela, textos.relacao, QString(), erro, r.texto(textos.ocorrencia1), r.texto(textos.ocorrencia2),
                    m_ctx.RegistroAtual);
         };
         switch (t.politica) {
@@ -791,14 +1031,14 @@ private:
         case PoliticaInsercaoEcontas::Registrada:
             if (estrangeira) {
                 if (!t.erroChaveEstrangeira.isEmpty())
-                    registra(t.erroChaveEstrangeira);
+                    registra(t.erroChaveEstrangeira, t.registroEstrangeira);
                 else if (t.chavesComMensagem)
-                    registra(mensagem);
+                    registra(mensagem, t.registroEstrangeira);
             } else if (primaria) {
                 if (!t.erroChavePrimaria.isEmpty())
-                    registra(t.erroChavePrimaria);
+                    registra(t.erroChavePrimaria, t.registroPrimaria);
                 else if (t.chavesComMensagem)
-                    registra(mensagem);
+                    registra(mensagem, t.registroPrimaria);
             } else if (t.registraOutras) {
                 registra(mensagem);
             }
@@ -835,6 +1075,10 @@ private:
     QHash<QString, DocumentoAnteriorEcontas> m_anteriores;
     DocumentoAnteriorEcontas m_atual;
     const DocumentoAnteriorEcontas *m_anterior = nullptr;
+    // The document's tender, the old plan's look-up and item of the row.
+    const RegistroEcontas *m_licitacao = nullptr;
+    const ConsultaEventoAntigoEcontas *m_consulta = nullptr;
+    const ItemEventoAntigoEcontas *m_item = nullptr;
 };
 
 }
@@ -909,6 +1153,54 @@ const QStringList &ColunasLinha100Econtas()
     return colunas;
 }
 
+const QStringList &ColunasLinha100AntigoEcontas()
+{
+    static const QStringList colunas = ColunasLinha100Econtas().mid(0, ColunasLinha100Econtas().indexOf(u"DTFIM") + 1);
+    return colunas;
+}
+
+const std::vector<LinhaFixaEcontas> &ParEventoAntigoEcontas(LadoEventoEcontas lado)
+{
+    const auto par = [](const char *credito, const char *debito) {
+        const auto conta = [](QVariant ItemEventoAntigoEcontas::*lado) {
+            return ValorColunaEcontas::pela([lado](const FonteLinhaEcontas &f) {
+                return f.item ? (f.item->*lado).toString().left(11) : QString();
+            });
+        };
+        LinhaFixaEcontas primeira;
+        primeira.colunas = {{QStringLiteral("COD_CONTA"), conta(&ItemEventoAntigoEcontas::credito)},
+                            {QStringLiteral("OPERACAO_CONTABIL"), ValorColunaEcontas::fixo(QString::fromLatin1(credito))}};
+        LinhaFixaEcontas segunda;
+        segunda.colunas = {{QStringLiteral("COD_CONTA"), conta(&ItemEventoAntigoEcontas::debito)},
+                           {QStringLiteral("OPERACAO_CONTABIL"), ValorColunaEcontas::fixo(QString::fromLatin1(debito))}};
+        return std::vector<LinhaFixaEcontas>{primeira, segunda};
+    };
+    static const std::vector<LinhaFixaEcontas> proprio = par("C", "D");
+    static const std::vector<LinhaFixaEcontas> invertido = par("D", "C");
+    return lado == LadoEventoEcontas::Proprio ? proprio : invertido;
+}
+
+DescricaoConstrutorEcontas DescricaoPlanoAntigoEcontas(const QString &botao, const QString &legenda,
+                                                       const QString &rotulo, const QString &tabelaConta)
+{
+    DescricaoConstrutorEcontas d;
+    d.botao = botao;
+    d.legenda = legenda;
+    d.rotulo = rotulo;
+    d.passoInicial = false;
+    d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
+    d.tratamento100.politica = PoliticaInsercaoEcontas::Silenciosa;
+    d.tratamento090.politica = PoliticaInsercaoEcontas::Silenciosa;
+    d.verificaConta.ativa = true;
+    d.verificaConta.contendo = true;
+    d.verificaConta.cadaLinha = true;
+    d.verificaConta.tabela = tabelaConta;
+    d.ordenadorData = OrdenadorDataEcontas{};
+    d.fontePorCodigo = true;
+    d.colunas100 = ColunasLinha100AntigoEcontas();
+    return d;
+}
+
 const QStringList &ColunasLinha090Econtas()
 {
     static const QStringList colunas = {
@@ -950,6 +1242,37 @@ QString FonteRecursoEcontas(const QString &fonte)
     return (fonte.trimmed() + QStringLiteral("0000000000")).left(10);
 }
 
+void ColunasSemClassificacaoEcontas(ColunasEcontas &c)
+{
+    const auto fixo = [](const char *t) { return ValorColunaEcontas::fixo(QString::fromLatin1(t)); };
+    c.emplace_back(QStringLiteral("COD_FUNCAO"), fixo("00"));
+    c.emplace_back(QStringLiteral("COD_SUBFUNCAO"), fixo("000"));
+    c.emplace_back(QStringLiteral("COD_PROGRAMA"), fixo("0000"));
+    c.emplace_back(QStringLiteral("DESC_PROGRAMA"), fixo(" "));
+    c.emplace_back(QStringLiteral("COD_PROJETO_ATIVIDADE"), fixo("0"));
+    c.emplace_back(QStringLiteral("NUM_PROJETO_ATIVIDADE"), fixo("000"));
+    c.emplace_back(QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" "));
+}
+
+void ColunasSemDocumentoEcontas(ColunasEcontas &c)
+{
+    const auto fixo = [](const char *t) { return ValorColunaEcontas::fixo(QString::fromLatin1(t)); };
+    c.emplace_back(QStringLiteral("NUM_DOCUMENTO"), fixo(" "));
+    c.emplace_back(QStringLiteral("TIPO_DOC_PROCESSADO"), fixo("00"));
+    c.emplace_back(QStringLiteral("DOC_CREDOR"), fixo("00000000000000"));
+    c.emplace_back(QStringLiteral("NOME_CREDOR"), fixo(" "));
+    c.emplace_back(QStringLiteral("MODALIDADE_EMPENHO"), fixo("0"));
+}
+
+const QString &LinhaOrcamentoReceitaEcontas()
+{
+    static const QString linha = QStringLiteral(
+        "COALESCE((SELECT MIN(R1.ORCCOD) FROM ORCAMENTORECEITA R1 WHERE R1.ORCNATUREZARECEITA = O.REOCLASSIFICACAO "
+        "AND R1.ORCORGAO = O.REOORGAO AND R1.ORCUNIDADE = O.REOUNIDADE), "
+        "(SELECT MIN(R2.ORCCOD) FROM ORCAMENTORECEITA R2 WHERE R2.ORCNATUREZARECEITA = O.REOCLASSIFICACAO))");
+    return linha;
+}
+
 QString DocumentoCredorEcontas(int tipoPessoa, const QString &cpf, const QString &cnpj)
 {
     if (tipoPessoa == 2)
@@ -969,6 +1292,19 @@ QString ModalidadeEmpenhoEcontas(const QString &modalidade)
     if (m == QLatin1String("G"))
         return QStringLiteral("3");
     return QString();
+}
+
+QString ModalidadeLicitacaoEcontas(const QString &modalidade)
+{
+    static const std::pair<const char *, const char *> modalidades[] = {
+        {"1", "01"}, {"2", "09"}, {"3", "10"}, {"4", "11"}, {"5", "12"},
+        {"6", "13"}, {"7", "14"}, {"8", "06"}, {"9", "16"}, {"C", "19"},
+    };
+    const QString m = modalidade.trimmed();
+    for (const auto &[de, para] : modalidades)
+        if (m == QLatin1String(de))
+            return QString::fromLatin1(para);
+    return QStringLiteral("00");
 }
 
 QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero)

@@ -41,6 +41,16 @@ struct TratamentoInsercaoEcontas {
     QString mensagem;                // Mensagem: the box's text; empty: the database's message
     bool registraOutras = true;      // Registrada: a refusal of any other message logged
     bool chavesComMensagem = false;  // Registrada: a key refusal without its text logged with the database's message
+    // Registrada: a key refusal logged under texts of its own instead of the
+    // policy's table, relation and occurrence columns.
+    struct Registro {
+        QString tabela;
+        QString relacao;
+        QString ocorrencia1;
+        QString ocorrencia2;
+    };
+    std::optional<Registro> registroEstrangeira = std::nullopt;
+    std::optional<Registro> registroPrimaria = std::nullopt;
 };
 
 // What a rule of a column sees: the document, the event account row (none
@@ -60,6 +70,8 @@ struct DocumentoAnteriorEcontas {
     Currency maiorValor;
 };
 
+struct ItemEventoAntigoEcontas;
+
 struct FonteLinhaEcontas {
     const RegistroEcontas &documento;
     const ContaEventoEcontas *conta;
@@ -67,6 +79,8 @@ struct FonteLinhaEcontas {
     const ContextoEcontas &ctx;
     const RegistroEcontas *historico = nullptr;           // the standard history of an event row
     const DocumentoAnteriorEcontas *anterior = nullptr;   // a pass keyed by an earlier one
+    const RegistroEcontas *licitacao = nullptr;           // the document's tender (campoLicitacao)
+    const ItemEventoAntigoEcontas *item = nullptr;        // the old plan's event item of the row
 };
 
 using RegraColunaEcontas = std::function<QVariant(const FonteLinhaEcontas &)>;
@@ -148,10 +162,12 @@ struct CasoEcontas {
 };
 
 // The entry row's account checked against the plan (its first nine
-// characters among the plan's codes): a finding of the account when none
-// starts so, once per click or for every row.
+// characters among the plan's codes; with contendo, the account inside a
+// PLCCONTA of the old plan, any case, an empty account passing): a finding
+// of the account when none holds, once per click or for every row.
 struct VerificacaoContaEcontas {
     bool ativa = false;
+    bool contendo = false;
     QString tabela = QStringLiteral("Empenho");
     QString relacao = QStringLiteral("Plano de Contas");
     QString erro = QStringLiteral("Conta Inexistente");
@@ -162,6 +178,76 @@ struct VerificacaoContaEcontas {
 enum class PosicaoLoteEcontas { Primeiro, Ultimo, Nenhum };
 enum class NumeracaoEcontas { NumeroPrimeiro, AvancoPrimeiro };
 enum class LadoEventoEcontas { Proprio, Invertido };
+
+// --- The old plan of accounts ---------------------------------------------------------
+//
+// A builder of the old plan is a description like any other, made with
+// DescricaoPlanoAntigoEcontas: the 70 columns of ColunasLinha100AntigoEcontas()
+// with the standard content of a row without procurement, invoice or bank
+// data, both CPFs the run's defaults, no step at the start, each row numbered
+// before its insert, a refused insert dropped, and every row's account sought
+// by CONTAINING in PLANOCONTAS (a finding with the builder's TABELA per row),
+// the appropriation's first fund source by DPFCODFONTE. A commitment modality
+// other than G, E, O refuses the rows with the frame's finding; the label
+// (rotulo) is BRANCO2 unless a look-up or row sets it.
+// Its passes give:
+//  - eventosAntigos: the event look-ups run in order for every document; each
+//    item found gives the rows of its pair (ParEventoAntigoEcontas: the item's
+//    credit account, then its debit account), COD_EVENTO and
+//    COD_HISTORICO_PADRAO of both from the item; rules read the item in
+//    FonteLinhaEcontas::item. A look-up's event text is fixed or chosen by the
+//    appropriation's DOTTIPOCREDITO (another type ends the run), its code is a
+//    rule over the document, compared by codigoEvento (and codigo2 with
+//    COD_CODIGO2 where a look-up has two keys); primeiroItem and
+//    contasObrigatorias narrow the items; its colunas are set over the
+//    pass's; ordenador seeks the officer of the entry date for its rows.
+//  - or linhasFixas, as before, for rows without an event.
+//  - campoLicitacao: the document's tender with its first publication, read
+//    once per click, in FonteLinhaEcontas::licitacao.
+// The officer of the entry date (OrdenadorDataEcontas) is the look-up's, else
+// the pass's, else the builder's: CPF_ORDENADOR the first REG010 officer of
+// the row's ORGAO_UNIDADE_GESTORA whose term holds DATA_LANCAMENTO, or the
+// default, with a finding per row when tabela is given.
+
+// An item of an old-plan event: a C_EVENTO row joined with one of its
+// C_EVENTO_ITE rows.
+struct ItemEventoAntigoEcontas {
+    QString texto;       // TEL_EVENTO
+    QString eventoTce;   // COD_EVENTO_TCE
+    QString historico;   // COD_HISTORICO
+    QVariant debito;     // COD_PCONTAS_D, null when absent
+    QVariant credito;    // COD_PCONTAS_C
+};
+
+// The code condition of a look-up: COD_CODIGO equal to the code, COD_CODIGO2
+// equal to it, or COD_CODIGO2 containing it (any case).
+enum class CodigoEventoAntigoEcontas { Codigo, Codigo2, Codigo2Contendo };
+
+struct OrdenadorDataEcontas {
+    bool procura = false;      // sought in REG010; else CPF_ORDENADOR stays the default
+    QString tabela;            // non-empty: a missing officer logged on every row
+    QString relacao = QStringLiteral("Ordenador");
+};
+
+struct ConsultaEventoAntigoEcontas {
+    QString texto;                 // TEL_EVENTO, or by the credit type:
+    QStringList textosCredito;     // the texts of DOTTIPOCREDITO 1, 2 and 3
+    RegraColunaEcontas codigo;     // the code formed from the document
+    CodigoEventoAntigoEcontas codigoEvento = CodigoEventoAntigoEcontas::Codigo;
+    RegraColunaEcontas codigo2;    // set (with Codigo): COD_CODIGO2 equal to this second code as well
+    bool primeiroItem = false;
+    bool contasObrigatorias = false;   // both COD_PCONTAS_D and COD_PCONTAS_C present
+    ColunasEcontas colunas;        // set over the pass's columns on its rows
+    std::optional<OrdenadorDataEcontas> ordenador;   // empty: the pass's or builder's
+    std::vector<LinhaFixaEcontas> par;               // empty: ParEventoAntigoEcontas(lado)
+    // The event text formed from the document instead of texto.
+    RegraColunaEcontas textoDocumento;
+};
+
+// The pair of an event item: its credit account (the first 11 characters)
+// "C" and then its debit account "D"; Invertido swaps the sides, not the
+// accounts.
+const std::vector<LinhaFixaEcontas> &ParEventoAntigoEcontas(LadoEventoEcontas lado);
 
 // One pass over the documents of a builder.
 struct PasseConstrutorEcontas {
@@ -199,9 +285,19 @@ struct PasseConstrutorEcontas {
     // registry's EVENTO; its account rows come by the event's own court event
     // (their EVENTOTCMPA) and LANCAMENTO descending.
     QString campoEventoRegistro;
+    // Instead of a standard history: the document's field holding a revenue
+    // code; its account rows are those of the events ECONTAS_REFERENCIAL ties
+    // to the code (as IDENTIFICADOR), by event, court event and LANCAMENTO
+    // descending.
+    QString campoReferencial;
     // Rows written at these positions among a document's rows (from 1) from
     // the next event account row without consuming it, while rows remain.
     std::map<int, LinhaFixaEcontas> linhasPosicao;
+    // A row written once per document in front of the first event account row
+    // (of the registry or the referential) for which contaLinhaAntes holds,
+    // from that row.
+    std::function<bool(const ContaEventoEcontas &)> contaLinhaAntes;
+    LinhaFixaEcontas linhaAntes;
     // Rows written right after the first event row, from the same event row.
     std::vector<LinhaFixaEcontas> linhasAposPrimeira;
     SemContasEcontas semContas;
@@ -255,6 +351,13 @@ struct PasseConstrutorEcontas {
     QString relacaoContador;
     // Whether CPF_CONTADOR is looked up; empty: the builder's.
     std::optional<bool> procuraContador;
+    // Whether CPF_ORDENADOR is looked up; empty: it is.
+    std::optional<bool> procuraOrdenador;
+    // Added to ContadorSequencial before every row is built, inserted or not.
+    int passoLinha = 0;
+    // A row built for which this does not hold is neither numbered nor
+    // inserted (its findings are written); empty: every row is.
+    CondicaoLinhaEcontas insereLinha;
     // Run before the pass reads anything (a pass that takes the run's period
     // from the window's date boxes); an exception ends the click.
     std::function<void(ContextoEcontas &)> preparo;
@@ -263,6 +366,26 @@ struct PasseConstrutorEcontas {
     // ContadorSequencial advances before the type-090 row takes its number
     // (not after it).
     bool loteAposAvanco = false;
+    // The old plan's event look-ups of every document, in order (instead of
+    // linhasFixas or a standard history).
+    std::vector<ConsultaEventoAntigoEcontas> eventosAntigos;
+    // The document's field holding its tender's LICCOD (none when not above 0).
+    QString campoLicitacao;
+    // Empty: the builder's; set on a builder without one, the old plan's
+    // officer rule for this pass alone.
+    std::optional<OrdenadorDataEcontas> ordenadorData;
+    // A count statement that, when 0, shows the information box aviso before
+    // the documents are read (the pass goes on).
+    QString sqlAviso;
+    QString aviso;
+    // No count: the bar stays at 0 and RegistroAtual at 1 for the whole pass.
+    bool semContagem = false;
+    // The count without the managing-unit condition of the documents.
+    bool contagemSemUnidade = false;
+    // Columns whose null refuses the row as the database refuses a statement
+    // with a parameter given no value: a refused insert of the message
+    // "Parâmetro sem valor: <column>", under the insert policy.
+    QStringList colunasObrigatorias;
 };
 
 // The creditor's number checked once per document: a person's CPF by
@@ -304,17 +427,32 @@ struct DescricaoConstrutorEcontas {
     bool procuraContador = true;         // CPF_CONTADOR looked up, else the default alone
     bool assinaturaPorLinha = false;     // a signatory finding per row, not once per click
     bool achadoAssinatura = true;        // a missing signatory logged (else the default CPF alone)
+    bool achadoContador = true;          // the same of the accountant
     bool periodoQuadrimestre = false;    // REG000 the four-month period's code, not the run's period
     // The signatories without a date: the first officer of the row's organ
     // and the first accountant of any organ, empty and no finding for none.
     bool assinaturaSemData = false;
+    bool contadorDoOrgao = false;        // with it: the accountant of the row's organ too
 
     // The columns the insert binds; empty: the 72 of the entry row.
     QStringList colunas100;
+
+    // Set: the old plan's signatories instead of the rule above: CPF_CONTADOR
+    // the default, CPF_ORDENADOR by OrdenadorDataEcontas.
+    std::optional<OrdenadorDataEcontas> ordenadorData;
+    // The appropriation's first source by DPFCODFONTE, not by DPFCOD.
+    bool fontePorCodigo = false;
 };
+
+// A builder of the old plan (above) with its button, caption, label and the
+// TABELA of its account findings.
+DescricaoConstrutorEcontas DescricaoPlanoAntigoEcontas(const QString &botao, const QString &legenda,
+                                                       const QString &rotulo, const QString &tabelaConta);
 
 // The 72 columns of the entry row and the 17 of the type-090 row, in order.
 const QStringList &ColunasLinha100Econtas();
+// The 70 of the old plan's entry row: the first 70 of the 72.
+const QStringList &ColunasLinha100AntigoEcontas();
 const QStringList &ColunasLinha090Econtas();
 
 // The value rules shared by the builders.
@@ -323,8 +461,59 @@ QString DataTextoEcontas(const QDate &data);              // DDMMYYYY
 QString EsferaOrcamentariaEcontas(const QString &funcao);
 QString TipoAdministracaoEcontas(const QString &funcao, const QString &tipo);
 QString FonteRecursoEcontas(const QString &fonte);        // first source, "0000000000" for none
+// The columns of a row without classification (function "00" to an empty
+// project's description) and of a row without document or creditor.
+void ColunasSemClassificacaoEcontas(ColunasEcontas &colunas);
+void ColunasSemDocumentoEcontas(ColunasEcontas &colunas);
+// The budget line of a receipt (alias O), an ORCCOD: its classification's
+// line in its own organ and unit, else the classification's first line by key.
+const QString &LinhaOrcamentoReceitaEcontas();
+
+// The bank columns of an entry row of the old plan (BANCO to NUM_TRANSACAO)
+// from the bank movement or account found for the row, which the selection
+// joins (JuncoesBancoPlanoAntigoEcontas, JuncoesContaPlanoAntigoEcontas) and
+// reads under a prefix of field names (CamposBancoPlanoAntigoEcontas): the
+// agency's bank with at least three digits, the agency and account numbers
+// with at least nine followed by their check digits, zeros when nothing was
+// found; the transaction type by the movement's document type and its
+// number with the digit. With porConta the row's account (COD_CONTA, set
+// before them) then decides the first three: cash "11111" gives "999" and
+// nines, a bank "11112" (and "11113" with aplicacao) keeps them, any other
+// account gives "000", " ", " ".
+enum class TransacaoPlanoAntigoEcontas {
+    PorDocumento,   // "1", "2", "3" kept, "9" as "2", any other "0"
+    SemCheque,      // the same, but a "9" leaves "0" and " " (no number)
+    Nenhuma,        // TIPO_TRANSACAO and NUM_TRANSACAO left to the builder
+};
+struct BancoPlanoAntigoEcontas {
+    QString prefixo;
+    TransacaoPlanoAntigoEcontas transacao = TransacaoPlanoAntigoEcontas::PorDocumento;
+    bool porConta = true;
+    bool aplicacao = false;
+};
+ColunasEcontas ColunasBancoPlanoAntigoEcontas(const BancoPlanoAntigoEcontas &regra);
+// The joins of the movement whose MBACOD is movimento, its account of the
+// column conta and that account's agency, as <prefixo>M, <prefixo>C and
+// <prefixo>A.
+QString JuncoesBancoPlanoAntigoEcontas(const QString &prefixo, const QString &movimento, const QString &conta);
+// The joins of a bank account alone (CONCOD = conta, and condicao) and its
+// agency, as <prefixo>C and <prefixo>A.
+QString JuncoesContaPlanoAntigoEcontas(const QString &prefixo, const QString &conta, const QString &condicao = {});
+// Their fields under the prefix, all null unless the account has its agency
+// (and, with movimento, the movement was found): <prefixo>ACHADO (1),
+// MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBADIGITO, CONCONTAPLANO, CONNUMERO,
+// CONDV, AGEBANCO, AGENUMERO, AGEDV.
+QString CamposBancoPlanoAntigoEcontas(const QString &prefixo, bool movimento = true);
+// The MBACOD of the first movement by key whose column ligacao is valor and
+// whose account of the column lado has an agency.
+QString PrimeiroMovimentoPlanoAntigoEcontas(const QString &ligacao, const QString &valor, const QString &lado);
+// Whether the document's movement or account of the prefix was found, and
+// the first 11 characters of that account's plan account ("" when not).
+bool BancoAchadoPlanoAntigoEcontas(const RegistroEcontas &documento, const QString &prefixo);
+QString ContaBancoPlanoAntigoEcontas(const RegistroEcontas &documento, const QString &prefixo);
 QString DocumentoCredorEcontas(int tipoPessoa, const QString &cpf, const QString &cnpj);
 QString ModalidadeEmpenhoEcontas(const QString &modalidade);   // "" for none of O, E, G
+QString ModalidadeLicitacaoEcontas(const QString &modalidade);  // the court's code of LICMODALIDADE, "00" unlisted
 QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero);
 
 // Runs a builder's click over the run's period.
@@ -350,6 +539,21 @@ struct RegraBancoEcontas {
     QString bancoCaixa = QStringLiteral("000");
 };
 ColunasEcontas ColunasBancoEcontas(const RegraBancoEcontas &regra);
+
+// The period date boxes as the run's period (a pass's preparation); a box
+// that holds no date ends the click before it reads.
+void PeriodoDasCaixasEcontas(ContextoEcontas &ctx);
+
+// The bank columns of one entry (BANCO, AGENCIA, CONTA_CORRENTE,
+// TIPO_TRANSACAO, NUM_TRANSACAO) as a builder's rule works them out, from
+// their fillers.
+struct BancoEcontas {
+    QString banco = QStringLiteral("000");
+    QString agencia = QStringLiteral(" ");
+    QString conta = QStringLiteral(" ");
+    QString tipo = QStringLiteral("0");
+    QString numero = QStringLiteral(" ");
+};
 
 // The number of a bank movement's document: its number and digit
 // (MBANUMDOCUMENTO, MBADIGITO), cut to the column, and "semdoc  " for a
@@ -397,6 +601,15 @@ DescricaoConstrutorEcontas ReceitaExtra2018Econtas();
 DescricaoConstrutorEcontas ReceitaExtraAntigaEcontas();
 DescricaoConstrutorEcontas PagamentoExtraAntigoEcontas();
 
+// The builders of the layout on the public-sector plan before 2015 ("NBrec",
+// "NBEmp", "NBLiq", "NBOdesp", "nbpag"): no key and no type-090 row, the
+// four-month period's code.
+DescricaoConstrutorEcontas ReceitaPcaspEcontas();
+DescricaoConstrutorEcontas EmpenhoPcaspEcontas();
+DescricaoConstrutorEcontas LiquidacaoPcaspEcontas();
+DescricaoConstrutorEcontas OrcamentoDespesaPcaspEcontas();
+DescricaoConstrutorEcontas PagamentoPcaspEcontas();
+
 // The event and standard history of a remains-to-pay payment by its expense
 // element (characters 5 and 6 of the nature), and its liability account.
 struct ElementoRestosEcontas {
@@ -407,14 +620,49 @@ struct ElementoRestosEcontas {
 ElementoRestosEcontas ElementoRestosPagarEcontas(const QString &elemento, int exercicio);
 
 // The pass of the remains-to-pay balances (a credit and a debit row per
-// balance), shared by the remains-to-pay builder and the opening balances.
-PasseConstrutorEcontas SaldosRestosPagarEcontas();
+// balance), shared by the remains-to-pay builder and the opening balances;
+// the events of the recent balances are those of the year before the run's,
+// or with exercicioSeguinte of the year after it.
+PasseConstrutorEcontas SaldosRestosPagarEcontas(bool exercicioSeguinte = false);
 
 // The opening-balance entries of the layout from 2018 ("Sal2018"): plan
 // accounts, bank accounts, remains to pay; and the same builder with its
 // remains-to-pay pass alone (the January opening of 2020).
 DescricaoConstrutorEcontas SaldosIniciais2018Econtas();
 DescricaoConstrutorEcontas SaldosIniciaisRestosEcontas();
+// The builders of the budget expense on the old plan ("B100LQ", "B100aLQ",
+// "B100EMP", "R100CEMP").
+DescricaoConstrutorEcontas LiquidacaoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas AnulacaoLiquidacaoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas EmpenhoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas AnulacaoEmpenhoPlanoAntigoEcontas();
+// The builders of the budget revenue, the approved budget and the additional
+// credits on the old plan ("B100REC", "B100aREC", "B100ORC", "B100orec",
+// "B100AC").
+DescricaoConstrutorEcontas ReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas AnulacaoReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas OrcamentoDespesaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas OrcamentoReceitaPlanoAntigoEcontas();
+DescricaoConstrutorEcontas CreditoAdicionalPlanoAntigoEcontas();
+
 // The opening-balance entries of the layouts before 2018 ("NBSaldo"): the
 // same three stages in the first four-month period only.
 DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas();
+// Its stages of the bank accounts' opening balances and of the remains to pay
+// in a four-month period, shared by the old plan's opening balances.
+PasseConstrutorEcontas SaldosBancariosIniciaisEcontas();
+PasseConstrutorEcontas SaldosRestosQuadrimestreEcontas(bool exercicioSeguinte);
+// The old plan's opening balances ("B100SAL"): bank, plan and remains-to-pay
+// balances in the first four-month period, the balances of the period before
+// carried forward in the others.
+DescricaoConstrutorEcontas SaldosPlanoAntigoEcontas();
+
+// The old-plan builders of budget payments and their reversals, remains-to-pay
+// payments, extra-budget revenue and payments and bank transfers ("B100PG",
+// "B100aPG", "B100RP", "B100REX", "B100PEX", "B100TB").
+DescricaoConstrutorEcontas PagamentoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas EstornoPagamentoPlanoAntigoEcontas();
+DescricaoConstrutorEcontas PagamentoRestosPlanoAntigoEcontas();
+DescricaoConstrutorEcontas ReceitaExtraPlanoAntigoEcontas();
+DescricaoConstrutorEcontas PagamentoExtraPlanoAntigoEcontas();
+DescricaoConstrutorEcontas TransferenciaPlanoAntigoEcontas();

@@ -89,14 +89,30 @@ ColunasEcontas colunasComuns(const char *complemento, const char *rotulo)
             {QStringLiteral("REG000"), ValorColunaEcontas::fixo(Periodo)}};
 }
 
-void valorEm(ColunasEcontas &colunas, const char *campoValor)
+void valorEm(ColunasEcontas &colunas, const char *campoValor, bool comSinal = false)
 {
     colunas.emplace_back(QStringLiteral("VALOR"), pela([campoValor](const FonteLinhaEcontas &f) {
                              return ValorTextoEcontas(quantia(f, campoValor));
                          }));
-    colunas.emplace_back(QStringLiteral("VELOTESTE"), pela([campoValor](const FonteLinhaEcontas &f) {
-                             return quantia(f, campoValor).toDecimalString();
+    colunas.emplace_back(QStringLiteral("VELOTESTE"), pela([campoValor, comSinal](const FonteLinhaEcontas &f) {
+                             return comSinal ? Currency::fromVariant(f.documento.valor(QString::fromLatin1(campoValor)))
+                                                   .toDecimalString()
+                                             : quantia(f, campoValor).toDecimalString();
                          }));
+}
+
+// The 2015-2017 pair: a refused debit dropped alone; an appropriation's
+// third number taken by a row never written.
+void ajustaPar2015(DocumentoCasoEcontas &par, bool terceiroNumero)
+{
+    par.passoUnico = false;
+    par.linhas.front().recusaSilenciosa = true;
+    if (terceiroNumero) {
+        LinhaFixaEcontas omitida;
+        omitida.quando = [](const FonteLinhaEcontas &) { return false; };
+        omitida.numeraOmitida = true;
+        par.linhas.push_back(omitida);
+    }
 }
 
 // The lot header of a line from 2021: no amount, event "0000".
@@ -121,8 +137,9 @@ PasseConstrutorEcontas passeLeiOrcamentaria(const QString &legenda, const QStrin
     return p;
 }
 
-PasseConstrutorEcontas receitas()
+PasseConstrutorEcontas receitas(LayoutLeiOrcamentaria layout)
 {
+    const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
     PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orçamento Receita PCASP "),
                                                     QStringLiteral("ORE"));
     const QString tabelas = QStringLiteral(
@@ -130,13 +147,15 @@ PasseConstrutorEcontas receitas()
         "JOIN NATUREZARECEITA N ON N.NATCOD = O.ORCNATUREZARECEITA");
     p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ORCAMENTORECEITA O JOIN UNIDADEORCAMENTARIA U ON "
                                    "U.UNDUNIFICADO = O.ORCORGAOUNIDADE WHERE 1 = 1");
-    // The first source of each line by its key.
+    // The first source of each line by its key (2015-2017: by its nature).
+    const QString chaveFonte = layout2015 ? QStringLiteral("PRENATUREZARECEITA") : QStringLiteral("PREORCAMENTORECEITA");
     p.sqlDocumentos = QStringLiteral("SELECT O.ORCCOD, O.ORCPREVISAO, O.ORCNATUREZARECEITA, O.ORCTIPORECEITA, O.ORCORGAO, "
                                      "O.ORCUNIDADE, U.UNDTIPOADM, U.UNDCODORGAOTCMPA, N.NATCOD_TCMPA, F.PREFONTERECURSO FROM ")
                       + tabelas
-                      + QStringLiteral(" LEFT JOIN (SELECT PREORCAMENTORECEITA, MIN(PRECOD) AS PRIMEIRA FROM "
-                                       "PREVISAOFONTERECEITA GROUP BY PREORCAMENTORECEITA) PF ON PF.PREORCAMENTORECEITA = "
-                                       "O.ORCCOD LEFT JOIN PREVISAOFONTERECEITA F ON F.PRECOD = PF.PRIMEIRA WHERE 1 = 1");
+                      + QStringLiteral(" LEFT JOIN (SELECT %1, MIN(PRECOD) AS PRIMEIRA FROM PREVISAOFONTERECEITA GROUP BY "
+                                       "%1) PF ON PF.%1 = %2 LEFT JOIN PREVISAOFONTERECEITA F ON F.PRECOD = PF.PRIMEIRA "
+                                       "WHERE 1 = 1")
+                            .arg(chaveFonte, layout2015 ? QStringLiteral("O.ORCNATUREZARECEITA") : QStringLiteral("O.ORCCOD"));
     p.ordemDocumentos = QStringLiteral(" ORDER BY O.ORCNATUREZARECEITA, O.ORCCOD");
     p.campoValor = QStringLiteral("ORCPREVISAO");
     p.campoExibido = QStringLiteral("ORCNATUREZARECEITA");
@@ -149,6 +168,8 @@ PasseConstrutorEcontas receitas()
                              comValor);
     DocumentoCasoEcontas semValor = par;
     par.passoUnico = true;
+    if (layout2015)
+        ajustaPar2015(par, false);
     p.casos = {{[](const RegistroEcontas &doc, const ContextoEcontas &) {
                     return !Currency::fromVariant(doc.valor(QStringLiteral("ORCPREVISAO"))).isZero();
                 },
@@ -174,31 +195,34 @@ PasseConstrutorEcontas receitas()
         {QStringLiteral("DESC_PROJETO_ATIVIDADE"), fixo(" ")},
         {QStringLiteral("COD_FONTE_RECURSO"),
          pela([](const FonteLinhaEcontas &f) { return FonteRecursoEcontas(texto(f, "PREFONTERECURSO")); })},
-        {QStringLiteral("CLASS_REC_DESP"), pela([](const FonteLinhaEcontas &f) {
-             return ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
-                                                 f.ctx.controles.exercicio);
+        {QStringLiteral("CLASS_REC_DESP"), pela([layout2015](const FonteLinhaEcontas &f) {
+             return layout2015 ? ClasseReceitaLeiOrcamentaria2015(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"))
+                               : ClasseReceitaLeiOrcamentaria(texto(f, "ORCNATUREZARECEITA"), texto(f, "NATCOD_TCMPA"),
+                                                              f.ctx.controles.exercicio);
          })},
         {QStringLiteral("PODER_ORGAO"), pela([](const FonteLinhaEcontas &f) {
              return QLatin1Char('0') + texto(f, "ORCORGAO") + texto(f, "ORCUNIDADE");
          })}};
     p.colunas.insert(p.colunas.end(), proprias.begin(), proprias.end());
-    valorEm(p.colunas, "ORCPREVISAO");
+    valorEm(p.colunas, "ORCPREVISAO", layout2015);
     return p;
 }
 
-PasseConstrutorEcontas dotacoes()
+PasseConstrutorEcontas dotacoes(LayoutLeiOrcamentaria layout)
 {
+    const bool layout2015 = layout == LayoutLeiOrcamentaria::Layout2015;
     PasseConstrutorEcontas p = passeLeiOrcamentaria(QStringLiteral("Registro Tipo 100 orcamento despesa PCASP "),
                                                     QStringLiteral("ODE"));
-    const QString tabelas = QStringLiteral(
-        "DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "
-        "JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA "
-        "JOIN PROJETOSATIVIDADES J ON J.PRJNUMERO = D.DOTNUMEROPROJETO "
-        "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE D.DOTVALOR > 0");
+    // The project or activity by its number (2015-2017: by its identifier).
+    const QString tabelas =
+        QStringLiteral("DOTACOES D JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = "
+                       "D.DOTCODUNIDADE JOIN PROGRAMAS G ON G.PROCODIGO = D.DOTCODPROGRAMA JOIN PROJETOSATIVIDADES J ON %1 "
+                       "JOIN NATUREZADESPESA N ON N.NATCOD = D.DOTELEMENTO WHERE D.DOTVALOR > 0")
+            .arg(layout2015 ? QStringLiteral("J.PRJNUMIDENT = D.DOTNUMIDENT") : QStringLiteral("J.PRJNUMERO = D.DOTNUMEROPROJETO"));
     p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas;
     p.sqlDocumentos = QStringLiteral("SELECT D.DOTREDUZIDO, D.DOTELEMENTO, D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, "
                                      "D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA, D.DOTCODTIPO, D.DOTCODPROJETO, D.DOTVALOR, "
-                                     "G.PRONOME, J.PRJNOME, U.UNDTIPOADM, U.UNDCODORGAOTCMPA FROM ")
+                                     "G.PRONOME, J.PRJNOME, U.UNDTIPOADM, U.UNDCODORGAOTCMPA, N.NATCOD_TCMPA FROM ")
                       + tabelas;
     p.ordemDocumentos = QStringLiteral(" ORDER BY D.DOTREDUZIDO");
     p.campoValor = QStringLiteral("DOTVALOR");
@@ -208,6 +232,8 @@ PasseConstrutorEcontas dotacoes()
     par.linhas = linhasDoPar(ValorColunaEcontas::fixo(QString::fromLatin1(Fixacao.debito)),
                              ValorColunaEcontas::fixo(QString::fromLatin1(Fixacao.credito)), {});
     par.passoUnico = true;
+    if (layout2015)
+        ajustaPar2015(par, true);
     p.casos = {{{}, {par}}};
 
     p.colunas = colunasComuns("Pelo registro da despesa fixada aprovada pela Lei Orçamentária Anual",
@@ -215,7 +241,9 @@ PasseConstrutorEcontas dotacoes()
     const ColunasEcontas proprias = {
         {QStringLiteral("COD_EVENTO"), fixo(Fixacao.evento)},
         {QStringLiteral("COD_HISTORICO_PADRAO"), fixo(Fixacao.historico)},
-        {QStringLiteral("CLASS_REC_DESP"), pela([](const FonteLinhaEcontas &f) { return texto(f, "DOTELEMENTO"); })},
+        {QStringLiteral("CLASS_REC_DESP"), pela([layout2015](const FonteLinhaEcontas &f) {
+             return texto(f, layout2015 ? "NATCOD_TCMPA" : "DOTELEMENTO");
+         })},
         {QStringLiteral("PODER_ORGAO"), pela([](const FonteLinhaEcontas &f) {
              return QLatin1Char('0') + texto(f, "DOTCODORGAO") + texto(f, "DOTCODUNIDADE");
          })}};
@@ -226,13 +254,13 @@ PasseConstrutorEcontas dotacoes()
 
 }
 
-DescricaoConstrutorEcontas LeiOrcamentariaEcontas()
+DescricaoConstrutorEcontas LeiOrcamentariaEcontas(LayoutLeiOrcamentaria layout)
 {
     DescricaoConstrutorEcontas d;
     d.botao = QStringLiteral("GeraArquivoLoa");
     d.legenda = QStringLiteral("Registro Tipo 100 orçamento Receita PCASP ");
     d.rotulo = QStringLiteral("Orçamento");
-    d.passes = {receitas(), dotacoes()};
+    d.passes = {receitas(layout), dotacoes(layout)};
     d.loteAntes2021 = false;
     d.passoInicial = false;
     d.numeracao = NumeracaoEcontas::NumeroPrimeiro;
@@ -245,8 +273,19 @@ DescricaoConstrutorEcontas LeiOrcamentariaEcontas()
     d.tratamento090.politica = PoliticaInsercaoEcontas::SemGuarda;
     d.assinaturaSemData = true;
     d.colunas100 = ColunasLinha100Econtas();
-    d.colunas100 << QStringLiteral("PODER_ORGAO");
+    if (layout == LayoutLeiOrcamentaria::Layout2015) {
+        d.contadorDoOrgao = true;
+        for (const char *coluna : {"UG", "DTINI", "DTFIM", "REG090"})
+            d.colunas100.removeAll(QString::fromLatin1(coluna));
+    } else {
+        d.colunas100 << QStringLiteral("PODER_ORGAO");
+    }
     return d;
+}
+
+QString ClasseReceitaLeiOrcamentaria2015(const QString &natureza, const QString &naturezaTcmpa)
+{
+    return naturezaTcmpa.size() >= 10 ? naturezaTcmpa : natureza.left(10);
 }
 
 QString ClasseReceitaLeiOrcamentaria(const QString &natureza, const QString &naturezaTcmpa, int exercicio)
@@ -317,9 +356,15 @@ const PerfilLinha &PerfilLinhaLeiOrcamentaria()
 
 QString ArquivoLeiOrcamentariaEcontas(const ContextoEcontas &ctx)
 {
-    QString municipio = ctx.controles.nomeMunicipio;
-    municipio.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    const QString nome = municipio + QLatin1Char('_') + Periodo + QStringLiteral("_LOA_")
+    return ArquivoLeiOrcamentariaEcontas(ctx, Periodo + QStringLiteral("_LOA"));
+}
+
+QString ArquivoLeiOrcamentariaEcontas(const ContextoEcontas &ctx, const QString &item)
+{
+    const auto parte = [](QString texto) {
+        return texto.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    };
+    const QString nome = parte(ctx.controles.nomeMunicipio) + QLatin1Char('_') + parte(item) + QLatin1Char('_')
                          + QString::number(ctx.controles.exercicio) + QStringLiteral("_ECONTAS.TXT");
     const QString pasta = ctx.PastaArquivo.isEmpty() ? PastaSaidaEcontas(ctx.controles.pasta) : ctx.PastaArquivo;
     return QDir(pasta).filePath(nome);

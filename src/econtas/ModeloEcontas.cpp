@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -160,6 +162,15 @@ PerfilLinha perfil000()
     return p;
 }
 
+PerfilLinha perfil000Antigo()
+{
+    PerfilLinha p = perfil000();
+    std::erase_if(p.campos, [](const CampoLinha &c) {
+        return c.coluna == QLatin1String("COD_ESTA_DECLARACAO") || c.coluna == QLatin1String("CNPJ");
+    });
+    return p;
+}
+
 PerfilLinha perfil080()
 {
     PerfilLinha p{QStringLiteral("080"), QStringLiteral("REG080"), {}};
@@ -244,6 +255,72 @@ PerfilLinha perfil100(VarianteLinha100 variante)
                                       59, P::Texto);
                 }),
                 col(QStringLiteral("FINAL"))};
+    return p;
+}
+
+CampoLinha numeroLinha(NumeroLinhaEcontas numero)
+{
+    return numero == NumeroLinhaEcontas::Corrido ? sequencia() : num(QStringLiteral("SEQUENCIAL"));
+}
+
+PerfilLinha perfil010(NumeroLinhaEcontas numero)
+{
+    PerfilLinha p{QStringLiteral("010"), QStringLiteral("REG010"), {}};
+    p.campos = {col(QStringLiteral("TIPOREGISTRO")), numeroLinha(numero)};
+    for (const char *coluna :
+         {"BRANCO1", "ESFERA_PODER", "ORGAO_UNIDADE_GESTORA", "CPF", "DATA_INICIAL", "DATA_FINAL", "IND_TIPO_CARGO",
+          "NOME", "CARGO", "IDENTIDADE", "ORGAO_EMISSOR", "DATA_EMISSAO", "ENDERECO", "BAIRRO", "CIDADE", "CEP", "UF",
+          "FONE_RESIDENCIAL", "FONE_COMERCIAL", "CELULAR", "EMAIL", "BRANCO2", "FINAL"})
+        p.campos.push_back(col(QString::fromLatin1(coluna)));
+    return p;
+}
+
+PerfilLinha perfil020(NumeroLinhaEcontas numero)
+{
+    PerfilLinha p{QStringLiteral("020"), QStringLiteral("REG020"), {}};
+    p.campos = {col(QStringLiteral("TIPOREGISTRO")), numeroLinha(numero)};
+    for (const char *coluna :
+         {"BRANCO1", "ESFERA_PODER", "ORGAO_UNIDADE_GESTORA", "CODIGO_FONTE", "DESCRICAO_FONTE", "BRANCO2", "FINAL"})
+        p.campos.push_back(col(QString::fromLatin1(coluna)));
+    return p;
+}
+
+PerfilLinha perfil100Antigo(FechamentoLinha100Antigo fechamento, NumeroLinhaEcontas sequencial,
+                            NumeroLinhaEcontas contabil)
+{
+    PerfilLinha p{QStringLiteral("100"), QStringLiteral("REG100"), {}};
+    p.campos = {col(QStringLiteral("TIPOREGISTRO")), numeroLinha(sequencial), col(QStringLiteral("BRANCO1")),
+                col(QStringLiteral("ESFERA_PODER")), col(QStringLiteral("ORGAO_UNIDADE_GESTORA")),
+                contabil == NumeroLinhaEcontas::Corrido ? sequencia() : col(QStringLiteral("SEQ_CONTABIL"))};
+    for (const char *coluna :
+         {"DATA_LANCAMENTO", "COD_EVENTO", "COD_CONTA", "OPERACAO_CONTABIL", "COD_HISTORICO_PADRAO",
+          "COMPLEMENTO_HIS_PADRAO", "VALOR", "VINCULO_CONTABIL", "ESFERA_ORCAMENTARIA", "TIPO_ADMINISTRACAO",
+          "COD_FUNCAO", "COD_SUBFUNCAO", "COD_PROGRAMA", "DESC_PROGRAMA", "COD_PROJETO_ATIVIDADE",
+          "NUM_PROJETO_ATIVIDADE", "DESC_PROJETO_ATIVIDADE", "COD_FONTE_RECURSO", "TIPO_ALTERACAO_ORCAMENTARIA",
+          "NUM_LEI", "DATA_LEI", "NUM_DECRETO_PORTARIA", "DATA_DECRETO_PORTARIA", "NUM_DOCUMENTO",
+          "TIPO_DOC_PROCESSADO", "DOC_CREDOR", "NOME_CREDOR", "MODALIDADE_EMPENHO", "MODALIDADE_LICITACAO",
+          "TIPO_LICITACAO", "NUM_LICITACAO", "DATA_LICITACAO", "OBJETO_LICITADO", "TIPO_APURACAO", "TIPO_PUBLICACAO",
+          "DATA_PUBLICACAO", "VALOR_ADJUDICADO", "TIPO_DOC_FISCAL", "SERIE_NOTA", "NUMERO_NOTA", "DATA_NOTA",
+          "ICMS_DESTACADO", "ICMS_RETIDO", "SERIE_SELO", "NUMERO_SELO", "REFERENCIA", "COD_CFOP", "ISS_DESTACADO",
+          "INSS_DESTACADO", "VALIDADE_NOTA", "BANCO", "AGENCIA", "CONTA_CORRENTE", "TIPO_TRANSACAO", "NUM_TRANSACAO",
+          "CPF_ORDENADOR", "CPF_CONTADOR"})
+        p.campos.push_back(col(QString::fromLatin1(coluna)));
+    CampoLinha rotulo = col(QStringLiteral("BRANCO2"));
+    switch (fechamento) {
+    case FechamentoLinha100Antigo::Classe132:
+        rotulo.largura = 132;
+        p.campos.push_back(col(QStringLiteral("CLASS_REC_DESP")));
+        break;
+    case FechamentoLinha100Antigo::ClasseLicitacao:
+        rotulo.largura = 84;
+        p.campos.push_back(col(QStringLiteral("CLASS_REC_DESP")));
+        p.campos.push_back(col(QStringLiteral("COD_LICITACAO")));
+        break;
+    case FechamentoLinha100Antigo::Rotulo142:
+        break;
+    }
+    p.campos.push_back(rotulo);
+    p.campos.push_back(col(QStringLiteral("FINAL")));
     return p;
 }
 
@@ -417,6 +494,37 @@ const PerfilLinha &PerfilLinha999()
 {
     static const PerfilLinha p = perfil999();
     return p;
+}
+
+const PerfilLinha &PerfilLinha000Antigo()
+{
+    static const PerfilLinha p = perfil000Antigo();
+    return p;
+}
+
+const PerfilLinha &PerfilLinha010(NumeroLinhaEcontas numero)
+{
+    static const PerfilLinha corrido = perfil010(NumeroLinhaEcontas::Corrido);
+    static const PerfilLinha armazenado = perfil010(NumeroLinhaEcontas::Armazenado);
+    return numero == NumeroLinhaEcontas::Corrido ? corrido : armazenado;
+}
+
+const PerfilLinha &PerfilLinha020(NumeroLinhaEcontas numero)
+{
+    static const PerfilLinha corrido = perfil020(NumeroLinhaEcontas::Corrido);
+    static const PerfilLinha armazenado = perfil020(NumeroLinhaEcontas::Armazenado);
+    return numero == NumeroLinhaEcontas::Corrido ? corrido : armazenado;
+}
+
+const PerfilLinha &PerfilLinha100Antigo(FechamentoLinha100Antigo fechamento, NumeroLinhaEcontas sequencial,
+                                        NumeroLinhaEcontas contabil)
+{
+    static std::map<std::tuple<int, int, int>, PerfilLinha> perfis;
+    const auto chave = std::make_tuple(int(fechamento), int(sequencial), int(contabil));
+    auto achado = perfis.find(chave);
+    if (achado == perfis.end())
+        achado = perfis.emplace(chave, perfil100Antigo(fechamento, sequencial, contabil)).first;
+    return achado->second;
 }
 
 QString MontaLinha000(const RegistroEcontas &registro)

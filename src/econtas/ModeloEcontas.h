@@ -111,12 +111,34 @@ inline constexpr int LarguraLinhaEcontas = 1200;
 // return from its staged rows.
 enum class VarianteLinha100 { Mensal, Regravacao };
 
+// The number a line of the older layouts' header records carries in the
+// place of SEQUENCIAL: the line's running number, or the row's stored one.
+enum class NumeroLinhaEcontas { Corrido, Armazenado };
+
 // The profiles of the layout from 2018.
 const PerfilLinha &PerfilLinha000();
 const PerfilLinha &PerfilLinha080();
 const PerfilLinha &PerfilLinha090();
 const PerfilLinha &PerfilLinha100(VarianteLinha100 variante);
 const PerfilLinha &PerfilLinha999();
+// The header line of the layouts before 2018: no declaration code of its own
+// and no CNPJ, the last declaration's code right after the generation date.
+const PerfilLinha &PerfilLinha000Antigo();
+// The responsible-person (010) and resource-source (020) lines of the layouts
+// before 2018: every column as stored.
+const PerfilLinha &PerfilLinha010(NumeroLinhaEcontas numero = NumeroLinhaEcontas::Corrido);
+const PerfilLinha &PerfilLinha020(NumeroLinhaEcontas numero = NumeroLinhaEcontas::Corrido);
+
+// The closing fields of a record 100 of the layouts before 2018, after the CPFs.
+enum class FechamentoLinha100Antigo {
+    Classe132,         // CLASS_REC_DESP, the first 132 of BRANCO2 (the public-sector plan before 2015)
+    ClasseLicitacao,   // CLASS_REC_DESP, COD_LICITACAO, the first 84 of BRANCO2 (2015 on)
+    Rotulo142,         // BRANCO2 at its 142 (the old plan of accounts)
+};
+// Record 100 of the layouts before 2018: every column as stored, SEQUENCIAL
+// and SEQ_CONTABIL each the line's number or the stored one.
+const PerfilLinha &PerfilLinha100Antigo(FechamentoLinha100Antigo fechamento, NumeroLinhaEcontas sequencial,
+                                        NumeroLinhaEcontas contabil);
 
 QString MontaLinha000(const RegistroEcontas &registro);
 QString MontaLinha080(const RegistroEcontas &registro, int sequencia);

@@ -26,12 +26,134 @@ QString dataTexto(const QDate &data)
 
 QString corta(const QString &texto, int largura) { return largura > 0 ? texto.left(largura) : texto; }
 
+// Which officers a variant reads.
+enum class FiltroOrdenadores {
+    InicioAteFim,   // begun by the period's end
+    TocaPeriodo,    // a term that touches the period
+    Nenhum,         // every term
+};
+
+// A finding's texts.
+struct AchadoResponsavel {
+    QString tabela;
+    QString relacao;
+    QString campo;
+    QString erro;
+    bool comSituacao = false;   // OCORRENCIA2 the text of Edit4
+};
+
+// What a refused insert of a kind of person logs (an empty erro: nothing).
+struct RecusaResponsavel {
+    QString tabela;
+    QString relacao;
+    QString erroChaveEstrangeira;
+    QString erroChavePrimaria;
+    bool registraOutras = false;
+};
+
+// The rules of a variant: which persons, their dates and what is logged.
+struct RegrasResponsaveis {
+    FiltroOrdenadores filtroOrdenadores = FiltroOrdenadores::InicioAteFim;
+    bool ordenadoresDaUnidade = true;     // unless consolidated
+    bool contadoresDaUnidade = true;      // unless consolidated
+    bool contadoresIniciados = true;      // an accountant begun by the period's end
+    bool inicioOrdenadorNoPeriodo = false;   // an earlier start gives the period's first day
+    bool fimOrdenadorDoTermo = true;      // an end within the period kept, else the last day
+    bool fimOrdenadorRegistrado = false;  // the officer's end as registered, else the last day
+    bool periodoContador = false;         // the accountant's dates are the period's
+    bool fimContadorDoTermo = true;       // the accountant's end when set
+    bool enderecoOrdenadorCortado = false;
+    bool enderecoContadorCortado = true;
+    int emailOrdenador = 100;             // 0: whole
+    AchadoResponsavel semOrdenadores;     // erro takes the unit's code in %1
+    AchadoResponsavel semContadores;
+    RecusaResponsavel recusaOrdenador;
+    RecusaResponsavel recusaContador;
+    bool chaveComCargo = true;            // the duplicate test tells the posts apart
+    bool cortaNasColunas = false;         // every value cut to its column's width
+    bool fechaComPadroes = true;          // the error gate and the default CPFs with their ends
+};
+
+RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
+{
+    using V = VarianteResponsaveisEcontas;
+    RegrasResponsaveis r;
+    r.semOrdenadores = {QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"),
+                        QStringLiteral("Ordenador"),
+                        QStringLiteral("Ordenadores de Unidades Orçamentárias Pertecentes a UG: %1 Não Informados"), false};
+    r.semContadores = {QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("UNIDADES GESTORAS"),
+                       QStringLiteral("Contadores"), QStringLiteral("Informe os Contadores na tabela de Unidades Gestoras"),
+                       true};
+    r.recusaOrdenador = {QStringLiteral("Ordenadores"), QStringLiteral("Ordenadores"), QString(),
+                         QStringLiteral("Registro já Existe no Banco"), true};
+    switch (variante) {
+    case V::Periodo:
+        break;
+    case V::Anual:
+        r.filtroOrdenadores = FiltroOrdenadores::TocaPeriodo;
+        r.ordenadoresDaUnidade = false;
+        r.contadoresDaUnidade = false;
+        r.contadoresIniciados = false;
+        r.inicioOrdenadorNoPeriodo = true;
+        r.enderecoOrdenadorCortado = true;
+        break;
+    case V::LeiOrcamentaria:
+        r.filtroOrdenadores = FiltroOrdenadores::TocaPeriodo;
+        r.ordenadoresDaUnidade = false;
+        r.contadoresIniciados = false;
+        r.inicioOrdenadorNoPeriodo = true;
+        r.enderecoOrdenadorCortado = true;
+        break;
+    case V::Quadrimestre2015:
+        r.filtroOrdenadores = FiltroOrdenadores::TocaPeriodo;
+        r.contadoresIniciados = false;
+        r.inicioOrdenadorNoPeriodo = true;
+        r.periodoContador = true;
+        r.enderecoContadorCortado = false;
+        r.recusaOrdenador = {QStringLiteral("Oredenador"), QStringLiteral("Oredenador"),
+                             QStringLiteral("Código da conta não localizado na tabela de contas extra"), QString(), true};
+        break;
+    case V::LeiOrcamentaria2015:
+        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
+        r.ordenadoresDaUnidade = false;
+        r.contadoresDaUnidade = false;
+        r.contadoresIniciados = false;
+        r.fimOrdenadorDoTermo = false;
+        r.fimContadorDoTermo = false;
+        r.enderecoContadorCortado = false;
+        r.emailOrdenador = 0;
+        r.semOrdenadores = {QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
+                            QStringLiteral("Informe os Ordenadores na tabela de Unidades Orçamentária"), true};
+        r.semContadores = {QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("UNIDADES GESTORAS"), QString(),
+                           QStringLiteral("Informe os Contadores na tabela de Unidades Gestoras"), false};
+        r.recusaOrdenador = {QStringLiteral("REG010"), QStringLiteral("Ordenadores"), QString(), QString(), true};
+        r.recusaContador = {QStringLiteral("REG010"), QStringLiteral("Contadores"), QString(), QString(), true};
+        break;
+    case V::BalancoAntigo:
+        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
+        r.ordenadoresDaUnidade = false;
+        r.contadoresDaUnidade = false;
+        r.contadoresIniciados = false;
+        r.fimOrdenadorRegistrado = true;
+        r.periodoContador = true;
+        r.enderecoContadorCortado = false;
+        r.semOrdenadores = {};
+        r.semContadores = {};
+        r.recusaOrdenador = {};
+        r.chaveComCargo = false;
+        r.cortaNasColunas = true;
+        r.fechaComPadroes = false;
+        break;
+    }
+    return r;
+}
+
 class Responsaveis {
 public:
     Responsaveis(ContextoEcontas &ctx, Database &db, VarianteResponsaveisEcontas variante)
-        : m_ctx(ctx), m_db(db), m_anual(variante == VarianteResponsaveisEcontas::Anual),
-          m_exercicioInteiro(variante != VarianteResponsaveisEcontas::Periodo),
-          m_periodo(variante == VarianteResponsaveisEcontas::Anual           ? QStringLiteral("999")
+        : m_ctx(ctx), m_db(db), m_regras(regras(variante)),
+          m_periodo(variante == VarianteResponsaveisEcontas::Anual || variante == VarianteResponsaveisEcontas::BalancoAntigo
+                        ? QStringLiteral("999")
                     : variante == VarianteResponsaveisEcontas::LeiOrcamentaria ? ctx.codigoQuadrimestre()
                                                                                : ctx.codigoPeriodo()),
           m_insere(db.query(QStringLiteral(
@@ -48,7 +170,7 @@ public:
         q.exec();
         while (q.next())
             m_gravadas.insert(chave(q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")), q.text(QStringLiteral("CPF")),
-                                    q.text(QStringLiteral("DATA_INICIAL")), q.text(QStringLiteral("IND_TIPO_CARGO")),
+                                    q.text(QStringLiteral("DATA_INICIAL")), cargoDaChave(q.text(QStringLiteral("IND_TIPO_CARGO"))),
                                     q.text(QStringLiteral("REG000"))));
     }
 
@@ -56,6 +178,8 @@ public:
     {
         ordenadores();
         contadores();
+        if (!m_regras.fechaComPadroes)
+            return;
         // 6. Error test.
         if (ExistemErrosEcontas(m_db)) {
             ExibeRelatorioErros(m_ctx);
@@ -65,6 +189,8 @@ public:
     }
 
 private:
+    QString cargoDaChave(const QString &cargo) const { return m_regras.chaveComCargo ? cargo : QString(); }
+
     static QString chave(const QString &orgao, const QString &cpf, const QString &inicio, const QString &cargo,
                          const QString &periodo)
     {
@@ -90,9 +216,16 @@ private:
         return p;
     }
 
-    bool porUnidade() const { return !m_anual && !m_ctx.controles.consolidada; }
-    // The officers of every unit over the exercise (the annual and budget-law runs).
-    bool ordenadoresPorUnidade() const { return !m_exercicioInteiro && porUnidade(); }
+    bool ordenadoresPorUnidade() const { return m_regras.ordenadoresDaUnidade && !m_ctx.controles.consolidada; }
+    bool contadoresPorUnidade() const { return m_regras.contadoresDaUnidade && !m_ctx.controles.consolidada; }
+
+    void semPessoas(const AchadoResponsavel &a)
+    {
+        if (a.erro.isEmpty())
+            return;
+        achado(a.tabela, a.relacao, a.campo, a.erro.contains(QLatin1String("%1")) ? a.erro.arg(m_ctx.CodigoUG) : a.erro,
+               QString(), a.comSituacao ? m_ctx.controles.situacao : QString(), 0);
+    }
 
     // The person's columns of a row (a missing person gives empty texts).
     void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r)
@@ -136,28 +269,37 @@ private:
     void grava(const RegistroEcontas &r, bool ordenador)
     {
         const QString k = chave(r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")), r.texto(QStringLiteral("CPF")),
-                                r.texto(QStringLiteral("DATA_INICIAL")), r.texto(QStringLiteral("IND_TIPO_CARGO")),
+                                r.texto(QStringLiteral("DATA_INICIAL")), cargoDaChave(r.texto(QStringLiteral("IND_TIPO_CARGO"))),
                                 m_periodo);
         if (m_gravadas.contains(k))
             return;
+        const TabelaEcontas &reg010 = TabelaEcontasDe(QStringLiteral("REG010"));
         ++m_ctx.ContadorSequencial;
         for (const char *coluna :
              {"TIPOREGISTRO", "SEQUENCIAL", "BRANCO1", "ESFERA_PODER", "ORGAO_UNIDADE_GESTORA", "CPF", "DATA_INICIAL",
               "DATA_FINAL", "IND_TIPO_CARGO", "NOME", "CARGO", "IDENTIDADE", "ORGAO_EMISSOR", "DATA_EMISSAO", "ENDERECO",
               "BAIRRO", "CIDADE", "CEP", "UF", "FONE_RESIDENCIAL", "FONE_COMERCIAL", "CELULAR", "EMAIL", "BRANCO2",
               "FINAL", "REG000"})
-            m_insere.bind(QString::fromLatin1(coluna), r.valor(QString::fromLatin1(coluna)));
+            m_insere.bind(QString::fromLatin1(coluna),
+                          m_regras.cortaNasColunas
+                              ? QVariant(r.texto(QString::fromLatin1(coluna))
+                                             .left(reg010.coluna(QString::fromLatin1(coluna))->largura))
+                              : r.valor(QString::fromLatin1(coluna)));
         try {
             m_insere.exec();
             m_gravadas.insert(k);
         } catch (const DatabaseError &erro) {
-            if (!ordenador || erro.message().contains(QLatin1String("FOREIGN KEY")))
+            const RecusaResponsavel &recusa = ordenador ? m_regras.recusaOrdenador : m_regras.recusaContador;
+            const bool estrangeira = erro.message().contains(QLatin1String("FOREIGN KEY"));
+            const bool primaria = !estrangeira && erro.message().contains(QLatin1String("PRIMARY"));
+            const QString texto = estrangeira ? recusa.erroChaveEstrangeira
+                                  : primaria  ? recusa.erroChavePrimaria
+                                  : recusa.registraOutras ? erro.message()
+                                                          : QString();
+            if (texto.isEmpty())
                 return;
             const QString cpf = r.texto(QStringLiteral("CPF"));
-            achado(QStringLiteral("Ordenadores"), QStringLiteral("Ordenadores"), QString(),
-                   erro.message().contains(QLatin1String("PRIMARY")) ? QStringLiteral("Registro já Existe no Banco")
-                                                                      : erro.message(),
-                   cpf, cpf, m_ctx.RegistroAtual);
+            achado(recusa.tabela, recusa.relacao, QString(), texto, cpf, cpf, m_ctx.RegistroAtual);
         }
     }
 
@@ -180,11 +322,18 @@ private:
             "JOIN CARGO C ON C.CARCODIGO = O.UOOCARGO "
             "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO "
             "LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
-        if (m_exercicioInteiro)
+        switch (m_regras.filtroOrdenadores) {
+        case FiltroOrdenadores::TocaPeriodo:
             sql += QStringLiteral("((O.UOOINICIO BETWEEN :DTI AND :DTF) OR (O.UOOINICIO <= :DTF AND O.UOOFINAL IS NULL) "
                                   "OR (O.UOOFINAL BETWEEN :DTI AND :DTF))");
-        else
+            break;
+        case FiltroOrdenadores::InicioAteFim:
             sql += QStringLiteral("O.UOOINICIO <= :DTF");
+            break;
+        case FiltroOrdenadores::Nenhum:
+            sql += QStringLiteral("1 = 1");
+            break;
+        }
         if (ordenadoresPorUnidade())
             sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
         sql += QStringLiteral(" ORDER BY O.UOOORGAO, O.UOOUNIDADE, O.UOOINICIO, O.UOOPESSOA");
@@ -199,14 +348,16 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("1"));
-            pessoa(q, m_exercicioInteiro, r);
+            pessoa(q, m_regras.enderecoOrdenadorCortado, r);
             const QDate inicio = q.value(QStringLiteral("UOOINICIO")).toDate();
             const QDate fim = q.value(QStringLiteral("UOOFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"),
-                     dataTexto(m_exercicioInteiro && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
-            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fim.isValid() && fim <= m_ctx.DataFinal ? fim : m_ctx.DataFinal));
+                     dataTexto(m_regras.inicioOrdenadorNoPeriodo && inicio < m_ctx.DataInicial ? m_ctx.DataInicial : inicio));
+            const bool fimDoTermo = fim.isValid() && (m_regras.fimOrdenadorRegistrado
+                                                      || (m_regras.fimOrdenadorDoTermo && fim <= m_ctx.DataFinal));
+            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fimDoTermo ? fim : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), q.text(QStringLiteral("CARDESCRICAO")));
-            r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")).left(100));
+            r.define(QStringLiteral("EMAIL"), corta(q.text(QStringLiteral("PESEMAIL")), m_regras.emailOrdenador));
             const QString pessoaCodigo = q.text(QStringLiteral("UOOPESSOA"));
             if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
                 achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
@@ -221,10 +372,7 @@ private:
             grava(r, true);
         }
         if (!algum)
-            achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("Ordenador"),
-                   QStringLiteral("Ordenadores de Unidades Orçamentárias Pertecentes a UG: %1 Não Informados")
-                       .arg(m_ctx.CodigoUG),
-                   QString(), QString(), 0);
+            semPessoas(m_regras.semOrdenadores);
     }
 
     void contadores()
@@ -238,9 +386,9 @@ private:
             "JOIN UND_ORC_UND_GES G ON G.UOGUNIDADEGESTORA = A.UGAUNIDADEGESTORA "
             "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
             "LEFT JOIN PESSOA P ON P.PESCOD = A.UGAPESSOA WHERE A.UGATIPO = 1");
-        if (!m_exercicioInteiro)
+        if (m_regras.contadoresIniciados)
             sql += QStringLiteral(" AND A.UGAINICIO <= :DTF");
-        if (porUnidade())
+        if (contadoresPorUnidade())
             sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
         sql += QStringLiteral(" ORDER BY A.UGAUNIDADEGESTORA, U.UNDCODORGAO, U.UNDCODIGO, A.UGAINICIO, A.UGACOD");
         platform::Query q = m_db.query(sql);
@@ -252,10 +400,14 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("2"));
-            pessoa(q, true, r);
+            pessoa(q, m_regras.enderecoContadorCortado, r);
             const QDate fim = q.value(QStringLiteral("UGAFINAL")).toDate();
-            r.define(QStringLiteral("DATA_INICIAL"), dataTexto(q.value(QStringLiteral("UGAINICIO")).toDate()));
-            r.define(QStringLiteral("DATA_FINAL"), dataTexto(fim.isValid() ? fim : m_ctx.DataFinal));
+            r.define(QStringLiteral("DATA_INICIAL"), dataTexto(m_regras.periodoContador
+                                                                   ? m_ctx.DataInicial
+                                                                   : q.value(QStringLiteral("UGAINICIO")).toDate()));
+            r.define(QStringLiteral("DATA_FINAL"),
+                     dataTexto(!m_regras.periodoContador && m_regras.fimContadorDoTermo && fim.isValid() ? fim
+                                                                                                     : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), QString());
             r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")));
             if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
@@ -265,9 +417,7 @@ private:
             grava(r, false);
         }
         if (!algum)
-            achado(QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("Contadores"),
-                   QStringLiteral("Informe os Contadores na tabela de Unidades Gestoras"), QString(),
-                   m_ctx.controles.situacao, 0);
+            semPessoas(m_regras.semContadores);
     }
 
     // 7.-8. The default CPFs: the last row of each kind by number.
@@ -302,8 +452,7 @@ private:
 
     ContextoEcontas &m_ctx;
     Database &m_db;
-    const bool m_anual;
-    const bool m_exercicioInteiro;
+    const RegrasResponsaveis m_regras;
     const QString m_periodo;
     platform::Query m_insere;
     QSet<QString> m_gravadas;

@@ -13,9 +13,26 @@ enum class VarianteResponsaveisEcontas {
     Anual,             // "OrdCont" of the annual balance: the exercise's people of every unit
     LeiOrcamentaria,   // the budget-law branch: the exercise's officers of every unit, the accountants of the
                        // run's unit (every unit when consolidated), under ComboBox1's code
+    // The layout of 2015-2017 (quadrimesters, 902, 903): the unit's officers
+    // whose term touches the period, from the later of its start and the
+    // period's first day to the earlier of its end and the last day; the
+    // unit's accountants over the period's dates; addresses and e-mail whole
+    // but the officer's e-mail (100); a refused officer logged as "Oredenador"
+    // (a duplicate key dropped).
+    Quadrimestre2015,
+    // Its budget law (901): every officer of any term from its start to the
+    // period's last day, every accountant from his start to that day; a
+    // refusal other than a key one logged under "REG010".
+    LeiOrcamentaria2015,
+    // The annual files before 2020 ("NBBalanco", "Balanco"): every officer's
+    // term as registered (an open one to the year's end) and every unit's
+    // accountants over the year, under "999"; one row per unit, person and
+    // start whatever the post, values cut to their columns, a refused row
+    // dropped; no finding for an empty selection, no gate and no defaults.
+    BalancoAntigo,
 };
 
 // Writes the rows, logs the findings, ends the run with the error report or
 // a message when a kind of person is missing, and leaves CpfOrdenadorPadrao
-// and CpfContadorPadrao set.
+// and CpfContadorPadrao set (BalancoAntigo: the rows and findings only).
 void ResponsaveisEcontas(ContextoEcontas &ctx, platform::Database &db, VarianteResponsaveisEcontas variante);

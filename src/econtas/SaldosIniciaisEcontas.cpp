@@ -182,9 +182,9 @@ PasseConstrutorEcontas contasBancarias()
 
 // The remains-to-pay pass of the remains builder with the opening's texts,
 // the run's period code, numbering and no lot.
-PasseConstrutorEcontas restos()
+PasseConstrutorEcontas restos(bool exercicioSeguinte = false)
 {
-    PasseConstrutorEcontas p = SaldosRestosPagarEcontas();
+    PasseConstrutorEcontas p = SaldosRestosPagarEcontas(exercicioSeguinte);
     p.ativo = {};
     p.legenda = QStringLiteral("100 Gerando Saldos Iniciais restos a pagar");
     p.totalRegistros = 100;
@@ -256,9 +256,21 @@ DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas()
     bancos.tabelaOrdenador = QStringLiteral("Saldos");
     bancos.relacaoOrdenador = QStringLiteral("Ordenador");
 
-    // Each row numbered after its advance, with the commitment's first source.
-    PasseConstrutorEcontas rp = restos();
+    PasseConstrutorEcontas rp = SaldosRestosQuadrimestreEcontas(false);
     rp.ativo = primeiroQuadrimestre;
+
+    DescricaoConstrutorEcontas d = descricao({plano, bancos, rp});
+    d.botao = QStringLiteral("NBSaldo");
+    d.periodoQuadrimestre = true;
+    return d;
+}
+
+PasseConstrutorEcontas SaldosBancariosIniciaisEcontas() { return contasBancarias(); }
+
+// Each row numbered after its advance, with the commitment's first source.
+PasseConstrutorEcontas SaldosRestosQuadrimestreEcontas(bool exercicioSeguinte)
+{
+    PasseConstrutorEcontas rp = restos(exercicioSeguinte);
     rp.numeracao = NumeracaoEcontas::AvancoPrimeiro;
     rp.sqlDocumentos.insert(rp.sqlDocumentos.indexOf(QStringLiteral(" FROM ")),
                             QStringLiteral(", (SELECT FIRST 1 F.RPFFONTE FROM RPEMPENHOFONTERECURSO F WHERE F.RPFEMPENHO = "
@@ -270,9 +282,5 @@ DescricaoConstrutorEcontas SaldosIniciaisAntigosEcontas()
              return AlinhaTexto(10, QStringLiteral("0"), texto(f, "FONTERESTOS").trimmed(), QStringLiteral("F"));
          })},
     });
-
-    DescricaoConstrutorEcontas d = descricao({plano, bancos, rp});
-    d.botao = QStringLiteral("NBSaldo");
-    d.periodoQuadrimestre = true;
-    return d;
+    return rp;
 }

@@ -93,7 +93,8 @@ TDirf::TDirf(platform::Database &db, TPrincipal *principal, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     montaControles();
-    setFixedSize(660, 460);
+    // The designed size, wider where the captions of a row need it.
+    setFixedSize(QSize(660, 460).expandedTo(minimumSizeHint()));
     platform::runHandler([this] { FormCreate(); });
 }
 

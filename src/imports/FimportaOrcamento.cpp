@@ -43,10 +43,11 @@ namespace {
 const QString MascaraMensal = QStringLiteral("*.orc;*.bas;*.DCD;*.DCR;*.LCO;*.CPF;*.BAL;*.CRD;*.OUT;*.OSE;*.CTR;*.PAT");
 const QString MascaraOrcamento = QStringLiteral("*.orc;*.bas");
 
-QLabel *rotulo(QWidget *pai, const QString &texto, int x, int y, int w = 120)
+// A caption as wide as its text, or w wide when given (texts set later).
+QLabel *rotulo(QWidget *pai, const QString &texto, int x, int y, int w = 0)
 {
     auto *l = new QLabel(texto, pai);
-    l->setGeometry(x, y, w, 18);
+    l->setGeometry(x, y, w > 0 ? w : l->sizeHint().width(), 18);
     return l;
 }
 
@@ -129,20 +130,19 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     setFixedSize(657, 408);
     setProperty("Tag", 0);
 
-    rotulo(this, QStringLiteral("Importação de Histórico de Competências Anteriores 2021"), 10, 4, 520);
-    rotulo(this, QStringLiteral("Importa o Orçamento a partir de Arquivos Básicos de Orçamento do SIM 2022"), 10, 22,
-           520);
+    rotulo(this, QStringLiteral("Importação de Histórico de Competências Anteriores 2021"), 10, 4);
+    rotulo(this, QStringLiteral("Importa o Orçamento a partir de Arquivos Básicos de Orçamento do SIM 2022"), 10, 22);
     Label1 = rotulo(this, QStringLiteral("Arquivo Importado"), 440, 4, 210);
     Label1->setObjectName(QStringLiteral("Label1"));
 
-    Label3 = rotulo(this, QStringLiteral("Mes/Ano"), 10, 46);
+    Label3 = rotulo(this, QStringLiteral("Mes/Ano"), 10, 46, 85);
     Label3->setObjectName(QStringLiteral("Label3"));
     MaskEdit1 = campo(this, "MaskEdit1", 10, 64, 80);
     MaskEdit1->setInputMask(QStringLiteral("99/9999;_"));
     rotulo(this, QStringLiteral("U.O.:"), 100, 46);
     MaskEdit2 = campo(this, "MaskEdit2", 100, 64, 60);
     MaskEdit2->setInputMask(QStringLiteral("99/99; "));
-    rotulo(this, QStringLiteral("U.O. Centralizadora da Arrecadação:"), 170, 46, 220);
+    rotulo(this, QStringLiteral("U.O. Centralizadora da Arrecadação:"), 170, 46);
     MaskEdit3 = campo(this, "MaskEdit3", 170, 64, 60);
     MaskEdit3->setInputMask(QStringLiteral("99/99;_"));
     CheckBox1 = new QCheckBox(QStringLiteral("Inserir dados no Banco Varneo?"), this);
@@ -166,7 +166,7 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     DirectoryListBox1->setEnabled(false);
     BotaoPasta = new QToolButton(this);
     BotaoPasta->setText(QStringLiteral("..."));
-    BotaoPasta->setGeometry(294, 192, 24, 22);
+    BotaoPasta->setGeometry(292, 192, 28, 22);
     Label4 = rotulo(this, QString(), 10, 216, 310);
     Label4->setObjectName(QStringLiteral("Label4"));
     FileListBox1 = new QListWidget(this);

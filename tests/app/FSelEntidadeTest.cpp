@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/UserAccess.h"
+#include "GerenciadorJanelasTeste.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -321,4 +324,46 @@ TEST(AmbienteDemo, TheDemoDatabaseTakesAdmWithTheDemoSetting)
     EXPECT_EQ(dialogo.SituacaoLogin, 1);
     EXPECT_EQ(principal.NomeEntidade, QStringLiteral("PREFEITURA MUNICIPAL DE SERRA AZUL DO NORTE"));
     principal.SQLConnection1.close();
+}
+
+// Under a real window manager (tests/app/janelas-openbox.sh): the "data
+// inválida" box of a period left with a click on the password opens over the
+// login, not at a corner of the screen.
+TEST_F(TSelEntidadeTest, UnderAWindowManagerTheInvalidPeriodBoxOpensOverTheLogin)
+{
+    if (!testing_support::gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    platform::setPromptService(nullptr);   // the real message box
+    m_principal->showMaximized();
+    ASSERT_TRUE(testing_support::aguarda([&] { return testing_support::gerenciada(*m_principal); }));
+    TSelEntidade dialogo(*m_principal);
+    dialogo.show();
+    ASSERT_TRUE(testing_support::aguarda([&] {
+        return testing_support::gerenciada(dialogo) && QApplication::activeWindow() == &dialogo;
+    }));
+    dialogo.edtPeriodo->setFocus();
+    dialogo.edtPeriodo->setText(QStringLiteral("13/2026"));
+    QRect caixa, login;
+    QString texto;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !testing_support::gerenciada(*box))
+            return;
+        vigia.stop();
+        QApplication::processEvents();
+        caixa = box->frameGeometry();
+        login = dialogo.frameGeometry();
+        texto = box->text();
+        box->close();
+    });
+    vigia.start();
+    testing_support::clicaEm(*dialogo.edtSenha, dialogo.edtSenha->rect().center());
+    ASSERT_TRUE(testing_support::aguarda([&] { return !texto.isEmpty(); }));
+    EXPECT_EQ(texto, QStringLiteral("data inválida"));
+    EXPECT_TRUE(login.contains(caixa.center()))
+        << caixa.x() << "," << caixa.y() << " " << caixa.width() << "x" << caixa.height() << " over " << login.x()
+        << "," << login.y() << " " << login.width() << "x" << login.height();
+    platform::setPromptService(&m_prompt);
 }

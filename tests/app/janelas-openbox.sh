@@ -32,5 +32,5 @@ corre() {
     "$build/tests/$1" --gtest_filter="$2" --gtest_brief=0 | tee "$work/out"
     grep -q "^\[  PASSED  \] $3 test" "$work/out" && ! grep -q '^\[  SKIPPED \]' "$work/out"
 }
-corre app_tests 'MenuPrincipal.UnderAWindowManager*' 2
+corre app_tests 'MenuPrincipal.UnderAWindowManager*:TSelEntidadeTest.UnderAWindowManager*' 3
 corre demo_tests 'GeradorMesSim.UnderAWindowManager*' 2

@@ -4,13 +4,18 @@
 // prepared INSERT per staged row, every column bound, in one transaction),
 // then the whole "Gera 2018" run of the month, consolidated, with each
 // routine's time, and the annual run of 2021. Run by scripts/bench-econtas.sh;
-// "bench_econtas N builder..." measures only the builders named.
+// "bench_econtas N builder..." measures only the builders named;
+// "bench_econtas N --quadrimestre" the first quadrimester of 2016 ("Gera 2015")
+// over a March 2016 of N documents.
 #include "BenchPiso.h"
+#include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/BalancoEcontas.h"
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"
+#include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
+#include "econtas/ModeloEcontas.h"
 #include "econtas/SaldosEcontas.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
@@ -34,18 +39,61 @@ namespace {
 using bench::picoMemoriaKb;
 
 
+// The old plan's events of the month: for each element, its group and each
+// sub-element's account one event of one item on two accounts of the plan,
+// under the texts the commitment, cancellation and liquidation builders seek.
+void eventosPlanoAntigo(platform::Database &db)
+{
+    platform::inTransaction(db, [&] {
+        for (const auto &[codigo, conta] : {std::pair{900001, "111111111110000"}, std::pair{900002, "222222222220000"}})
+            db.exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
+                                   "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA) VALUES (:C, :K, 'Plano antigo', 'O', 'N', "
+                                   "'A', 7, ' ', 'D', 'N')"),
+                    {{QStringLiteral("C"), codigo}, {QStringLiteral("K"), QString::fromLatin1(conta)}});
+        auto evento = db.query(QStringLiteral(
+            "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO, COD_CODIGO2) VALUES (:E, :T, :C, :C2)"));
+        auto item = db.query(QStringLiteral("INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, "
+                                            "COD_PCONTAS_D, COD_PCONTAS_C) VALUES (:E, '5001', '50011', '11111111111', "
+                                            "'22222222222')"));
+        int n = 900000;
+        const auto insere = [&](const char *texto, const char *codigos, bool segundo) {
+            auto s = db.query(QString::fromLatin1(codigos));
+            s.exec();
+            while (s.next()) {
+                evento.bind(QStringLiteral("E"), ++n)
+                    .bind(QStringLiteral("T"), QString::fromLatin1(texto))
+                    .bind(QStringLiteral("C"), segundo ? QVariant() : s.value(0))
+                    .bind(QStringLiteral("C2"), segundo ? s.value(0) : QVariant())
+                    .exec();
+                item.bind(QStringLiteral("E"), n).exec();
+            }
+        };
+        const char *grupos = "SELECT DISTINCT SUBSTRING(DOTELEMENTO FROM 1 FOR 1) || '00000' FROM DOTACOES";
+        const char *elementos = "SELECT DISTINCT SUBSTRING(DOTELEMENTO FROM 1 FOR 6) FROM DOTACOES";
+        for (const char *texto : {"DESPESA EMPENHADA ORCAMENTARIO - TOTAL", "DESPESA ANULADA ORCAMENTARIO - TOTAL",
+                                  "DESPESA LIQUIDADA ORCAMENTARIO - TOTAL"})
+            insere(texto, grupos, false);
+        insere("DESPESA LIQUIDADA ORCAMENTARIO - TOTAL", elementos, false);
+        insere("DESPESA LIQUIDADA ORCAMENTARIO - TOTAL", elementos, true);
+        insere("DESPESA LIQUIDADA ORCAMENTARIO - TOTAL",
+               "SELECT DISTINCT SUBSTRING(LISPLANOCONTAS FROM 2 FOR 10) FROM LIQUIDACAOSUBELEMENTO", true);
+    });
+}
+
 // The month: a March 2021 of N documents made by the month generator (with
-// the e-Contas registries), in a process of its own so that the peak memory
-// is the run's.
-int geraMes(int n, const QString &arquivo)
+// the e-Contas registries and the old plan's events), in a process of its
+// own so that the peak memory is the run's.
+int geraMes(int n, const QString &arquivo, int exercicio)
 {
     platform::Database db(QStringLiteral("bench_econtas_gera"));
     GeradorMesSim g;
     g.documentos = n;
-    g.exercicio = 2021;
+    g.exercicio = exercicio;
     g.mes = 3;
-    schema::createDatabase(db, arquivo, schema::Content::WithDemoData,
-                           [&](platform::Database &banco) { GeraMesSim(banco, g); });
+    schema::createDatabase(db, arquivo, schema::Content::WithDemoData, [&](platform::Database &banco) {
+        GeraMesSim(banco, g);
+        eventosPlanoAntigo(banco);
+    });
     return 0;
 }
 
@@ -138,10 +186,56 @@ const std::vector<std::pair<QString, int>> &ConstrutoresMedidos()
         {QStringLiteral("nbrp"), 3},    {QStringLiteral("liq2015"), 5},   {QStringLiteral("emp2015"), 3},
         {QStringLiteral("odesp2015"), 3}, {QStringLiteral("rec2015"), 5}, {QStringLiteral("arec2015"), 5},
         {QStringLiteral("pg2015"), 1},  {QStringLiteral("rex2018"), 3},   {QStringLiteral("pEX2018"), 3},
+        // The layout on the public-sector plan: no referential row ties a generated revenue code to an
+        // event (no revenue row), and no generated appropriation carries the project number commitments join by.
+        {QStringLiteral("NBrec"), 0},   {QStringLiteral("NBEmp"), 2},     {QStringLiteral("NBLiq"), 2},
+        {QStringLiteral("NBOdesp"), 2}, {QStringLiteral("nbpag"), 1},
         {QStringLiteral("NbaRP"), 4},   {QStringLiteral("NBREX"), 2},     {QStringLiteral("NBpEX"), 2},
+        // The old plan's payments (a pair per item of the element's paid-expense event), fixed rows, transfers.
+        {QStringLiteral("B100PG"), 2},  {QStringLiteral("B100aPG"), 2},   {QStringLiteral("B100RP"), 4},
+        {QStringLiteral("B100REX"), 4}, {QStringLiteral("B100PEX"), 4},   {QStringLiteral("B100TB"), 2},
+        // The old plan's revenue, budget and credits, on the events planoAntigo gives them.
+        {QStringLiteral("B100REC"), 2}, {QStringLiteral("B100aREC"), 2}, {QStringLiteral("B100ORC"), 2},
+        {QStringLiteral("B100orec"), 2}, {QStringLiteral("B100AC"), 2},
         // No generated revenue nature has an event of the registry: its annulments give no row.
-        {QStringLiteral("NBaREC"), 0}};
+        {QStringLiteral("NBaREC"), 0},
+        // The old plan: a pair per look-up with an item.
+        {QStringLiteral("B100EMP"), 2}, {QStringLiteral("R100CEMP"), 2}, {QStringLiteral("B100LQ"), 6},
+        {QStringLiteral("B100aLQ"), 4}};
     return construtores;
+}
+
+// The old plan's paid-expense events of the month: one of one item per
+// group of two digits of the appropriations' elements, and the commitments'
+// natures; the bank and extra-budget accounts on plan accounts, and the
+// accounts of the payments' rows in the old plan.
+void eventosPagamentoPlanoAntigo(platform::Database &db)
+{
+    platform::inTransaction(db, [&] {
+        db.exec(QStringLiteral("UPDATE CONTA SET CONCONTAPLANO = '111120100000001'"));
+        db.exec(QStringLiteral("UPDATE CONTAS_EXTRAORC SET CEOCONTAPLANOECONTAS = '212110100000000'"));
+        int plano = 800000;
+        for (const char *conta : {"195820200000000", "295200000000000", "212160101000000", "293200000000000",
+                                  "193290200000000", "212110100000000", "111120100000001", "111120102000000"})
+            db.exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
+                                   "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA) VALUES (:C, :K, 'Plano antigo', 'F', 'N', "
+                                   "'A', 7, ' ', 'D', 'N')"),
+                    {{QStringLiteral("C"), ++plano}, {QStringLiteral("K"), QString::fromLatin1(conta)}});
+        auto s = db.query(QStringLiteral(
+            "SELECT DISTINCT SUBSTRING(DOTELEMENTO FROM 1 FOR 2) || '0000' FROM DOTACOES UNION "
+            "SELECT DISTINCT SUBSTRING(RPENATUREZA FROM 1 FOR 2) || '0000' FROM RPEMPENHO"));
+        s.exec();
+        auto evento = db.query(QStringLiteral(
+            "INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO) VALUES (:E, 'DESPESA PAGA - ORCAMENTARIA', :C)"));
+        auto item = db.query(QStringLiteral("INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, "
+                                            "COD_PCONTAS_D, COD_PCONTAS_C) VALUES (:E, '5201', '25100', '21211010000', "
+                                            "'11112010000')"));
+        int n = 800000;
+        while (s.next()) {
+            evento.bind(QStringLiteral("E"), ++n).bind(QStringLiteral("C"), s.value(0)).exec();
+            item.bind(QStringLiteral("E"), n).exec();
+        }
+    });
 }
 
 ContextoEcontas contextoMarco();
@@ -152,6 +246,7 @@ ContextoEcontas contextoMarco();
 double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas,
                       const ContextoEcontas &ctx = contextoMarco())
 {
+    const QString exercicio = QString::number(ctx.controles.exercicio);
     const QString inicio = ctx.DataInicial.toString(Qt::ISODate);
     const QString fim = ctx.DataFinal.toString(Qt::ISODate);
     double segundos = 0;
@@ -169,12 +264,13 @@ double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &
         const auto doPeriodo = [&](QString sql) {
             sql.replace(QStringLiteral(":DTI"), QLatin1Char('\'') + inicio + QLatin1Char('\''));
             sql.replace(QStringLiteral(":DTF"), QLatin1Char('\'') + fim + QLatin1Char('\''));
-            sql.replace(QStringLiteral(":EXERCICIO"), QStringLiteral("2021"));
+            sql.replace(QStringLiteral(":EXERCICIO"), exercicio);
             return sql;
         };
         const QString selecao = doPeriodo(p.sqlDocumentos + unidade + p.ordemDocumentos);
-        const QString contagem =
-            p.totalRegistros > 0 || p.sqlContagem.isEmpty() ? QString() : doPeriodo(p.sqlContagem + unidade);
+        const QString contagem = p.totalRegistros > 0 || p.sqlContagem.isEmpty() || p.semContagem
+                                     ? QString()
+                                     : doPeriodo(p.sqlContagem + (p.contagemSemUnidade ? QString() : unidade));
         int doPasse = 0;
         segundos += piso(db, selecao, linhasPorDocumento, doPasse, contagem);
         linhas += doPasse;
@@ -201,6 +297,88 @@ ContextoEcontas contextoMarco()
     return ctx;
 }
 
+// A builder of the old plan runs in the first four-month period of an
+// exercise before 2015, over the generated month.
+bool doPlanoAntigo(const DescricaoConstrutorEcontas &d) { return d.colunas100 == ColunasLinha100AntigoEcontas(); }
+
+ContextoEcontas contextoDe(const DescricaoConstrutorEcontas &d)
+{
+    ContextoEcontas ctx = contextoMarco();
+    if (doPlanoAntigo(d)) {
+        ctx.controles.exercicio = 2014;
+        ctx.controles.nbcasp = false;
+        ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    }
+    return ctx;
+}
+
+// The old plan's events for the generated month: one item for every revenue
+// classification, expense element group and additional credit's kind and
+// key; the month's reallocations, which no old-plan credit has, left out.
+void planoAntigo(platform::Database &db)
+{
+    platform::inTransaction(db, [&] {
+        db.exec(QStringLiteral("DELETE FROM CREDITOADICIONALDETALHE WHERE CADTIPO = 'W'"));
+        auto evento = db.query(QStringLiteral("INSERT INTO C_EVENTO (COD_EVENTO, TEL_EVENTO, COD_CODIGO, COD_CODIGO2) "
+                                              "VALUES (:N, :T, :C, :C2)"));
+        auto item = db.query(QStringLiteral("INSERT INTO C_EVENTO_ITE (COD_EVENTO, COD_EVENTO_TCE, COD_HISTORICO, "
+                                            "COD_PCONTAS_D, COD_PCONTAS_C) VALUES (:N, '1000', '10000', "
+                                            "'111120100000000', '411120200000000')"));
+        int n = 100;
+        const auto insere = [&](const QString &texto, const QVariant &codigo, const QVariant &codigo2) {
+            evento.bind(QStringLiteral("N"), ++n).bind(QStringLiteral("T"), texto).bind(QStringLiteral("C"), codigo)
+                .bind(QStringLiteral("C2"), codigo2).exec();
+            item.bind(QStringLiteral("N"), n).exec();
+        };
+        const auto distintos = [&](const QString &sql) {
+            QStringList r;
+            auto q = db.query(sql);
+            q.exec();
+            while (q.next())
+                r << q.value(0).toString();
+            return r;
+        };
+        for (const QString &c : distintos(QStringLiteral("SELECT DISTINCT LEFT(REOCLASSIFICACAO, 10) FROM RECEITA_ORC")))
+            insere(QStringLiteral("ARRECADACAO DA RECEITA"), c, QVariant());
+        const QStringList grupos =
+            distintos(QStringLiteral("SELECT DISTINCT LEFT(DOTELEMENTO, 1) || '00000' FROM DOTACOES"));
+        for (const QString &g : grupos)
+            insere(QStringLiteral("DESPESA FIXADA"), g, QVariant());
+        for (const auto &[texto, sigla] : {std::pair{"CREDITOS SUPLEMENTARES", "SUPL"},
+                                           std::pair{"CREDITOS EXTRAORDINARIOS", "EXTR"},
+                                           std::pair{"CREDITOS ESPECIAIS", "ESP"}})
+            for (const char *recurso : {"NORM", "OPER", "SUPER", "EXC", ""})
+                for (const QString &g : grupos)
+                    insere(QString::fromLatin1(texto),
+                           *recurso ? QStringLiteral("ADICIONAR - %1 - %2").arg(QLatin1String(sigla), QLatin1String(recurso))
+                                    : QStringLiteral("ANULAR"),
+                           g);
+    });
+}
+
+// What ended a run: its most frequent findings.
+void mostraAchados(platform::Database &db)
+{
+    auto e = db.query(QStringLiteral("SELECT FIRST 8 TABELA, RELACAO, ERRO, COUNT(*) AS N FROM SIM_ERROS "
+                                     "GROUP BY TABELA, RELACAO, ERRO ORDER BY 4 DESC"));
+    e.exec();
+    while (e.next())
+        std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
+                    qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
+}
+
+// Every registered routine adds its time under its name.
+void cronometraRotinas(std::map<QString, double> &tempos)
+{
+    for (auto &[nome, rotina] : RotinasEcontas())
+        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
+            QElapsedTimer relogio;
+            relogio.start();
+            r(c, d);
+            tempos[nome] += relogio.nsecsElapsed() / 1e9;
+        };
+}
+
 // The whole "Gera 2018" run of the month with the builders and balance
 // routines built so far (the other routines of its order registered as doing
 // nothing), each routine's time; its floor: the builders' floors and the
@@ -216,16 +394,14 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     for (const QString &b : BotoesGera2018(2021, QStringLiteral("103")) + QStringList{QStringLiteral("AtzRef090")})
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
-    for (auto &[nome, rotina] : RotinasEcontas())
-        rotina = [nome = nome, r = rotina, &tempos](ContextoEcontas &c, platform::Database &d) {
-            QElapsedTimer relogio;
-            relogio.start();
-            r(c, d);
-            tempos[nome] += relogio.nsecsElapsed() / 1e9;
-        };
+    cronometraRotinas(tempos);
     double piso = 0;
     int linhasPiso = 0;
+    // Only the builders the run clicks: the older layouts' are measured alone.
+    const QStringList clicados = BotoesGera2018(2021, QStringLiteral("103"));
     for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!clicados.contains(botao))
+            continue;
         int linhas = 0;
         piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas);
         linhasPiso += linhas;
@@ -261,15 +437,8 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
     const double tempo = relogio.nsecsElapsed() / 1e9;
     const long memoria = picoMemoriaKb();
     std::printf("  achados: %d\n", db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt());
-    if (!terminou) {
-        // What ended the run: its most frequent findings.
-        auto e = db.query(QStringLiteral("SELECT FIRST 8 TABELA, RELACAO, ERRO, COUNT(*) AS N FROM SIM_ERROS "
-                                         "GROUP BY TABELA, RELACAO, ERRO ORDER BY 4 DESC"));
-        e.exec();
-        while (e.next())
-            std::printf("  achado %6d  %s | %s | %s\n", int(e.value(3).toInt()), qPrintable(e.value(0).toString().trimmed()),
-                        qPrintable(e.value(1).toString().trimmed()), qPrintable(e.value(2).toString().trimmed()));
-    }
+    if (!terminou)
+        mostraAchados(db);
 
     // The writer's floor: the staged rows in the file's order, as lines.
     piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
@@ -334,6 +503,92 @@ void balancoAnual(platform::Database &db, const QString &pastaBase, int n)
     }
 }
 
+// The annual file before 2020 ("NBBalanco") over the annual run's rows staged
+// again as the three quadrimesters of 2019; its floor: those rows read in the
+// file's order and written as lines.
+void balancoAntigo(platform::Database &db, const QString &pastaBase, int n)
+{
+    const QString pasta = pastaBase + QStringLiteral("/anual2019");
+    QDir().mkpath(pasta);
+    RegistraBalancoAntigoEcontas();
+    QStringList colunas;
+    for (const ColunaEcontas &c : TabelaEcontasDe(QStringLiteral("REG100")).colunas)
+        colunas << c.nome;
+    db.exec(QStringLiteral("UPDATE REG100 SET REG000 = '401'"));
+    for (const char *periodo : {"402", "403"})
+        db.exec(QStringLiteral("INSERT INTO REG100 (%1) SELECT %2 FROM REG100 WHERE REG000 = '401'")
+                    .arg(colunas.join(QLatin1Char(',')),
+                         colunas.join(QLatin1Char(','))
+                             .replace(QStringLiteral("REG000"), QStringLiteral("'%1'").arg(QLatin1String(periodo)))));
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.exercicio = 2019;
+    ctx.controles.periodoQuadrimestre = QStringLiteral("999 Balanço Geral");
+    ctx.controles.pasta = pasta;
+    ctx.NomeEntidadeAtual = QStringLiteral("ENTIDADE");
+    LimpaErrosEcontas(db);
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("NBBalanco"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    const double piso = pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE NOT (REG000 <> '401' AND "
+                                                       "COD_HISTORICO_PADRAO = '31000') ORDER BY REG000, SEQUENCIAL, UG"),
+                                    pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "NBBalanco", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+}
+
+// The first quadrimester of 2016 ("Gera 2015") over the generated March 2016:
+// the unit's header records, every builder of its order consolidated, the
+// balancing entry, the file; its floor: the builders' floors over the
+// quadrimester and the staged rows read in the file's order and written as
+// lines.
+void quadrimestre2016(platform::Database &db, const QString &pastaBase, int n)
+{
+    const QString pasta = pastaBase + QStringLiteral("/quadrimestre");
+    QDir().mkpath(pasta);
+    std::map<QString, double> tempos;
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGera2015Econtas();
+    for (const QString &b : BotoesGera2015(2016, QStringLiteral("401")))
+        if (!RotinasEcontas().count(b))
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+    cronometraRotinas(tempos);
+    ContextoEcontas ctx = contextoMarco();
+    ctx.controles.exercicio = 2016;
+    ctx.controles.periodoQuadrimestre = QStringLiteral("401 Primeiro Quadrimestre");
+    ctx.controles.dataInicio = QStringLiteral("01/01/2016");
+    ctx.controles.dataFim = QStringLiteral("30/04/2016");
+    ctx.controles.dataGeracao = QStringLiteral("05/05/2016");
+    ctx.controles.pasta = pasta;
+    ctx.DataInicial = QDate(2016, 1, 1);
+    ctx.DataFinal = QDate(2016, 4, 30);
+    double piso = 0;
+    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+        if (!BotoesGera2015(2016, QStringLiteral("401")).contains(botao))
+            continue;
+        int linhas = 0;
+        piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas, ctx);
+    }
+    // The revenue natures linked to the court's codes, as the layout from 2018 links them.
+    db.exec(QStringLiteral("UPDATE NATUREZARECEITA SET NATCOD_TCMPA = UDF_COPY(NATCOD, 1, 10) "
+                           "WHERE NATCOD_TCMPA IS NULL OR NATCOD_TCMPA = ''"));
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2015"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '401' ORDER BY SEQUENCIAL"), pasta);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera 2015", n, int(ctx.LinhasArquivo.size()), tempo, piso,
+                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    for (const auto &[nome, segundos] : tempos)
+        if (segundos >= 0.005)
+            std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
+    if (!terminou)
+        mostraAchados(db);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -342,20 +597,24 @@ int main(int argc, char **argv)
     CaixasContadas caixas;
     platform::setPromptService(&caixas);
     const QStringList args = app.arguments();
-    if (args.size() > 3 && args[1] == QLatin1String("--gera"))
-        return geraMes(args[2].toInt(), args[3]);
+    if (args.size() > 4 && args[1] == QLatin1String("--gera"))
+        return geraMes(args[2].toInt(), args[3], args[4].toInt());
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
     // Further arguments name the builders to measure (all, the whole run and the
     // annual run without them); "--anual" after N: the annual run alone.
     const QStringList escolhidos = args.mid(2);
     const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
+    const bool quadrimestre = escolhidos == QStringList{QStringLiteral("--quadrimestre")};
+    const int exercicio = quadrimestre ? 2016 : 2021;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
     const QString arquivo = QDir(dir.path()).filePath(QStringLiteral("MES.FDB"));
     QElapsedTimer geracao;
     geracao.start();
-    if (QProcess::execute(app.applicationFilePath(), {QStringLiteral("--gera"), QString::number(n), arquivo}) != 0) {
+    if (QProcess::execute(app.applicationFilePath(),
+                          {QStringLiteral("--gera"), QString::number(n), arquivo, QString::number(exercicio)})
+        != 0) {
         std::fprintf(stderr, "a geração do mês falhou\n");
         return 1;
     }
@@ -364,15 +623,25 @@ int main(int argc, char **argv)
     s.database = arquivo;
     s.userName = QStringLiteral("SYSDBA");
     db.configure(s);
-    std::printf("mês de março de 2021 com %d documentos gerado em %.1f s: %d anulações de empenho, %d de liquidação\n", n,
-                geracao.nsecsElapsed() / 1e9,
-                db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt(),
-                db.scalar(QStringLiteral("SELECT COUNT(*) FROM LIQUIDACAOANULACAO WHERE LQADATA BETWEEN '2021-03-01' AND '2021-03-31'")).toInt());
+    eventosPagamentoPlanoAntigo(db);
+    const platform::Params marco{{QStringLiteral("I"), QDate(exercicio, 3, 1)}, {QStringLiteral("F"), QDate(exercicio, 3, 31)}};
+    std::printf("mês de março de %d com %d documentos gerado em %.1f s: %d anulações de empenho, %d de liquidação\n",
+                exercicio, n, geracao.nsecsElapsed() / 1e9,
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN :I AND :F"), marco).toInt(),
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM LIQUIDACAOANULACAO WHERE LQADATA BETWEEN :I AND :F"), marco)
+                    .toInt());
 
+    planoAntigo(db);
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
-    if (soAnual) {
-        balancoAnual(db, dir.path(), n);
+    if (soAnual || quadrimestre) {
+        if (soAnual) {
+            balancoAnual(db, dir.path(), n);
+            balancoAntigo(db, dir.path(), n);
+        } else {
+            quadrimestre2016(db, dir.path(), n);
+        }
+        std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
         platform::setPromptService(nullptr);
         return 0;
     }
@@ -381,9 +650,9 @@ int main(int argc, char **argv)
             continue;
         const DescricaoConstrutorEcontas &d = ConstrutorEcontas(botao);
         int linhasPiso = 0;
-        const double tempoPiso = pisoConstrutor(db, d, linhasPorDocumento, linhasPiso);
+        const double tempoPiso = pisoConstrutor(db, d, linhasPorDocumento, linhasPiso, contextoDe(d));
 
-        ContextoEcontas ctx = contextoMarco();
+        ContextoEcontas ctx = contextoDe(d);
         QElapsedTimer relogio;
         relogio.start();
         ExecutaConstrutorEcontas(d, ctx, db);
@@ -398,6 +667,7 @@ int main(int argc, char **argv)
     if (escolhidos.isEmpty()) {
         geracaoCompleta(db, dir.path(), n);
         balancoAnual(db, dir.path(), n);
+        balancoAntigo(db, dir.path(), n);
     }
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);

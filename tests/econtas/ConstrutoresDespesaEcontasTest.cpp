@@ -61,13 +61,6 @@ struct Despesa : LancamentosEcontasTeste {
         db().exec(QStringLiteral("UPDATE LIQUIDACAO SET LIQDATA = :D"), {{QStringLiteral("D"), QDate(ano, 3, 2)}});
     }
 
-    void subElemento(const QString &conta, double valor, int liquidacao = 7)
-    {
-        db().exec(QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
-                                 "VALUES (:L, :C, :V)"),
-                  {{QStringLiteral("L"), liquidacao}, {QStringLiteral("C"), conta}, {QStringLiteral("V"), valor}});
-    }
-
     void limpa()
     {
         db().exec(QStringLiteral("DELETE FROM REG100"));

@@ -5,6 +5,9 @@
 #include "AmbienteEcontas.h"
 
 #include "econtas/LancamentosEcontas.h"
+#include "platform/AnsiText.h"
+
+#include <QTemporaryDir>
 
 struct LancamentosEcontasTeste : ::testing::Test {
     AmbienteEcontas amb;
@@ -43,6 +46,42 @@ struct LancamentosEcontasTeste : ::testing::Test {
         c.CpfContadorPadrao = QStringLiteral("88888888888");
     }
 
+    // Managing units 1 and 2 with a budget unit each: "02" "01" of court code
+    // 3 and "03" "01" of 4.
+    void duasUnidades()
+    {
+        amb.unidade(1, QStringLiteral("Prefeitura"));
+        amb.unidade(2, QStringLiteral("Fundo"));
+        db().runScript(QStringLiteral(
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA, UNDUNIFICADO) "
+            "VALUES ('02', '01', 'Gabinete', '1', '3', '0201');"
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDTIPOADM, UNDCODORGAOTCMPA, UNDUNIFICADO) "
+            "VALUES ('03', '01', 'Fundo', '2', '4', '0301');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (2, '03', '01');"));
+    }
+
+    // An account of the old plan of accounts.
+    void contaPlanoAntigo(int codigo, const QString &conta)
+    {
+        db().exec(QStringLiteral("INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, "
+                                 "PLCNIVEL, PLCFUNCAO, PLCNATUREZA, PLCEXTRA) "
+                                 "VALUES (:C, :CONTA, 'Conta', 'F', 'N', 'A', 7, ' ', 'D', 'N')"),
+                  {{QStringLiteral("C"), codigo}, {QStringLiteral("CONTA"), conta}});
+    }
+
+    // The run's four-month period of an exercise before 2015, by its item.
+    void quadrimestre(int ano, const QString &item)
+    {
+        ContextoEcontas &c = amb.ctx;
+        c.controles.exercicio = ano;
+        c.controles.nbcasp = false;
+        c.controles.periodoQuadrimestre = item;
+        const int inicio = item.startsWith(QLatin1String("401")) ? 1 : item.startsWith(QLatin1String("402")) ? 5 : 9;
+        c.DataInicial = QDate(ano, inicio, 1);
+        c.DataFinal = QDate(ano, inicio + 3, 1).addMonths(1).addDays(-1);
+    }
+
     // The run's exercise with March of it as the period.
     void periodo(int ano)
     {
@@ -52,6 +91,32 @@ struct LancamentosEcontasTeste : ::testing::Test {
         c.DataInicial = QDate(ano, 3, 1);
         c.DataFinal = QDate(ano, 3, 31);
     }
+
+    // The staged rows of the old plan's 70 columns by number, each value
+    // without its column's trailing blanks and joined by "|", as the bytes of
+    // a windows-1252 file with CRLF.
+    QByteArray linhasCompletas()
+    {
+        const QStringList &nomes = ColunasLinha100AntigoEcontas();
+        QStringList linhas;
+        platform::Query q = db().query(QStringLiteral("SELECT %1 FROM REG100 ORDER BY SEQUENCIAL").arg(nomes.join(u',')));
+        q.exec();
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < nomes.size(); ++i) {
+                QString v = q.value(i).toString();
+                while (v.endsWith(u' '))
+                    v.chop(1);
+                valores << v;
+            }
+            linhas << valores.join(u'|');
+        }
+        const QString arquivo = pasta.filePath(QStringLiteral("linhas.txt"));
+        platform::writeAnsiFile(arquivo, platform::AnsiLines(linhas));
+        return testing_support::readAll(arquivo);
+    }
+
+    QTemporaryDir pasta;
 
     bool executa(const DescricaoConstrutorEcontas &d)
     {
@@ -88,4 +153,12 @@ struct LancamentosEcontasTeste : ::testing::Test {
     }
 
     QStringList achados() { return amb.achadosLancamento(); }
+
+    // A sub-element of a liquidation (7 unless given) on a plan account.
+    void subElemento(const QString &conta, double valor, int liquidacao = 7)
+    {
+        db().exec(QStringLiteral("INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) "
+                                 "VALUES (:L, :C, :V)"),
+                  {{QStringLiteral("L"), liquidacao}, {QStringLiteral("C"), conta}, {QStringLiteral("V"), valor}});
+    }
 };

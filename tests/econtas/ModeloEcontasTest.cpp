@@ -159,6 +159,51 @@ TEST(ModeloEcontas, Cabecalho2021)
                                                {139, QStringLiteral("05105127000109")}}));
 }
 
+namespace {
+
+// A staged row and where each of its values stands in the line (0: not in it).
+struct ColunaPosta {
+    const char *coluna;
+    int posicao;
+    QString valor;
+};
+
+RegistroEcontas registroDe(const std::vector<ColunaPosta> &colunas)
+{
+    RegistroEcontas r;
+    for (const ColunaPosta &c : colunas)
+        r.define(QString::fromLatin1(c.coluna), c.valor);
+    return r;
+}
+
+std::map<int, QString> posicoesDe(const std::vector<ColunaPosta> &colunas)
+{
+    std::map<int, QString> m;
+    for (const ColunaPosta &c : colunas)
+        if (c.posicao > 0)
+            m[c.posicao] = c.valor;
+    return m;
+}
+
+}
+
+TEST(ModeloEcontas, CabecalhoDosLeiautesAntigos)
+{
+    // The declaration code and CNPJ stored are not part of the line.
+    const std::vector<ColunaPosta> cabecalho = {
+        {"TIPOREGISTRO", 1, QStringLiteral("000")},        {"SEQUENCIAL", 4, QStringLiteral("0000000001")},
+        {"BRANCO1", 14, QStringLiteral(" ")},              {"EXERCICIO", 15, QStringLiteral("2016")},
+        {"CODIGO_MUNICIPIO", 19, QStringLiteral("150140")}, {"ESFERA_PODER", 25, QStringLiteral("1")},
+        {"BRANCO2", 26, QStringLiteral(" ")},              {"VERSAO_LAYOUT", 79, QStringLiteral("BAL201600")},
+        {"TIPO_DECLARACAO", 88, QStringLiteral("999")},    {"DATA_GERACAO", 91, QStringLiteral("15012017")},
+        {"COD_ULTIMA_DECLARACAO", 99, QStringLiteral("00000000000000000000")},
+        {"USO_ORGAO", 119, QStringLiteral(" ")},           {"BRANCO3", 133, QStringLiteral(" ")},
+        {"FINAL", 1200, QStringLiteral("*")},
+        {"COD_ESTA_DECLARACAO", 0, QStringLiteral("99999999999999999999")},
+        {"CNPJ", 0, QStringLiteral("05105127000109")}};
+    EXPECT_EQ(ComporLinha(PerfilLinha000Antigo(), registroDe(cabecalho), {}), linhaEsperada(posicoesDe(cabecalho)));
+}
+
 TEST(ModeloEcontas, Saldo080Numerado)
 {
     const RegistroEcontas r{{QStringLiteral("TIPOREGISTRO"), QStringLiteral("080")},
@@ -259,6 +304,118 @@ TEST(ModeloEcontas, Lancamento100PorExercicioEVariante)
         const RegistroEcontas r = linha100(QStringLiteral("52211010000"), c.fonte, c.classe, rotulo);
         EXPECT_EQ(MontaLinha100(r, 9, 4, c.variante, c.exercicio), linhaEsperada(campos));
     }
+}
+
+
+TEST(ModeloEcontas, Responsavel010EFonte020DosLeiautesAntigos)
+{
+    const std::vector<ColunaPosta> ordenador = {
+        {"TIPOREGISTRO", 1, QStringLiteral("010")},        {"SEQUENCIAL", 0, QStringLiteral("0000000031")},
+        {"BRANCO1", 14, QStringLiteral(" ")},              {"ESFERA_PODER", 15, QStringLiteral("2")},
+        {"ORGAO_UNIDADE_GESTORA", 16, QStringLiteral("0000020101")},
+        {"CPF", 26, QStringLiteral("52998224725")},        {"DATA_INICIAL", 37, QStringLiteral("01022016")},
+        {"DATA_FINAL", 45, QStringLiteral("31122016")},    {"IND_TIPO_CARGO", 53, QStringLiteral("1")},
+        {"NOME", 54, QStringLiteral("Maria Araújo")},      {"CARGO", 94, QStringLiteral("Secretária")},
+        {"IDENTIDADE", 134, QStringLiteral("1234567")},    {"ORGAO_EMISSOR", 154, QStringLiteral("SSP")},
+        {"DATA_EMISSAO", 164, QStringLiteral("10031990")}, {"ENDERECO", 172, QStringLiteral("Rua A, 10")},
+        {"BAIRRO", 272, QStringLiteral("Centro")},         {"CIDADE", 322, QStringLiteral("Belém")},
+        {"CEP", 372, QStringLiteral("66000000")},          {"UF", 380, QStringLiteral("PA")},
+        {"FONE_RESIDENCIAL", 382, QStringLiteral("9132221111")},
+        {"FONE_COMERCIAL", 392, QStringLiteral("9132221112")},
+        {"CELULAR", 402, QStringLiteral("9199990000")},    {"EMAIL", 412, QStringLiteral("maria@pa.gov.br")},
+        {"BRANCO2", 512, QStringLiteral(" ")},             {"FINAL", 1200, QStringLiteral("*")},
+        {"REG000", 0, QStringLiteral("999")}};
+    const std::vector<ColunaPosta> fonte = {
+        {"TIPOREGISTRO", 1, QStringLiteral("020")},        {"SEQUENCIAL", 0, QStringLiteral("0000000032")},
+        {"BRANCO1", 14, QStringLiteral(" ")},              {"ESFERA_PODER", 15, QStringLiteral("2")},
+        {"ORGAO_UNIDADE_GESTORA", 16, QStringLiteral("0000020101")},
+        {"CODIGO_FONTE", 26, QStringLiteral("1001000000")},
+        {"DESCRICAO_FONTE", 36, QStringLiteral("Recursos Ordinários")},
+        {"BRANCO2", 136, QStringLiteral(" ")},             {"FINAL", 1200, QStringLiteral("*")},
+        {"REG000", 0, QStringLiteral("401")}};
+    struct Caso {
+        NumeroLinhaEcontas numero;
+        QString esperado010;
+        QString esperado020;
+    };
+    for (const Caso &c : {Caso{NumeroLinhaEcontas::Corrido, QStringLiteral("0000000007"), QStringLiteral("0000000007")},
+                          Caso{NumeroLinhaEcontas::Armazenado, QStringLiteral("0000000031"),
+                               QStringLiteral("0000000032")}}) {
+        SCOPED_TRACE(c.esperado010.toStdString());
+        std::map<int, QString> campos010 = posicoesDe(ordenador);
+        std::map<int, QString> campos020 = posicoesDe(fonte);
+        campos010[4] = c.esperado010;
+        campos020[4] = c.esperado020;
+        EXPECT_EQ(ComporLinha(PerfilLinha010(c.numero), registroDe(ordenador), {7, 0, 2016}), linhaEsperada(campos010));
+        EXPECT_EQ(ComporLinha(PerfilLinha020(c.numero), registroDe(fonte), {7, 0, 2016}), linhaEsperada(campos020));
+    }
+    // A null CPF (an entry no signatory covers) keeps the line's width.
+    RegistroEcontas semCpf = registroDe(ordenador);
+    semCpf.define(QStringLiteral("CPF"), QVariant());
+    std::map<int, QString> campos010 = posicoesDe(ordenador);
+    campos010[26] = brancos(11);
+    campos010[4] = QStringLiteral("0000000007");
+    EXPECT_EQ(ComporLinha(PerfilLinha010(), semCpf, {7, 0, 2016}), linhaEsperada(campos010));
+}
+
+TEST(ModeloEcontas, Lancamento100DosLeiautesAntigosPorFechamentoENumeracao)
+{
+    const QString rotulo = QStringLiteral("Liquidação da Despesa ") + QString(130, QLatin1Char('x'));
+    const RegistroEcontas r =
+        linha100(QStringLiteral("52211010000"), QStringLiteral("1001000000"), QStringLiteral("3390300000"), rotulo);
+    // Every column as stored: the blank amounts and dates stay blank.
+    const std::map<int, QString> fixos = {{1, QStringLiteral("100")},
+                                          {15, QStringLiteral("1")},
+                                          {16, QStringLiteral("0000102030")},
+                                          {36, QStringLiteral("15062021")},
+                                          {44, QStringLiteral("1201")},
+                                          {48, QStringLiteral("52211010000")},
+                                          {59, QStringLiteral("D")},
+                                          {60, QStringLiteral("12011")},
+                                          {65, QStringLiteral("Empenho 12 - material")},
+                                          {365, QStringLiteral("000000000123456")},
+                                          {393, QStringLiteral("04")},
+                                          {402, QStringLiteral("Gestão")},
+                                          {606, QStringLiteral("1001000000")},
+                                          {616, QStringLiteral("01")},
+                                          {939, QStringLiteral("0000000555")},
+                                          {1047, QStringLiteral("12345678909")}};
+    using F = FechamentoLinha100Antigo;
+    using N = NumeroLinhaEcontas;
+    struct Caso {
+        const char *nome;
+        F fechamento;
+        N sequencial, contabil;
+        std::map<int, QString> esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"2014: classe e 132 do rótulo", F::Classe132, N::Corrido, N::Corrido,
+         {{4, QStringLiteral("0000000009")}, {26, QStringLiteral("0000000009")}, {1058, QStringLiteral("3390300000")},
+          {1068, rotulo.left(132)}}},
+        {"2016: classe, licitação e 84 do rótulo", F::ClasseLicitacao, N::Corrido, N::Corrido,
+         {{4, QStringLiteral("0000000009")}, {26, QStringLiteral("0000000009")}, {1058, QStringLiteral("3390300000")},
+          {1068, QStringLiteral("PE-12/2021")}, {1116, rotulo.left(84)}}},
+        {"plano antigo: 142 do rótulo, número contábil guardado", F::Rotulo142, N::Corrido, N::Armazenado,
+         {{4, QStringLiteral("0000000009")}, {26, QStringLiteral("0000000099")}, {1058, rotulo.left(142)}}},
+        {"números guardados", F::Rotulo142, N::Armazenado, N::Armazenado,
+         {{4, QStringLiteral("0000000007")}, {26, QStringLiteral("0000000099")}, {1058, rotulo.left(142)}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::map<int, QString> campos = fixos;
+        campos.insert(c.esperado.begin(), c.esperado.end());
+        EXPECT_EQ(ComporLinha(PerfilLinha100Antigo(c.fechamento, c.sequencial, c.contabil), r, {9, 9, 2016}),
+                  linhaEsperada(campos));
+    }
+    // A label shorter than its place and no classification: blanks.
+    RegistroEcontas curto = r;
+    curto.define(QStringLiteral("BRANCO2"), QStringLiteral("Saldo"));
+    curto.define(QStringLiteral("CLASS_REC_DESP"), QVariant());
+    std::map<int, QString> campos = fixos;
+    campos[4] = campos[26] = QStringLiteral("0000000009");
+    campos[1068] = QStringLiteral("Saldo");
+    EXPECT_EQ(ComporLinha(PerfilLinha100Antigo(F::Classe132, N::Corrido, N::Corrido), curto, {9, 9, 2014}),
+              linhaEsperada(campos));
 }
 
 TEST(ModeloEcontas, Trailer999)

@@ -84,7 +84,9 @@ TEST(FDirf, TheWindowItsTitlesAndTheDefaultsOfTheEntity)
                {{u"ENTCOD"_s, 1}, {u"ENTNOME"_s, u"CÂMARA"_s}, {u"ENTCNPJ"_s, u"12345678000195"_s},
                 {u"ENTTIPO"_s, c.tipo}, {u"ENTEXERCICIO"_s, 2023}, {u"ENTUF"_s, QString::fromLatin1(c.uf)}});
         auto j = a.janela();
-        EXPECT_EQ(j->size(), QSize(660, 460));
+        // 660 x 460, wider only where a row's captions need it.
+        EXPECT_EQ(j->height(), 460);
+        EXPECT_GE(j->width(), 660);
         EXPECT_EQ(j->minimumSize(), j->maximumSize());
         EXPECT_EQ(j->windowTitle(), u"D.I.R.F. Declaração de Imposto de Renda Retido na Fonte  ano calendário 2020"_s);
         EXPECT_EQ(j->Label6->text(), u"Geração da DIRF 2022 - Prazo de entrega: 28/02/2023 - 23:59"_s);

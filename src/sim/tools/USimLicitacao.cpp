@@ -25,10 +25,11 @@ QPointer<TSimLicitacao> SimLicitacao;
 
 namespace {
 
-QLabel *rotulo(QWidget *pai, const QString &texto, int x, int y, int w = 130)
+// A caption as wide as its text, or w wide when given (texts set later).
+QLabel *rotulo(QWidget *pai, const QString &texto, int x, int y, int w = 0)
 {
     auto *l = new QLabel(texto, pai);
-    l->setGeometry(x, y, w, 18);
+    l->setGeometry(x, y, w > 0 ? w : l->sizeHint().width(), 18);
     return l;
 }
 
@@ -71,36 +72,36 @@ TSimLicitacao::TSimLicitacao(platform::Database &db, QWidget *parent) : QWidget(
     for (int m = 1; m <= 12; ++m)
         ComboBox1->addItem(NomeDoMes(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))));
     ComboBox1->setCurrentIndex(-1);
-    rotulo(this, QStringLiteral("Exercício:"), 150, 60);
+    rotulo(this, QStringLiteral("Exercício:"), 160, 60);
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setGeometry(150, 80, 80, 22);
+    SpinEdit1->setGeometry(160, 80, 80, 22);
     SpinEdit1->setRange(0, 9999);
-    rotulo(this, QStringLiteral("Município:"), 240, 60);
-    Edit1 = campo(this, "Edit1", 240, 80, 50);
+    rotulo(this, QStringLiteral("Município:"), 250, 60);
+    Edit1 = campo(this, "Edit1", 250, 80, 50);
     Edit1->setMaxLength(3);
-    Edit3 = campo(this, "Edit3", 295, 80, 365, false);
+    Edit3 = campo(this, "Edit3", 305, 80, 355, false);
     rotulo(this, QStringLiteral("Pasta de Saída:"), 10, 110);
     Edit2 = campo(this, "Edit2", 10, 130, 620);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setGeometry(636, 130, 24, 22);
+    SpeedButton1->setGeometry(632, 130, 28, 22);
     rotulo(this, QStringLiteral("Processanco Dado:"), 10, 160);
-    Edit6 = campo(this, "Edit6", 10, 180, 300, false);
-    rotulo(this, QStringLiteral("Ítens Verificados:"), 320, 160);
-    Edit5 = campo(this, "Edit5", 320, 180, 100);
-    rotulo(this, QStringLiteral("Quantidade de Erros:"), 430, 160);
-    Edit4 = campo(this, "Edit4", 430, 180, 100);
-    rotulo(this, QStringLiteral("Quantidade de Avisos:"), 540, 160);
-    Edit7 = campo(this, "Edit7", 540, 180, 120);
-    rotulo(this, QStringLiteral("Tabela Atual:"), 10, 215, 90);
-    Label3 = rotulo(this, QString(), 100, 215, 560);
+    Edit6 = campo(this, "Edit6", 10, 180, 650, false);
+    rotulo(this, QStringLiteral("Ítens Verificados:"), 10, 210);
+    Edit5 = campo(this, "Edit5", 10, 230, 200);
+    rotulo(this, QStringLiteral("Quantidade de Erros:"), 230, 210);
+    Edit4 = campo(this, "Edit4", 230, 230, 200);
+    rotulo(this, QStringLiteral("Quantidade de Avisos:"), 450, 210);
+    Edit7 = campo(this, "Edit7", 450, 230, 210);
+    rotulo(this, QStringLiteral("Tabela Atual:"), 10, 262, 90);
+    Label3 = rotulo(this, QString(), 100, 262, 560);
     ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(10, 235, 650, 18);
-    rotulo(this, QStringLiteral("Geral:"), 10, 260, 90);
-    Label4 = rotulo(this, QString(), 100, 260, 560);
+    ProgressBar1->setGeometry(10, 282, 650, 18);
+    rotulo(this, QStringLiteral("Geral:"), 10, 307, 90);
+    Label4 = rotulo(this, QString(), 100, 307, 560);
     ProgressBar2 = new QProgressBar(this);
-    ProgressBar2->setGeometry(10, 280, 650, 18);
+    ProgressBar2->setGeometry(10, 327, 650, 18);
     Gera2010 = new QPushButton(QStringLiteral("Gerar o S.I.M."), this);
     Gera2010->setGeometry(10, 370, 150, 30);
     Button21 = new QPushButton(QStringLiteral("Consultar Histórico"), this);

@@ -1,0 +1,137 @@
+// Every window the main menu opens, on the demo database, as a user on the
+// smallest screen the suite is used on (1366x768) meets it: the window fits the
+// screen (a child window the main window's area), no caption is cut, no control
+// lies outside its parent or over another.
+#include "app/FPrincipal.h"
+#include "app/Janelas.h"
+#include "app/MenuPrincipal.h"
+#include "app/main/ModulosVarneo.h"
+#include "platform/Prompt.h"
+#include "schema/Schema.h"
+#include "LegendasTeste.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Messages kept, questions answered No, other dialogs cancelled: a window
+// opened from the menu must show itself without any answer.
+class SemResposta : public platform::PromptService {
+public:
+    SemResposta() { platform::setPromptService(this); }
+    ~SemResposta() override { platform::setPromptService(nullptr); }
+    void message(const QString &, const QString &text, platform::PromptIcon) override { textos << text; }
+    bool question(const QString &, const QString &text, bool, platform::PromptIcon) override
+    {
+        textos << text;
+        return false;
+    }
+    platform::PromptButton buttons(const QString &text, platform::PromptIcon, const std::vector<platform::PromptButton> &,
+                                   const QStringList &) override
+    {
+        textos << text;
+        return platform::PromptButton::Cancel;
+    }
+    bool input(const QString &, const QString &label, QString &) override
+    {
+        textos << label;
+        return false;
+    }
+    QStringList textos;
+};
+
+QWidget *moldura(QWidget *janela)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(janela->parentWidget()))
+        return sub;
+    return janela;
+}
+
+}
+
+TEST(JanelasDoMenu, EveryWindowOfTheMenuShowsItsCaptionsWholeAt1366x768)
+{
+    testing_support::TempRoot root;
+    testing_support::TempDatabase t(schema::Content::WithDemoData);
+    SemResposta prompt;
+    RegistraModulosVarneo();
+    // No login: the windows open under no user's rights.
+    TPrincipal::registraDialogoEntrada([](TPrincipal &) {});
+
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.SQLConnection1.configure(t.db().settings());
+    principal.CodigoGoverno = QStringLiteral("1");
+    principal.setGeometry(QRect(QPoint(0, 0), testing_support::TelaPequena));
+    principal.show();
+    QApplication::processEvents();
+    MenuPrincipal *menu = MenuPrincipal::de(principal);
+    ASSERT_NE(menu, nullptr);
+    menu->setTamanhoTela([] { return testing_support::TelaPequena; });
+
+    QStringList faltas;
+    const auto confere = [&](const QString &nome, QWidget *janela) {
+        // Texts set when the window is activated are laid out first.
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const QString &f : testing_support::legendasQueNaoCabem(*janela))
+            faltas << nome + QStringLiteral(": ") + f;
+        QWidget *m = moldura(janela);
+        if (m != janela && !principal.mdiArea()->viewport()->rect().contains(m->geometry()))
+            faltas << nome + QStringLiteral(": fora da área da janela principal");
+    };
+
+    // A modal window is checked from inside its own event loop, then closed.
+    QString modalAtual;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (!modalAtual.isEmpty()) {
+            confere(modalAtual, modal);
+            modalAtual.clear();
+        }
+        modal->close();
+    });
+    vigia.start();
+
+    for (const ItemMenu &item : TabelaMenu()) {
+        if (item.opcoes & Oculto)
+            continue;
+        if (item.tipo != TipoItem::Filha && item.tipo != TipoItem::Propria && item.tipo != TipoItem::Modal)
+            continue;
+        const QString classe = (item.opcoes & EscolheSim) ? ClasseJanelaSim(ExercicioDaEntidade(t.db())) : item.classe;
+        if (!ExisteFabricaJanela(classe)) {
+            faltas << item.nome + QStringLiteral(": sem janela ") + classe;   // its item would stay disabled
+            continue;
+        }
+        const QString nome = item.nome + u' ' + classe;
+        if (item.tipo == TipoItem::Modal) {
+            modalAtual = nome;
+            menu->executa(item.nome);
+            if (!modalAtual.isEmpty())
+                faltas << nome + QStringLiteral(": não abriu");
+            modalAtual.clear();
+            continue;
+        }
+        menu->executa(item.nome);
+        QPointer<QWidget> janela = menu->ultimaMostrada();
+        if (!janela) {
+            faltas << nome + QStringLiteral(": não abriu");
+            continue;
+        }
+        confere(nome, janela);
+        moldura(janela)->close();
+        if (janela && !(item.opcoes & Permanece))
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    vigia.stop();
+    EXPECT_EQ(faltas, QStringList());
+}
