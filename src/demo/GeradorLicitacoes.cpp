@@ -23,8 +23,9 @@ void Gerador::licitacoes()
     const QDate inicio = inicioMes();
     const QDate fimAno(g.exercicio, 12, 31);
 
-    // The president's member type: up to 2009 the types are 1 to 3.
-    const QString presidente = g.exercicio <= 2009 ? QStringLiteral("2") : QStringLiteral("4");
+    // The president's member type: up to 2010 the types are 1 to 3 (the
+    // layout of 2010 sends the registry's type as it is).
+    const QString presidente = g.exercicio <= 2010 ? QStringLiteral("2") : QStringLiteral("4");
     // Two commissions of the prefeitura's managing unit, with three members each.
     Insercao comissao(db, QStringLiteral("COMISSAOLICITACAO"),
                       QStringLiteral("COLCOD, COLGESTOR, COLCRIACAO, COLPORTARIACRIACAO, COLTIPO, COLPARECJURIDICO, "

@@ -22,8 +22,9 @@ void Gerador::convenios()
         const QDate data = dia(receita);
         convenio.linha({codigo, QStringLiteral("%1/%2").arg(zeros(codigo, 4)).arg(g.exercicio), data,
                         zeros(receita + 1, 8), QStringLiteral("10"), QStringLiteral("4"), FundoNacionalSaude,
-                        // Up to 2009 the granting body is kept by name.
-                        g.exercicio <= 2009 ? QStringLiteral("Fundo Nacional de Saúde") : QStringLiteral("05"),
+                        // Up to 2010 the granting body is kept by name (the
+                        // agreements' return sends it as the grantor).
+                        g.exercicio <= 2010 ? QStringLiteral("Fundo Nacional de Saúde") : QStringLiteral("05"),
                         QStringLiteral("Convênio %1 para a atenção básica de saúde do município").arg(zeros(codigo, 4)),
                         natureza + 1, ContaArrecadadora + 1, data, QDate(g.exercicio + 1, 12, 31),
                         dinheiro(valorReceita(receita) * 12), dinheiro(valorReceita(receita) / 10),

@@ -988,7 +988,7 @@ TEST_P(MesAntigo, RunsWithoutErrorsToTheLock)
     EXPECT_EQ(fim, SimFimGeracao::Bloqueada) << textos.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, MesAntigo, testing::Values(2015, 2016, 2017, 2019),
+INSTANTIATE_TEST_SUITE_P(Eras, MesAntigo, testing::Values(2010, 2014, 2015, 2016, 2017, 2019),
                          [](const testing::TestParamInfo<int> &i) { return std::to_string(i.param); });
 
 // From 2010 to 2014 the returns carry no source and every commitment its

@@ -230,7 +230,8 @@ std::vector<PassoOrdemSim> OrdemEscritoresAntiga(const CondicoesOrdemSim &c)
     else if (ano >= 2011)
         escritores(ordem, {"TF2011", "CL2011", "MC2011", "LI2011", "PE2011", "LT2011", "TL2011", "CO2011", "CT2011"});
     if (ano < 2015) {
-        escritores(ordem, {"DL2011", "NE601", "LQ612", "NF602", "IF603", "B701", "OS901"});
+        // The openings by annulment go with their annulled appropriations.
+        escritores(ordem, {"DL2011", "NE601", "LQ612", "NF602", "IF603", "B701", "B702", "OS901"});
     } else {
         escritores(ordem, {"OS2015", "MO2015", "SO2015", "DL2015", "PS2018"});
         escritores(ordem, {ano < 2018 ? "NE2015" : "NE2018"});

@@ -457,12 +457,16 @@ QString consultaExiste(const ConsultaVerificacaoSim &c, const QSet<QString> &tex
 {
     QStringList condicoes;
     for (const ChaveConsultaSim &k : c.chaves) {
-        if (k.ligacao == LigacaoSim::Texto && textos.contains(k.daLinha.trimmed().toUpper()))
-            condicoes << QStringLiteral("L.%1 = COALESCE(M.%2, '')").arg(k.coluna, k.daLinha);
-        else if (k.ligacao == LigacaoSim::Texto)
-            condicoes << QStringLiteral("L.%1 = COALESCE(CAST(M.%2 AS VARCHAR(255)), '')").arg(k.coluna, k.daLinha);
-        else
+        if (k.ligacao == LigacaoSim::Inteiro) {
             condicoes << QStringLiteral("L.%1 = COALESCE(M.%2, 0)").arg(k.coluna, k.daLinha);
+            continue;
+        }
+        const QString daLinha = textos.contains(k.daLinha.trimmed().toUpper())
+            ? QStringLiteral("M.%1").arg(k.daLinha)
+            : QStringLiteral("CAST(M.%1 AS VARCHAR(255))").arg(k.daLinha);
+        const QString procurada = k.ligacao == LigacaoSim::TextoOuNulo ? QStringLiteral("COALESCE(L.%1, '')").arg(k.coluna)
+                                                                     : QStringLiteral("L.%1").arg(k.coluna);
+        condicoes << QStringLiteral("%1 = COALESCE(%2, '')").arg(procurada, daLinha);
     }
     if (!c.condicao.isEmpty())
         condicoes << QStringLiteral("(%1)").arg(c.condicao);

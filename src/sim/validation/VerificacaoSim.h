@@ -99,8 +99,9 @@ private:
 };
 
 // How a look-up key is compared: as the row's text (a null row value matching
-// the empty text) or as an integer (null as 0).
-enum class LigacaoSim { Texto, Inteiro };
+// the empty text), as an integer (null as 0), or as text with a stored null
+// reading as empty too (a column a layout may leave unstaged; no index use).
+enum class LigacaoSim { Texto, Inteiro, TextoOuNulo };
 
 struct ChaveConsultaSim {
     QString coluna{};    // column of the looked-up table

@@ -42,8 +42,8 @@ void semOrcamentoEm2009(SecaoVerificacaoSim &s, FormaVerificadorSim forma)
 
 ConsultaVerificacaoSim ConsultaClassificacaoOrcamentoSim(const QString &p)
 {
-    auto chave = [&p](const char *ep, const char *daLinha) {
-        return ChaveConsultaSim{QString::fromLatin1(ep), p + QLatin1String(daLinha)};
+    auto chave = [&p](const char *ep, const char *daLinha, LigacaoSim ligacao = LigacaoSim::Texto) {
+        return ChaveConsultaSim{QString::fromLatin1(ep), p + QLatin1String(daLinha), ligacao};
     };
     return {.nome = u"EP2004"_s,
             .tabela = u"SIM_EP2004"_s,
@@ -51,7 +51,9 @@ ConsultaVerificacaoSim ConsultaClassificacaoOrcamentoSim(const QString &p)
                        chave("EP_CODIGO_SUBFUNCAO", "_CODIGO_SUBFUCAO"), chave("EP_CODIGO_PROGRAMA", "_CODIGO_PROGRAMA"),
                        chave("EP_CODIGO_ORGAO", "_CODIGO_ORGAO"), chave("EP_CODIGO_UNIDADE", "_CODIGO_UNIDADE"),
                        chave("EP_CODIGO_PA", "_CODIGO_PA"), chave("EP_NUMERO_PA", "_NUMERO_PA"),
-                       chave("EP_GRUPO_FONTE", "_GRUPO_FONTE"), chave("EP_ESPECIFICA_FONTE", "_ESPECIFICA_FONTE")}};
+                       // Lines staged before 2015 carry no source.
+                       chave("EP_GRUPO_FONTE", "_GRUPO_FONTE", LigacaoSim::TextoOuNulo),
+                       chave("EP_ESPECIFICA_FONTE", "_ESPECIFICA_FONTE", LigacaoSim::TextoOuNulo)}};
 }
 
 RegraVerificacaoSim ClassificacaoNaoLocalizadaSim(const QString &p, const QString &tabela, const QString &ocorrencia2)

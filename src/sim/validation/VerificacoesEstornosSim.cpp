@@ -211,6 +211,9 @@ SecaoVerificacaoSim SecaoDespesasExtraSim(FormaVerificadorSim forma)
         },
     };
     daForma(s, forma, u"XD"_s);
+    // The layout of 2010 stages neither the principal nor the expense's month.
+    for (std::size_t i = 6; i <= 9; ++i)
+        s.regras[i] = se(nao(seAnoCompetencia(2010)), std::move(s.regras[i]));
     if (forma != FormaVerificadorSim::Antigo2009)
         return s;
     // The 2009 checker: no creditor, principal or expense-month checks.

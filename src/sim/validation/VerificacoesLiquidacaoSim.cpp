@@ -266,9 +266,10 @@ SecaoVerificacaoSim SecaoNotasFiscaisSim(FormaVerificadorSim forma)
     s.filtro = u"NF_COMPETENCIA = :PARAM1"_s;
     if (forma == FormaVerificadorSim::Antigo2010) {
         // Every commitment row of its number, of any governo; element 32 is
-        // no service either.
+        // no service either. The emitter's document is staged from 2015 on.
         s.tabelaSql = u"(SELECT F.*, E.NE_ELEMENTO FROM SIM_NF602 F JOIN SIM_NE601 E ON E.NE_EMPENHO = F.NF_EMPENHO)"_s;
         s.regras[13] = avisoDeTipo(eTambem(nao(mapx), seConjunto(u"NF_E56"_s, u"30 32 52"_s)));
+        s.regras.back() = se(seExercicioDesde(2015), std::move(s.regras.back()));
         return s;
     }
     // The 2009 checker: each invoice once, its checks in its own order, the

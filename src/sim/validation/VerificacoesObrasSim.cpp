@@ -133,6 +133,11 @@ SecaoVerificacaoSim SecaoObrasSim(FormaVerificadorSim forma)
         // No property, licence or CEI checks.
         s.tabela = s.relacao;
         s.regras = semRegras(std::move(s.regras), {20, 21, 22, 23, 24, 25});
+        return s;
     }
+    // The works of the older window carry their property, licence and CEI
+    // from 2015 on.
+    for (std::size_t i = 19; i <= 24; ++i)
+        s.regras[i] = se(seExercicioDesde(2015), std::move(s.regras[i]));
     return s;
 }

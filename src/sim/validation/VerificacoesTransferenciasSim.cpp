@@ -105,6 +105,11 @@ SecaoVerificacaoSim SecaoTransferenciasRecebidasSim(FormaVerificadorSim forma)
     s.regras[0].ocorrencia2 = u"{TF_COD_TRANSFERENCIA} - {TF_COD_TRANSFERENCIA} - {TF_COD_TRANSFERENCIA}"_s;
     s.regras[8].tabela.clear();
     s.regras[8].relacao.reset();
+    // Before 2015 the rubric is the revenue classification of 12 characters.
+    RegraVerificacaoSim rubrica = s.regras[1];
+    rubrica.teste = tamanho(12);
+    s.regras[1] = se(seExercicioDesde(2015), std::move(s.regras[1]));
+    s.regras.insert(s.regras.begin() + 2, se(seExercicioAntes(2015), std::move(rubrica)));
     return s;
 }
 

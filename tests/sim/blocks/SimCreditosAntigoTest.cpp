@@ -125,6 +125,12 @@ protected:
             "EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, EP_ESPECIFICA_FONTE, EP_VALOR, EP_COMPETENCIA, TPENVIO) "
             "VALUES ('204', '027', 'YYYY00', '02', '01', '04', '122', '0001', '2', '001', '0000', '33903900', 'GA', "
             "'SA', 0, '04YYYY', 'F')");
+        // The year's budget lines of the annulled appropriations, without sources.
+        sql("INSERT INTO SIM_EP2004 (EP_EXERCICIO, EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, "
+            "EP_CODIGO_SUBFUNCAO, EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, "
+            "EP_VALOR, EP_COMPETENCIA) SELECT 'YYYY00', DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+            "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO, 1000, '00YYYY' FROM DOTACOES "
+            "WHERE DOTREDUZIDO IN (100, 200)");
     }
 
     QString nome(const char *letras) const { return QString::fromLatin1(letras) + m_ano + QStringLiteral("05.CRD"); }
@@ -422,7 +428,8 @@ TEST(OrdemCreditosAntiga, EachEraCallsItsCreditWriters)
             }
         return r;
     };
-    EXPECT_EQ(creditos(2014, true), QStringList{"B701"});
+    // Before 2015 the openings by annulment go with their annulled appropriations.
+    EXPECT_EQ(creditos(2014, true), (QStringList{"B701", "B702"}));
     EXPECT_EQ(creditos(2016, true), (QStringList{"CA2015", "FA2015", "MF2015"}));
     EXPECT_EQ(creditos(2016, false), QStringList{"MF2015"});
 }

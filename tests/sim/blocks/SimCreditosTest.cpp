@@ -53,6 +53,15 @@ protected:
              "CADSUPERAVIT, CADVALOR) VALUES (5, 4, 'S', 100, '15', 9, 9)");
     }
 
+    // The year's budget line of appropriation 100, the one the annulments refer to.
+    void orcamento()
+    {
+        exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
+             "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_GRUPO_FONTE, "
+             "EP_ESPECIFICA_FONTE, EP_COMPETENCIA) VALUES "
+             "('02', '01', '04', '122', '0001', '2', '001', '0000', '33903900', '1', '500000001', '002023')");
+    }
+
     struct Registro {
         QString codarq, arquivo, nome, bloco, ordem, linhas, somatorio, governo;
         bool operator==(const Registro &) const = default;
@@ -173,6 +182,7 @@ TEST_F(Creditos, EntityTypeThreeSavesAsideWithoutRegister)
 
 TEST_F(Creditos, FaSumsTheAnnulmentsOfOneOpeningAndLogsOneWithoutOpening)
 {
+    orcamento();
     exec("INSERT INTO SIM_CA701 (CA_DATA_ABERTURA, CA_SEQ_DIA_ABERTURA, CA_COMPETENCIA, GOVERNO) "
          "VALUES (20230510, 4, '052023', 1)");
     // The opening of 31/05 belongs to another governo.
@@ -205,6 +215,42 @@ TEST_F(Creditos, FaSumsTheAnnulmentsOfOneOpeningAndLogsOneWithoutOpening)
     ASSERT_EQ(e.size(), 1);
     EXPECT_TRUE(e[0].startsWith(QStringLiteral("Fontes de Créditos|Abertura||3|"))) << e[0].toStdString();
     EXPECT_TRUE(e[0].endsWith(QStringLiteral("|3|Erro"))) << e[0].toStdString();
+}
+
+TEST_F(Creditos, AnAnnulmentOfALineTheBudgetHistoryLacksIsRefusedByTheSchemasReference)
+{
+    exec("INSERT INTO SIM_CA701 (CA_DATA_ABERTURA, CA_SEQ_DIA_ABERTURA, CA_COMPETENCIA, GOVERNO) "
+         "VALUES (20230510, 4, '052023', 1)");
+    exec("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADTIPO, CADDOTACAO, CADFONTERECURSO, "
+         "CADVALOR, CADSEQDIA) VALUES (11, 1, 'A', 100, '15', 10.25, 1)");
+    FA2015Click(ctx, t.db());
+    EXPECT_EQ(erros(), QStringList{QString::fromUtf8(
+                           "Fontes de Créditos|Orçamento||1|Registro detalhe não localizado na Tabela Mestre|1|Erro")});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_FA702"), 0);
+
+    // A câmara's refusal is a warning with the database's text.
+    exec("DELETE FROM SIM_ERROS");
+    ctx.TipoEntidadeSim = 2;
+    FA2015Click(ctx, t.db());
+    const QStringList aviso = erros();
+    ASSERT_EQ(aviso.size(), 1);
+    EXPECT_TRUE(aviso[0].startsWith(QStringLiteral("Fontes de Créditos|Abertura||1|"))) << aviso[0].toStdString();
+    EXPECT_TRUE(aviso[0].contains(QStringLiteral("FK_SIM_FA702_2"))) << aviso[0].toStdString();
+    EXPECT_TRUE(aviso[0].endsWith(QStringLiteral("|Aviso"))) << aviso[0].toStdString();
+
+    // The court's own rows, imported outside a monthly send, are not checked.
+    exec("INSERT INTO SIM_FA702 (FA_COMPETENCIA, FA_DATA_ABERTURA, FA_SEQ_DIA_ABERTURA, FA_CODIGO_ORGAO, "
+         "FA_CODIGO_UNIDADE, FA_CODIGO_PA, FA_NUMERO_PA, FA_ELEMENTO, FA_VALOR_ANULACAO) VALUES "
+         "('042023', 20230410, 1, '02', '01', '2', '001', '33903900', 5)");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_FA702"), 1);
+
+    // With the line in the budget history of any competence the annulment is staged.
+    exec("DELETE FROM SIM_ERROS");
+    ctx.TipoEntidadeSim = 1;
+    orcamento();
+    FA2015Click(ctx, t.db());
+    EXPECT_EQ(erros(), QStringList());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_FA702 WHERE FA_COMPETENCIA = '052023'"), 1);
 }
 
 TEST_F(Creditos, MfMovementTypeSendingTypeAndTheWindowsMonth)

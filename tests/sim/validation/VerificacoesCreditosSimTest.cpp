@@ -52,6 +52,35 @@ TEST_F(CreditosTeste, ClassificationDiffersOnlyInTheSpecificSource)
     EXPECT_EQ(achados(), (QStringList{"Erro|701-Abertura" + resto, "Erro|702-Fontes Abertura" + resto}));
 }
 
+TEST_F(CreditosTeste, ALineWithoutSourcesIsFoundByACreditWithoutSources)
+{
+    // A new line of the layout before 2015 is staged with its sources null,
+    // the year's budget and the credits with them empty.
+    insere("SIM_EP2004", {{"EP_COMPETENCIA", "032024"}, {"EP_CODIGO_ORGAO", "01"}, {"EP_CODIGO_UNIDADE", "02"},
+                          {"EP_CODIGO_FUNCAO", "04"}, {"EP_CODIGO_SUBFUNCAO", "122"}, {"EP_CODIGO_PROGRAMA", "0001"},
+                          {"EP_CODIGO_PA", "2"}, {"EP_NUMERO_PA", "001"}, {"EP_ELEMENTO", "449051"}});
+    struct Caso {
+        const char *elemento;
+        QVariant grupo, especificacao;
+        bool achada;
+    };
+    for (const Caso &c : {Caso{"449051", {}, {}, true}, Caso{"449051", "", "", true},
+                          Caso{"449051", "1", "500000000", false}, Caso{"319011", "", "", false},
+                          Caso{"319011", "1", "500000000", true}}) {
+        for (const char *p : {"CA", "FA"}) {
+            const QString q = QString::fromLatin1(p);
+            const QString tabela = "SIM_" + q + (q == "CA" ? "701" : "702");
+            sql("DELETE FROM " + tabela);
+            esvaziaAchados();
+            insere(tabela, ComValoresSim(credito(q), {{q + "_ELEMENTO", c.elemento}, {q + "_GRUPO_FONTE", c.grupo},
+                                                      {q + "_ESPECIFICA_FONTE", c.especificacao}}));
+            verifica(q == "CA" ? SecaoAberturaCreditosSim() : SecaoFontesCreditosSim());
+            EXPECT_EQ(achados().filter(QStringLiteral("Classificação não localizada")).size(), c.achada ? 0 : 1)
+                << p << " " << c.elemento << " " << c.grupo.toString().toStdString();
+        }
+    }
+}
+
 TEST_F(CreditosTeste, CreditType)
 {
     for (const auto &[tipo, passa] :

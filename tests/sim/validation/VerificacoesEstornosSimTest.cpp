@@ -205,4 +205,18 @@ TEST_F(EstornosTeste, ExtraBudgetExpenseLookUpsAndValues)
                              {despesa({{"XD_COMPETENCIA", "032010"}, {"XD_CREDOR", "Credor"},
                                        {"XD_COMPET_SIM", "201003"}})}),
               QStringList());
+    // Nor does the layout of 2010 stage the principal and the expense's month.
+    EXPECT_EQ(verificaLinhas(SecaoDespesasExtraSim(), "SIM_XD614",
+                             {despesa({{"XD_COMPETENCIA", "032010"}, {"XD_CREDOR", QVariant()},
+                                       {"XD_VALOR_PRINCIPAL", QVariant()}, {"XD_COMPET_SIM", QVariant()}})}),
+              QStringList());
+    ctx.Competencia = QStringLiteral("032011");
+    ctx.Exercicio = 2011;
+    EXPECT_EQ(verificaLinhas(SecaoDespesasExtraSim(), "SIM_XD614",
+                             {despesa({{"XD_COMPETENCIA", "032011"}, {"XD_VALOR_PRINCIPAL", QVariant()},
+                                       {"XD_COMPET_SIM", QVariant()}})}),
+              (QStringList{xd + "Notas Extras|Valor Pago do Principal|Campo sem valor significativo|0" + fim,
+                           xd + "Notas Extras|Competencia da despesa.|Campo sem valor significativo|" + fim,
+                           xd + "Notas Extras|Competencia da despesa.|Campo fora da faixa de abrangência|" + fim,
+                           xd + "Notas Extras|Competencia da despesa.|" + Tamanho + "|" + fim}));
 }

@@ -153,8 +153,15 @@ TEST_F(LiquidacaoAntigoTeste, InvoicesPairedInTheLaterFormOnly)
                                        "Inválida|123");
     const std::vector<platform::Params> linhas = {notaFiscal({{"NF_NUMDOC_EMIT", "123"}}),
                                                   notaFiscal({{"NF_EMPENHO", "0002"}, {"NF_NUMDOC_EMIT", "123"}})};
+    // The emitter's document is checked from the exercise of 2015, whose
+    // invoices carry it; before, the column is not staged.
+    ctx.Exercicio = 2015;
     EXPECT_EQ(verificaLinhas(SecaoNotasFiscaisSim(De2010), "SIM_NF602", linhas),
               (QStringList{doc + DaNota + "1", doc + DaNota + "2"}));
+    ctx.Exercicio = 2014;
+    EXPECT_EQ(verificaLinhas(SecaoNotasFiscaisSim(De2010), "SIM_NF602",
+                             {notaFiscal({{"NF_NUMDOC_EMIT", QVariant()}}), notaFiscal({{"NF_NUMDOC_EMIT", "123"}})}),
+              QStringList());
     // The 2009 checker reads every invoice once and has no document check.
     sql("DELETE FROM SIM_NE601");
     EXPECT_EQ(verificaLinhas(SecaoNotasFiscaisSim(De2009), "SIM_NF602",

@@ -188,4 +188,13 @@ TEST_F(ObrasAntigoTeste, WorksInBothForms)
                   esperados)
             << tabela;
     }
+    // Before 2015 the older window's works carry no property, licence or CEI.
+    ctx.Competencia = QStringLiteral("032014");
+    ctx.Exercicio = 2014;
+    EXPECT_EQ(verificaLinhas(SecaoObrasSim(De2010), "SIM_OS901",
+                             {obra({{"OS_COMPETENCIA", "032014"}, {"OS_CLAS_BEM", QVariant()},
+                                    {"OS_TOMBO_TERRENO", QVariant()}, {"OS_LICENC_AMBIENT", QVariant()},
+                                    {"OS_ORG_LICENCA", QVariant()}, {"OS_CEI", QVariant()},
+                                    {"OS_DATA_LICENCA", QVariant()}})}),
+              QStringList());
 }

@@ -208,6 +208,26 @@ TEST_F(TransferenciasAntigoTeste, TransfersByType)
                            "Erro|807-Transferencias|807-Transferencias|Função Vinculada|" + Tamanho + "|1|12|1"}));
 }
 
+TEST_F(TransferenciasAntigoTeste, TheRubricHasTheWidthOfItsExercisesRevenueClassification)
+{
+    const QString rubrica = QStringLiteral("Erro|807-Transferencias|807-Transferencias|Rubrica|") + Tamanho + "|";
+    struct Caso {
+        int exercicio;
+        const char *rubrica;
+        bool passa;
+    };
+    for (const Caso &c : {Caso{2014, "172810110000", true}, Caso{2014, "172810110000000", false},
+                          Caso{2011, "1728101100", false}, Caso{2015, "172810110000000", true},
+                          Caso{2015, "172810110000", false}}) {
+        ctx.Exercicio = c.exercicio;
+        ctx.Competencia = QStringLiteral("03%1").arg(c.exercicio);
+        EXPECT_EQ(verificaLinhas(SecaoTransferenciasRecebidasSim(De2010), "SIM_TF807",
+                                 {transferencia({{"TF_COMPETENCIA", ctx.Competencia}, {"TF_RUBRICA", c.rubrica}})}),
+                  c.passa ? QStringList() : QStringList{rubrica + c.rubrica + "|T1|1"})
+            << c.exercicio << " " << c.rubrica;
+    }
+}
+
 TEST_F(TransferenciasAntigoTeste, PerDiems)
 {
     for (const auto &[forma, tabela] : {std::pair{De2010, "805-Diárias"}, std::pair{De2009, "Diárias"}}) {
