@@ -618,6 +618,9 @@ int quadrimestreAntigo(QCoreApplication &app, const QString &pastaBase, int n)
         "PLCNATUREZA, PLCEXTRA) VALUES (900102, '21220101', 'Consignações', 'F', 'N', 'A', 5, ' ', 'C', 'S');"
         "UPDATE CONTA SET CONCONTAPLANO = '11110101';"
         "UPDATE CONTAS_EXTRAORC SET CEOCONTAPLANOECONTAS = '21220101';"));
+    // The events every old-plan builder reads, as the month of 2021 gets them.
+    eventosPagamentoPlanoAntigo(db);
+    planoAntigo(db);
     const QString pasta = pastaBase + QStringLiteral("/antigo");
     QDir().mkpath(pasta);
     RotinasEcontas().clear();
