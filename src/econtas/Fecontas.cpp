@@ -12,7 +12,7 @@
 #include "econtas/EcontasFerramentas.h"
 #include "econtas/EcontasGerar.h"
 #include "econtas/Gera2015Econtas.h"
-#include "econtas/GeraPcaspEcontas.h"
+#include "econtas/GeraPlanoSetorPublicoEcontas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/GeraUgEcontas.h"
 #include "econtas/LancamentosEcontas.h"

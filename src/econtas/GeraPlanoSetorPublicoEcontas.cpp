@@ -1,4 +1,4 @@
-#include "GeraPcaspEcontas.h"
+#include "GeraPlanoSetorPublicoEcontas.h"
 
 #include "econtas/ContextoEcontas.h"
 #include "econtas/EcontasGerar.h"

@@ -18,7 +18,7 @@
 #include "econtas/Gera2015Econtas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/GeraUgEcontas.h"
-#include "econtas/GeraPcaspEcontas.h"
+#include "econtas/GeraPlanoSetorPublicoEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/ModeloEcontas.h"
 #include "econtas/SaldosEcontas.h"

@@ -3,7 +3,7 @@
 // lock, the balancing entry, the corrections and the file.
 #include "AmbienteEcontas.h"
 
-#include "econtas/GeraPcaspEcontas.h"
+#include "econtas/GeraPlanoSetorPublicoEcontas.h"
 #include "econtas/ModeloEcontas.h"
 
 #include <QFile>
