@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace histimport {
@@ -110,47 +111,166 @@ struct MovimentoDespesa {
 
 namespace {
 
+// A text as the database compares it: trailing blanks do not count, and a
+// null differs from every text (the mark ahead keeps "" apart from null).
+void chaveTexto(const platform::Query &q, int coluna, QString &chave)
+{
+    if (q.isNull(coluna)) {
+        chave += u'\x01';
+        return;
+    }
+    chave += u'\x02';
+    const qsizetype inicio = chave.size();
+    q.appendText(coluna, chave);
+    qsizetype fim = chave.size();
+    while (fim > inicio && chave[fim - 1] == u' ')
+        --fim;
+    chave.truncate(fim);
+    chave += u'\x03';
+}
+
+QString textoOuNulo(const platform::Query &q, int coluna)
+{
+    return q.isNull(coluna) ? QString() : q.value(coluna).toString();
+}
+
+// The commitments, their annulments, liquidations and liquidation annulments
+// summed by the commitment's nature, function, sub-function, unit type and
+// filter and by the document's month. Each table is read once, front to
+// back; a document finds its commitment, and a commitment its unit, in
+// memory, so the engine neither looks each one up nor sorts the documents.
 const MovimentoDespesa &movimentoDespesa(ContextoImportacao &c)
 {
     if (c.movimentoDespesa)
         return *c.movimentoDespesa;
-    const QString unidade = QStringLiteral(
-        "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO AND U.UNDCODIGO = E.EMPUNIDADE");
-    const QString colunas = QStringLiteral(
-        "E.EMPNATUREZA, E.EMPFUNCAO, E.EMPSUBFUNCAO, CASE WHEN U.UNDCODORGAO IS NULL THEN 0 ELSE 1 END, "
-        "U.UNDTIPOUNIDADEADM, CASE WHEN %1 THEN 1 ELSE 0 END")
-                                .arg(filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE")));
-    platform::Query q = c.origem.query(
-        QStringLiteral(
-            "SELECT N, FN, SF, UE, TP, F, M, SUM(EMP), SUM(LIQ), SUM(NE), SUM(NL) FROM (SELECT E.EMPNATUREZA AS N, "
-            "E.EMPFUNCAO AS FN, E.EMPSUBFUNCAO AS SF, CASE WHEN U.UNDCODORGAO IS NULL THEN 0 ELSE 1 END AS UE, "
-            "U.UNDTIPOUNIDADEADM AS TP, CASE WHEN %3 THEN 1 ELSE 0 END AS F, EXTRACT(MONTH FROM E.EMPDATA) AS M, "
-            "CAST(E.EMPVALOR AS NUMERIC(18,4)) AS EMP, CAST(0 AS NUMERIC(18,4)) AS LIQ, 1 AS NE, 0 AS NL FROM "
-            "EMPENHO E %1 UNION ALL SELECT %2, EXTRACT(MONTH FROM A.EMADATA), -A.EMAVALOR, 0, 0, 0 FROM "
-            "EMPENHOANULACAO A JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO %1 UNION ALL SELECT %2, EXTRACT(MONTH FROM "
-            "L.LIQDATA), 0, L.LIQVALOR, 0, 1 FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO %1 UNION "
-            "ALL SELECT %2, EXTRACT(MONTH FROM Q.LQADATA), 0, -Q.LQAVALOR, 0, 0 FROM LIQUIDACAOANULACAO Q JOIN "
-            "LIQUIDACAO L ON L.LIQCOD = Q.LQALIQUIDACAO JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO %1) GROUP BY 1, 2, "
-            "3, 4, 5, 6, 7")
-            .arg(unidade, colunas, filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"))));
-    comFiltro(q, c).exec();
-    auto m = std::make_shared<MovimentoDespesa>();
-    while (q.next()) {
-        MovimentoDespesa::Grupo g;
-        g.natureza = q.value(0).toString();
-        g.funcao = q.value(1).toString();
-        g.subfuncao = q.value(2).toString();
-        g.unidade = q.value(3).toInt() == 1;
-        g.tipo = q.value(4);
-        g.filtro = q.value(5).toInt() == 1;
-        g.mes = q.value(6);
-        g.empenhado = q.money(7);
-        g.liquidado = q.money(8);
-        g.empenhos = q.value(9).toLongLong();
-        g.liquidacoes = q.value(10).toLongLong();
-        m->grupos.push_back(std::move(g));
-        QCoreApplication::processEvents();
+
+    // The units by their codes; a unit's key part: present, and its type.
+    QHash<QString, QString> unidades;
+    QHash<QString, QVariant> tiposUnidade;
+    {
+        platform::Query q = c.origem.query(QStringLiteral(
+            "SELECT UNDCODORGAO, UNDCODIGO, UNDTIPOUNIDADEADM FROM UNIDADEORCAMENTARIA"));
+        q.exec();
+        while (q.next()) {
+            QString codigo, parte(u'\x04');
+            chaveTexto(q, 0, codigo);
+            chaveTexto(q, 1, codigo);
+            chaveTexto(q, 2, parte);
+            unidades.insert(codigo, parte);
+            if (!tiposUnidade.contains(parte))
+                tiposUnidade.insert(parte, q.value(2));
+        }
     }
+
+    struct Classe {
+        QString natureza, funcao, subfuncao;
+        bool unidade = false;
+        QVariant tipo;
+        bool filtro = false;
+        // Month 0 holds the documents without a date.
+        std::array<bool, 13> ha{};
+        std::array<Currency, 13> empenhado{}, liquidado{};
+        std::array<qint64, 13> empenhos{}, liquidacoes{};
+    };
+    std::vector<Classe> classes;
+    QHash<QString, int> classeDe;
+    std::unordered_map<qint64, int> classeDoEmpenho;
+    const auto mesDe = [](const platform::Query &q, int coluna) {
+        const int mes = q.isNull(coluna) ? 0 : q.value(coluna).toInt();
+        return size_t(mes >= 1 && mes <= 12 ? mes : 0);
+    };
+    int lidas = 0;
+    const auto lida = [&lidas] {
+        if (++lidas % 1024 == 0)
+            QCoreApplication::processEvents();
+    };
+
+    platform::Query empenhos = c.origem.query(
+        QStringLiteral("SELECT E.EMPCOD, E.EMPNATUREZA, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPORGAO, E.EMPUNIDADE, "
+                       "CASE WHEN %1 THEN 1 ELSE 0 END, EXTRACT(MONTH FROM E.EMPDATA), E.EMPVALOR FROM EMPENHO E")
+            .arg(filtro(QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"))));
+    comFiltro(empenhos, c).exec();
+    QString codigo, chave;
+    while (empenhos.next()) {
+        codigo.clear();
+        chaveTexto(empenhos, 4, codigo);
+        chaveTexto(empenhos, 5, codigo);
+        const auto u = unidades.constFind(codigo);
+        chave.clear();
+        for (int coluna : {1, 2, 3})
+            chaveTexto(empenhos, coluna, chave);
+        chave += u == unidades.cend() ? QStringLiteral("\x05") : *u;
+        const bool filtrado = empenhos.value(6).toInt() == 1;
+        chave += filtrado ? u'1' : u'0';
+        auto k = classeDe.constFind(chave);
+        if (k == classeDe.cend()) {
+            Classe nova;
+            nova.natureza = textoOuNulo(empenhos, 1);
+            nova.funcao = textoOuNulo(empenhos, 2);
+            nova.subfuncao = textoOuNulo(empenhos, 3);
+            nova.unidade = u != unidades.cend();
+            if (nova.unidade)
+                nova.tipo = tiposUnidade.value(*u);
+            nova.filtro = filtrado;
+            k = classeDe.insert(chave, int(classes.size()));
+            classes.push_back(std::move(nova));
+        }
+        classeDoEmpenho[empenhos.value(0).toLongLong()] = *k;
+        Classe &classe = classes[size_t(*k)];
+        const size_t mes = mesDe(empenhos, 7);
+        classe.ha[mes] = true;
+        classe.empenhado[mes] += empenhos.money(8);
+        ++classe.empenhos[mes];
+        lida();
+    }
+
+    // Kind 1 an annulment of the commitment, 2 a liquidation, 3 an annulment
+    // of a liquidation; the commitment's code, month and value.
+    platform::Query documentos = c.origem.query(QStringLiteral(
+        "SELECT 1, A.EMAEMPENHO, EXTRACT(MONTH FROM A.EMADATA), A.EMAVALOR FROM EMPENHOANULACAO A UNION ALL SELECT "
+        "2, L.LIQEMPENHO, EXTRACT(MONTH FROM L.LIQDATA), L.LIQVALOR FROM LIQUIDACAO L UNION ALL SELECT 3, "
+        "L.LIQEMPENHO, EXTRACT(MONTH FROM Q.LQADATA), Q.LQAVALOR FROM LIQUIDACAOANULACAO Q JOIN LIQUIDACAO L ON "
+        "L.LIQCOD = Q.LQALIQUIDACAO"));
+    documentos.exec();
+    while (documentos.next()) {
+        lida();
+        if (documentos.isNull(1))
+            continue;
+        const auto k = classeDoEmpenho.find(documentos.value(1).toLongLong());
+        if (k == classeDoEmpenho.end())
+            continue;
+        Classe &classe = classes[size_t(k->second)];
+        const size_t mes = mesDe(documentos, 2);
+        classe.ha[mes] = true;
+        switch (documentos.value(0).toInt()) {
+        case 1: classe.empenhado[mes] -= documentos.money(3); break;
+        case 2:
+            classe.liquidado[mes] += documentos.money(3);
+            ++classe.liquidacoes[mes];
+            break;
+        default: classe.liquidado[mes] -= documentos.money(3); break;
+        }
+    }
+
+    auto m = std::make_shared<MovimentoDespesa>();
+    for (const Classe &classe : classes)
+        for (size_t mes = 0; mes < 13; ++mes) {
+            if (!classe.ha[mes])
+                continue;
+            MovimentoDespesa::Grupo g;
+            g.natureza = classe.natureza;
+            g.funcao = classe.funcao;
+            g.subfuncao = classe.subfuncao;
+            g.unidade = classe.unidade;
+            g.tipo = classe.tipo;
+            g.filtro = classe.filtro;
+            g.mes = mes == 0 ? QVariant() : QVariant(int(mes));
+            g.empenhado = classe.empenhado[mes];
+            g.liquidado = classe.liquidado[mes];
+            g.empenhos = classe.empenhos[mes];
+            g.liquidacoes = classe.liquidacoes[mes];
+            m->grupos.push_back(std::move(g));
+        }
     c.movimentoDespesa = m;
     return *m;
 }
@@ -180,8 +300,8 @@ void CarregaHistoricoReceita(ContextoImportacao &c)
     {
         platform::Query q = c.origem.query(QStringLiteral(
             "SELECT REOCLASSIFICACAO FROM RECEITA_ORC WHERE REOVALOR IS NOT NULL UNION SELECT '9' || "
-            "SUBSTRING(R.REOCLASSIFICACAO FROM 2 FOR 11) FROM RECEITA_ORC R WHERE EXISTS (SELECT 1 FROM MOV_BANCO M "
-            "WHERE M.MBACODRECEITAORC = R.REOCOD AND M.MBASUBTIPOLANC = 'X') ORDER BY 1"));
+            "SUBSTRING(R.REOCLASSIFICACAO FROM 2 FOR 11) FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = "
+            "M.MBACODRECEITAORC WHERE M.MBASUBTIPOLANC = 'X' ORDER BY 1"));
         q.exec();
         while (q.next())
             classificacoes << q.value(0).toString();
@@ -190,23 +310,27 @@ void CarregaHistoricoReceita(ContextoImportacao &c)
 
     // Postings of the source's budget classifications and their annulments,
     // the "X" movements under the deduction code and the "F" movements of
-    // annulled postings against it; a posting or movement counts once.
-    const QString orcada = QStringLiteral(
-        "EXISTS (SELECT 1 FROM ORCAMENTORECEITA O WHERE O.ORCNATUREZARECEITA = R.REOCLASSIFICACAO)");
+    // annulled postings against it; a posting or movement counts once. The
+    // postings are summed by classification and month before the budget is
+    // looked at, once per sum.
+    const auto orcada = [](const QString &classificacao) {
+        return QStringLiteral("EXISTS (SELECT 1 FROM ORCAMENTORECEITA O WHERE O.ORCNATUREZARECEITA = %1)")
+            .arg(classificacao);
+    };
     const QString deducao = QStringLiteral("'9' || SUBSTRING(R.REOCLASSIFICACAO FROM 2 FOR 11)");
     const QString f = filtro(QStringLiteral("R.REOORGAO"), QStringLiteral("R.REOUNIDADE"));
     platform::Query meses = c.origem.query(
         QStringLiteral(
-            "SELECT C, M, SUM(V) FROM (SELECT CAST(R.REOCLASSIFICACAO AS VARCHAR(20)) AS C, EXTRACT(MONTH FROM "
-            "R.REODATARECEITA) AS M, CAST(R.REOVALOR AS NUMERIC(18,4)) AS V FROM RECEITA_ORC R WHERE %1 AND %3 "
-            "UNION ALL SELECT R.REOCLASSIFICACAO, EXTRACT(MONTH FROM A.ROADATA), -A.ROAVALOR FROM "
-            "RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC WHERE %1 AND %3 UNION ALL "
-            "SELECT %2, EXTRACT(MONTH FROM R.REODATARECEITA), M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON "
-            "R.REOCOD = M.MBACODRECEITAORC WHERE M.MBASUBTIPOLANC = 'X' AND %3 UNION ALL SELECT %2, EXTRACT(MONTH "
-            "FROM R.REODATARECEITA), -M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = "
-            "M.MBACODRECEITAORC WHERE M.MBASUBTIPOLANC = 'F' AND EXISTS (SELECT 1 FROM RECEITA_ORC_ANULACAO A WHERE "
-            "A.ROARECEITAORC = R.REOCOD) AND %3) GROUP BY 1, 2")
-            .arg(orcada, deducao, f));
+            "SELECT C, M, SUM(V) FROM (SELECT G.C, G.M, G.V FROM (SELECT CAST(R.REOCLASSIFICACAO AS VARCHAR(20)) AS C, "
+            "EXTRACT(MONTH FROM R.REODATARECEITA) AS M, SUM(CAST(R.REOVALOR AS NUMERIC(18,4))) AS V FROM RECEITA_ORC R "
+            "WHERE %3 GROUP BY 1, 2) G WHERE %4 UNION ALL SELECT R.REOCLASSIFICACAO, EXTRACT(MONTH FROM A.ROADATA), "
+            "-A.ROAVALOR FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC WHERE %1 AND %3 "
+            "UNION ALL SELECT %2, EXTRACT(MONTH FROM R.REODATARECEITA), M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R "
+            "ON R.REOCOD = M.MBACODRECEITAORC WHERE M.MBASUBTIPOLANC = 'X' AND %3 UNION ALL SELECT %2, EXTRACT(MONTH "
+            "FROM R.REODATARECEITA), -M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC "
+            "WHERE M.MBASUBTIPOLANC = 'F' AND EXISTS (SELECT 1 FROM RECEITA_ORC_ANULACAO A WHERE A.ROARECEITAORC = "
+            "R.REOCOD) AND %3) GROUP BY 1, 2")
+            .arg(orcada(QStringLiteral("R.REOCLASSIFICACAO")), deducao, f, orcada(QStringLiteral("G.C"))));
     comFiltro(meses, c);
     const std::map<QString, Meses> valores =
         porMes<QString>(meses, 1, [](const platform::Query &q) { return q.value(0).toString(); });
@@ -355,7 +479,8 @@ void importanovo(ContextoImportacao &c)
     // SQL_RECEITA: postings, their annulments, deductions and deduction
     // reversals of the units the source has, by month, classification, flag
     // and origin. A deduction counts once, under the lowest classification of
-    // its budget revenue's type-3 account rows.
+    // its budget revenue's type-3 account rows. The postings are summed by
+    // unit, month and classification before their unit is looked up.
     const QString unidade = QStringLiteral(
         "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE");
     const QString flag = QStringLiteral(
@@ -366,9 +491,11 @@ void importanovo(ContextoImportacao &c)
     const QString f = filtro(QStringLiteral("R.REOORGAO"), QStringLiteral("R.REOUNIDADE"));
     platform::Query receita = c.origem.query(
         QStringLiteral(
-            "SELECT M, C, F, O, SUM(V) FROM (SELECT EXTRACT(MONTH FROM R.REODATARECEITA) AS M, CAST(R.REOCLASSIFICACAO "
-            "AS VARCHAR(20)) AS C, %2 AS F, CAST(NULL AS VARCHAR(20)) AS O, CAST(R.REOVALOR AS NUMERIC(18,4)) AS V "
-            "FROM RECEITA_ORC R %1 WHERE %4 UNION ALL SELECT EXTRACT(MONTH FROM A.ROADATA), R.REOCLASSIFICACAO, %2, "
+            "SELECT M, C, F, O, SUM(V) FROM (SELECT G.M AS M, G.C AS C, %2 AS F, CAST(NULL AS VARCHAR(20)) AS O, G.V "
+            "AS V FROM (SELECT R.REOORGAO AS OG, R.REOUNIDADE AS UN, EXTRACT(MONTH FROM R.REODATARECEITA) AS M, "
+            "CAST(R.REOCLASSIFICACAO AS VARCHAR(20)) AS C, SUM(CAST(R.REOVALOR AS NUMERIC(18,4))) AS V FROM "
+            "RECEITA_ORC R WHERE %4 GROUP BY 1, 2, 3, 4) G JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.OG AND "
+            "U.UNDCODIGO = G.UN UNION ALL SELECT EXTRACT(MONTH FROM A.ROADATA), R.REOCLASSIFICACAO, %2, "
             "NULL, -A.ROAVALOR FROM RECEITA_ORC_ANULACAO A JOIN RECEITA_ORC R ON R.REOCOD = A.ROARECEITAORC %1 WHERE "
             "%4 UNION ALL SELECT EXTRACT(MONTH FROM M.MBADATALANCA), (SELECT MIN(K.ORCCLASSIFICACAO) %3), %2, "
             "R.REOCLASSIFICACAO, M.MBAVALOR FROM MOV_BANCO M JOIN RECEITA_ORC R ON R.REOCOD = M.MBACODRECEITAORC %1 "

@@ -369,6 +369,73 @@ TEST_F(HistoricoSaldos, TheDocumentsOfOneCommitmentAddUpMonthByMonthAndThoseWith
                            QStringLiteral("2023 5 04122 31901100 2 0.00 -5.00")}));
 }
 
+// Codes count as the database compares them: trailing blanks do not part a
+// nature, function or unit, a null function is not an empty one, and a
+// commitment without organ has no unit; a document follows its commitment.
+TEST_F(HistoricoSaldos, TheCommitmentsCodesGroupAsTheDatabaseComparesThem)
+{
+    insere(fonte.db(), QStringLiteral("UNIDADEORCAMENTARIA"),
+           {{p("UNDCODORGAO"), QStringLiteral("04")},
+            {p("UNDCODIGO"), QStringLiteral("1 ")},
+            {p("UNDNOME"), QStringLiteral("U")},
+            {p("UNDTIPOUNIDADEADM"), QStringLiteral("07")}});
+    for (const char *n : {"31901100", "33901400", "33903000"})
+        insere(destino.db(), QStringLiteral("NATUREZADESPESA"), {{p("NATCOD"), l(n)}});
+    // Each commitment with its liquidation, if any, in March.
+    const struct {
+        int cod;
+        const char *natureza;
+        QVariant funcao, orgao;
+        const char *unidade, *valor;
+        int mes;
+        const char *liquidado;
+    } empenhos[] = {
+        {1, "33903000", QStringLiteral("4"), QStringLiteral("02"), "01", "100", 1, nullptr},
+        {2, "33903000  ", QStringLiteral("4 "), QStringLiteral("02"), "01", "10", 1, "5"},
+        {3, "33903000", QVariant(), QStringLiteral("02"), "01", "7", 1, "6"},
+        {4, "33901400", QString(QLatin1String("")), QStringLiteral("02"), "01", "3", 1, "4"},
+        {5, "31901100", QStringLiteral("04"), QStringLiteral("04"), "1", "50", 2, "8"},   // unit "1 "
+        {6, "31901100", QStringLiteral("04"), QVariant(), "01", "20", 2, "9"},           // no organ, no unit
+    };
+    for (const auto &e : empenhos) {
+        insere(fonte.db(), QStringLiteral("EMPENHO"),
+               {{p("EMPCOD"), e.cod},
+                {p("EMPNATUREZA"), l(e.natureza)},
+                {p("EMPFUNCAO"), e.funcao},
+                {p("EMPSUBFUNCAO"), QStringLiteral("122")},
+                {p("EMPORGAO"), e.orgao},
+                {p("EMPUNIDADE"), l(e.unidade)},
+                {p("EMPVALOR"), l(e.valor)},
+                {p("EMPDATA"), d(e.mes)}});
+        if (e.liquidado)
+            liquidacao(e.cod, e.cod, e.liquidado, d(3));
+    }
+    principal.TipoEntidade = 1;
+
+    // A null function is left out of the liquidated history, an empty one is not.
+    ASSERT_TRUE(executa(CarregaHistoricoDespesa));
+    EXPECT_EQ(linhas(destino.db(), QStringLiteral("SELECT HISDESPCODDOT || ' ' || HISTIPO || %1 FROM HISTORICO_DESPESA "
+                                                  "ORDER BY HISDESPCODDOT, HISTIPO")
+                                       .arg(meses(QStringLiteral("HISDESPMES")))),
+              (QStringList{QStringLiteral("31901100 1"), QStringLiteral("31901100 2 3:8.00"),
+                           QStringLiteral("33901400 1 3:4.00"), QStringLiteral("33903000 1 3:5.00")}));
+    ASSERT_TRUE(executa(importaempenho));
+    EXPECT_EQ(linhas(destino.db(), QStringLiteral("SELECT HISDESPCODDOT || ' ' || HISTIPO || %1 FROM "
+                                                  "HISTORICO_EMPENHO ORDER BY HISDESPCODDOT, HISTIPO")
+                                       .arg(meses(QStringLiteral("HISDESPMES")))),
+              (QStringList{QStringLiteral("31901100 07 2:50.00"), QStringLiteral("33901400 00 1:3.00"),
+                           QStringLiteral("33903000 00 1:117.00")}));
+    ASSERT_TRUE(executa(importanovo));
+    EXPECT_EQ(linhas(destino.db(),
+                     QStringLiteral("SELECT HDEMES || ' ' || COALESCE(TRIM(HDEFUNCAO), 'null') || ' ' || HDENATUREZA "
+                                    "|| ' ' || HDERPPS || ' ' || HDEEMPENHADO || ' ' || HDELIQUIDADO FROM "
+                                    "HISTORICO_DESPESA_EXERCICIOS ORDER BY HDEMES, HDENATUREZA, HDEFUNCAO")),
+              (QStringList{QStringLiteral("1  33901400 2 3.00 0.00"), QStringLiteral("1 null 33903000 2 7.00 0.00"),
+                           QStringLiteral("1 4 33903000 2 110.00 0.00"), QStringLiteral("2 04 31901100 1 50.00 0.00"),
+                           QStringLiteral("3 04 31901100 1 0.00 8.00"), QStringLiteral("3  33901400 2 0.00 4.00"),
+                           QStringLiteral("3 null 33903000 2 0.00 6.00"), QStringLiteral("3 4 33903000 2 0.00 5.00")}));
+}
+
 // By exercise, month and classification: flags opposite in the two tables
 // (no type counts 2 in both); a deduction under its type-3 account row's
 // classification with the posting's as origin, none without such a row;
