@@ -4,6 +4,7 @@
 #include "EngineRoot.h"
 #include "Errors.h"
 #include "IniFile.h"
+#include "TerminationSignal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -1937,6 +1938,9 @@ void Database::open()
     IAttachment *attachment = provider()->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st),
                                                          dpb->getBuffer(&st));
     dpb->dispose();
+    // The process's first attachment, failed or not, puts the client
+    // library's signal handlers in front of the program's.
+    reclaimTerminationSignals();
     // A server that does not answer (down, or not on that host and port): say
     // so, naming the database; the next statement tries again.
     if (st.failed() && m_settings.isRemote() && st.hasCode(isc_network_error))
@@ -2375,6 +2379,7 @@ void createDatabaseFile(const QString &path, const QString &user, const QString 
         attachment = provider()->createDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     }
     dpb->dispose();
+    reclaimTerminationSignals();
     if (st.failed())
         throw DatabaseError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, st.text()),
                             st.refusal());
@@ -2394,6 +2399,7 @@ void setForcedWrites(const QString &path, bool on, const QString &user, const QS
         attachment = provider()->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     }
     dpb->dispose();
+    reclaimTerminationSignals();
     if (st.failed())
         throw DatabaseError(QStringLiteral("Não foi possível alterar a gravação forçada do banco de dados %1: %2")
                                 .arg(path, st.text()),
@@ -2411,6 +2417,7 @@ void dropDatabase(const ConnectionSettings &database)
     IAttachment *attachment =
         provider()->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     dpb->dispose();
+    reclaimTerminationSignals();
     const QString falha = QStringLiteral("Não foi possível apagar o banco de dados %1: ").arg(database.database);
     if (st.failed())
         throw DatabaseError(falha + st.text(), st.refusal());

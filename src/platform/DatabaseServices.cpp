@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "EngineRoot.h"
 #include "Errors.h"
+#include "TerminationSignal.h"
 
 #include <functional>
 
@@ -64,6 +65,7 @@ void runService(const ConnectionSettings &settings, const std::function<void(IXp
     check();
     service = master->getDispatcher()->attachServiceManager(&st, manager.toUtf8().constData(),
                                                             spb->getBufferLength(&st), spb->getBuffer(&st));
+    reclaimTerminationSignals();
     check();
     spb->dispose();
     spb = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);

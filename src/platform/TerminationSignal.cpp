@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,12 +14,23 @@ namespace {
 
 int g_pipe[2] = {-1, -1};
 bool g_requested = false;
+std::atomic<bool> g_installed = false;   // read by the database layer's threads too
 
 extern "C" void onTerminationSignal(int)
 {
     const char byte = 1;
     // Only async-signal-safe calls here; a full pipe already holds a request.
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[0], &byte, 1);
+}
+
+void installHandler()
+{
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sinal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sinal, &action, nullptr);
 }
 
 }
@@ -37,12 +49,14 @@ void closeOnTerminationSignals(std::function<void()> close)
         g_requested = true;
         close();
     });
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sinal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sinal, &action, nullptr);
+    installHandler();
+    g_installed = true;
+}
+
+void reclaimTerminationSignals()
+{
+    if (g_installed)
+        installHandler();
 }
 
 bool terminationRequested()

@@ -10,6 +10,13 @@ namespace platform {
 // the signal handler itself. Called once per program, after its application.
 void closeOnTerminationSignals(std::function<void()> close);
 
+// The database client library puts a handler of its own in front of SIGTERM
+// and SIGINT at the process's first attachment (it shuts the engine down
+// from a thread of its own while the program still uses it, and the program
+// may crash as it ends). The database layer calls this after attaching: the
+// program's own close stays the only answer to those signals.
+void reclaimTerminationSignals();
+
 // True once such a signal arrived and close was called: the long runs stop
 // quietly at their next processing of events, and a program that had not yet
 // entered its event loop does not enter it.
