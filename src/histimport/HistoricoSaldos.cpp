@@ -129,9 +129,19 @@ void chaveTexto(const platform::Query &q, int coluna, QString &chave)
     chave += u'\x03';
 }
 
+// The text a group of such texts is written with: without the trailing
+// blanks, which would not fit the history's columns.
 QString textoOuNulo(const platform::Query &q, int coluna)
 {
-    return q.isNull(coluna) ? QString() : q.value(coluna).toString();
+    if (q.isNull(coluna))
+        return QString();
+    QString texto;
+    q.appendText(coluna, texto);
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto[fim - 1] == u' ')
+        --fim;
+    texto.truncate(fim);
+    return texto;
 }
 
 // The commitments, their annulments, liquidations and liquidation annulments

@@ -370,8 +370,9 @@ TEST_F(HistoricoSaldos, TheDocumentsOfOneCommitmentAddUpMonthByMonthAndThoseWith
 }
 
 // Codes count as the database compares them: trailing blanks do not part a
-// nature, function or unit, a null function is not an empty one, and a
-// commitment without organ has no unit; a document follows its commitment.
+// nature, function or unit (and are not written), a null function is not an
+// empty one, and a commitment without organ has no unit; a document follows
+// its commitment.
 TEST_F(HistoricoSaldos, TheCommitmentsCodesGroupAsTheDatabaseComparesThem)
 {
     insere(fonte.db(), QStringLiteral("UNIDADEORCAMENTARIA"),
@@ -390,8 +391,8 @@ TEST_F(HistoricoSaldos, TheCommitmentsCodesGroupAsTheDatabaseComparesThem)
         int mes;
         const char *liquidado;
     } empenhos[] = {
-        {1, "33903000", QStringLiteral("4"), QStringLiteral("02"), "01", "100", 1, nullptr},
-        {2, "33903000  ", QStringLiteral("4 "), QStringLiteral("02"), "01", "10", 1, "5"},
+        {1, "33903000  ", QStringLiteral("4 "), QStringLiteral("02"), "01", "10", 1, "5"},
+        {2, "33903000", QStringLiteral("4"), QStringLiteral("02"), "01", "100", 1, nullptr},
         {3, "33903000", QVariant(), QStringLiteral("02"), "01", "7", 1, "6"},
         {4, "33901400", QString(QLatin1String("")), QStringLiteral("02"), "01", "3", 1, "4"},
         {5, "31901100", QStringLiteral("04"), QStringLiteral("04"), "1", "50", 2, "8"},   // unit "1 "
@@ -427,7 +428,7 @@ TEST_F(HistoricoSaldos, TheCommitmentsCodesGroupAsTheDatabaseComparesThem)
                            QStringLiteral("33903000 00 1:117.00")}));
     ASSERT_TRUE(executa(importanovo));
     EXPECT_EQ(linhas(destino.db(),
-                     QStringLiteral("SELECT HDEMES || ' ' || COALESCE(TRIM(HDEFUNCAO), 'null') || ' ' || HDENATUREZA "
+                     QStringLiteral("SELECT HDEMES || ' ' || COALESCE(HDEFUNCAO, 'null') || ' ' || HDENATUREZA "
                                     "|| ' ' || HDERPPS || ' ' || HDEEMPENHADO || ' ' || HDELIQUIDADO FROM "
                                     "HISTORICO_DESPESA_EXERCICIOS ORDER BY HDEMES, HDENATUREZA, HDEFUNCAO")),
               (QStringList{QStringLiteral("1  33901400 2 3.00 0.00"), QStringLiteral("1 null 33903000 2 7.00 0.00"),
