@@ -38,6 +38,9 @@ TempoEntrega medeManad(const QString &banco, const QString &pasta);
 TempoEntrega medeCopiaOrcamento(const QString &atual, const QString &anterior, const QString &pasta);
 // The history program's "Todos" from the former exercise into the year's database.
 TempoEntrega medeHistorico(const QString &atual, const QString &anterior, const QString &pasta);
+// The trial-balance history's floor (of the exercise 2022), for the history
+// program's measure.
+double pisoBalanceteContabil(platform::Database &destino, platform::Database &fonte);
 // The e-Contas run of March for the prefeitura's unit.
 TempoEntrega medeEcontas(const QString &banco, const QString &pasta);
 // The demo cheque's front printed to a file port.

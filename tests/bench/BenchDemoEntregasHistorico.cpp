@@ -1,6 +1,7 @@
 // The history program's "Todos" from the demo's former exercise into the demo
-// year against the history balances' benchmark's floor: the source rows the
-// step reads and one prepared insert per history row it wrote.
+// year against the floors of the history balances' benchmark (the source rows
+// the step reads and one prepared insert per history row it wrote) and of the
+// trial-balance history's.
 #include "BenchDemoEntregas.h"
 #include "histimport/ImportaDados.h"
 
@@ -27,7 +28,9 @@ TempoEntrega medeHistorico(const QString &atual, const QString &anterior, const 
     if (!platform::runHandler([&] { histimport::Importar(c); }))
         t.falha = respostas.mensagens.join(u"; "_s);
     t.run = segundos(relogio);
-    t.piso = double(piso(destino, origem, escritas(destino))) / 1000.0;
+    // The balances step's floor and the trial balance's; the financial and
+    // cash-flow statements have no floor of their own.
+    t.piso = double(piso(destino, origem, escritas(destino))) / 1000.0 + pisoBalanceteContabil(destino, origem);
     return t;
 }
 
