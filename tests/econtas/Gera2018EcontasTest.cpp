@@ -106,6 +106,73 @@ struct Gera2018 : ::testing::Test {
         c.controles.dataFim = QStringLiteral("31/01/2021");
     }
 
+    // January 2021 of janeiroComContas with every builder of the run the real
+    // one and one document of each kind: a commitment of element 39 without
+    // procurement, its liquidation with one sub-element, its payment from
+    // bank account 10 with 30.00 withheld as an extra-budget receipt, an
+    // extra-budget receipt into account 11 and an extra-budget payment from
+    // account 10.
+    void janeiroComDocumentos()
+    {
+        janeiroComContas();
+        RegistraConstrutoresEcontas();
+        RegistraSaldosEcontas();
+        db().runScript(QStringLiteral(
+            "UPDATE UNIDADEORCAMENTARIA SET UNDNOME = 'Gabinete', UNDTIPOADM = '1' WHERE UNDCODORGAO = '02';"
+            "UPDATE CONTA SET CONUNIDADEGESTORA = 1;"
+            "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestão');"
+            "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME) VALUES ('2001', 'Manutenção');"
+            "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
+            "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT, DOTELEMENTO) "
+            "VALUES (100, '02', '01', '04', '122', '0001', '2', '001', '2001', '33903900');"
+            "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (1, 100, '1001');"
+            "INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATCOD_TCMPA) VALUES ('33903900', 'Serviços', '3390390000');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (5, 'Fornecedor Um', 2, '52998224725');"
+            "INSERT INTO NBCASP_HIST_PADRAO (CODIGO, EVENTO_EMPENHO, HP_EMPENHO, EVENTO_LIQUIDACAO, HP_LIQUIDACAO, "
+            "EVENTO_PAGAMENTO, HP_PAGAMENTO, EVENTO_VARIACAO_PATRIMONIAL, HP_VARIACAO_PATRIMONIAL) "
+            "VALUES (1, '2101', '21010', '2201', '22011', '4001', '40011', '5101', '51011');"
+            "INSERT INTO CENTROCUSTO (CENCOD, CENNOME, CENCODHP) VALUES (10, 'Geral', 1);"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E2101', '622110000', 1, '2101');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E2101', '622130100', 2, '2101');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E2201', '622130100', 1, '2201');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E2201', '622130300', 2, '2201');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E4001', '213110199', 1, '4001');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E4001', '622130400', 2, '4001');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('5101', '332310101', 1, '5101');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('622110000', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('622130100', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('622130300', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('622130400', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('213110199', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('332310101', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO, HPRECEITA) VALUES ('218810101', 'S', 'C', '28503');"
+            "INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, PLCFUNCAO, "
+            "PLCNATUREZA, PLCEXTRA, PLCPCASP) VALUES (1, '3339039', 'Serviços', 'F', 'N', 'A', 7, ' ', 'D', 'N', '33231010100');"
+            "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPDOTACAO, EMPPESSOA, "
+            "EMPDOCPESSOA, EMPMODALIDADE, EMPNATUREZA, EMPCENTROCUSTO, EMPHISTORICO) VALUES (1, '0001', '02', '01', "
+            "'2021-01-05', 1000, 100, 5, '52998224725', 'O', '33903900', 10, 'Serviços de limpeza');"
+            "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQHISTORICO, LIQTIPO) "
+            "VALUES (20, 1, '2021-01-10', 600, 'Nota fiscal 55', '1');"
+            "INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO, LISPLANOCONTAS, LISVALOR) VALUES (20, '3339039', 600);"
+            "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDOC, PAGDATA, PAGVALOR, PAGHISTORICO) "
+            "VALUES (1, 1, 'OP12', '2021-01-15', 400, 'Pagamento NF 55');"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBAPAGAMENTO, MBACONTACREDITO, MBANUMDOCUMENTO, "
+            "MBADIGITO) VALUES (2, 400, '2021-01-15', 1, 10, '123', '4');"
+            "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEONOME, CEOPCASP, CEOCONTAPLANOECONTAS) "
+            "VALUES (1, 30, 'Consignações', '218810101', '2188');"
+            "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOECONTAEXTRA, MOETALAORECEITA, MOEDATA, MOEVALOR, MOEHISTORICO, "
+            "MOEPESSOA, MOEORGAO, MOEUNIDADE) VALUES (1, 1, 'T1', '2021-01-20', 75, 'Retenção INSS', 5, '02', '01');"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACODRECDESEXT) "
+            "VALUES (3, 75, '2021-01-20', 11, 1);"
+            "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOECONTAEXTRA, MOEPROCESSODESPESA, MOEDATA, MOEVALOR, MOEHISTORICO, "
+            "MOEPESSOA, MOEORGAO, MOEUNIDADE) VALUES (2, 1, 'P7', '2021-01-25', 45, 'Repasse INSS', 5, '02', '01');"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTACREDITO, MBACODRECDESEXT, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO, MBADIGITO) VALUES (4, 45, '2021-01-25', 10, 2, '9', 'CH9', '1');"
+            "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOECONTAEXTRA, MOETALAORECEITA, MOEDATA, MOEVALOR, MOEHISTORICO, "
+            "MOEPESSOA, MOEORGAO, MOEUNIDADE, MOEPAGAMENTO) VALUES (3, 1, 'T2', '2021-01-15', 30, 'ISS retido OP12', 5, "
+            "'02', '01', 1);"));
+    }
+
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
 
     QStringList achados() { return amb.achadosLancamento(); }
@@ -485,6 +552,19 @@ TEST_F(Gera2018, AMonthOf2021WithoutDocumentsGivesItsHeaderBalancesAndTrailer)
     EXPECT_TRUE(amb.prompt.texts().isEmpty()) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(testing_support::readAll(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT")),
               testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101_saldos.TXT"))));
+}
+
+// A month with one document of each kind: the header, the balance lines,
+// each document's lot headed by its 090 line in key order, the trailer; the
+// debit and credit totals differ by the rows that have no counterpart.
+TEST_F(Gera2018, AMonthOf2021WithADocumentOfEachKindGivesItsWholeFile)
+{
+    janeiroComDocumentos();
+    ASSERT_TRUE(gera()) << achados().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("O registro 100 apresenta uma diferença entre os Débitos e "
+                                                             "os Créditos de:30,00. Verifique os lançamentos Financeiros.")});
+    EXPECT_EQ(testing_support::readAll(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT")),
+              testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101.TXT"))));
 }
 
 }
