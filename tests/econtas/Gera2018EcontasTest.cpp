@@ -110,8 +110,9 @@ struct Gera2018 : ::testing::Test {
     // one and one document of each kind: a commitment of element 39 without
     // procurement, its liquidation with one sub-element, its payment from
     // bank account 10 with 30.00 withheld as an extra-budget receipt, an
-    // extra-budget receipt into account 11 and an extra-budget payment from
-    // account 10.
+    // extra-budget receipt into account 11, an extra-budget payment from
+    // account 10, a processed balance of a commitment of 2020 and its payment
+    // from account 10, reversed in part.
     void janeiroComDocumentos()
     {
         janeiroComContas();
@@ -170,7 +171,20 @@ struct Gera2018 : ::testing::Test {
             "MBANUMDOCUMENTO, MBADIGITO) VALUES (4, 45, '2021-01-25', 10, 2, '9', 'CH9', '1');"
             "INSERT INTO MOVIMENTO_EXTRA (MOECOD, MOECONTAEXTRA, MOETALAORECEITA, MOEDATA, MOEVALOR, MOEHISTORICO, "
             "MOEPESSOA, MOEORGAO, MOEUNIDADE, MOEPAGAMENTO) VALUES (3, 1, 'T2', '2021-01-15', 30, 'ISS retido OP12', 5, "
-            "'02', '01', 1);"));
+            "'02', '01', 1);"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('213110101', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('532100000', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('632100000', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('632200000', 'S', 'C');"
+            "INSERT INTO RPEMPENHO (RPECOD, RPENUMERO, RPEORGAOATUAL, RPEUNIDADEATUAL, RPENATUREZA, RPEPESSOA, "
+            "RPEEXERCICIO, RPEFUNCAO, RPESUBFUNCAO, RPEPROGRAMA, RPEPA) "
+            "VALUES (1, '0123', '02', '01', '33903900', 5, 2020, '04', '122', '0001', '2001');"
+            "INSERT INTO RPEMPENHOSALDO (RPSRPEMPENHO, RPSTIPO, RPSVALOR) VALUES (1, 1, 500);"
+            "INSERT INTO RPPAGAMENTO (RPGCOD, RPGRPEMPENHO, RPGDATA, RPGDOC, RPGVALOR, RPGHISTORICO) "
+            "VALUES (1, 1, '2021-01-12', 'RP77', 300, 'Pagamento resto 2020');"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBARPPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO, "
+            "MBANUMDOCUMENTO, MBADIGITO) VALUES (5, 300, '2021-01-12', 1, 10, '2', '55', '1');"
+            "INSERT INTO RPPAGAMENTOESTORNO (RPECOD, RPERPPAGAMENTO, RPEDATA, RPEVALOR) VALUES (1, 1, '2021-01-28', 100);"));
     }
 
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
@@ -562,7 +576,7 @@ TEST_F(Gera2018, AMonthOf2021WithADocumentOfEachKindGivesItsWholeFile)
     janeiroComDocumentos();
     ASSERT_TRUE(gera()) << achados().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("O registro 100 apresenta uma diferença entre os Débitos e "
-                                                             "os Créditos de:30,00. Verifique os lançamentos Financeiros.")});
+                                                             "os Créditos de:170,00. Verifique os lançamentos Financeiros.")});
     EXPECT_EQ(testing_support::readAll(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT")),
               testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101.TXT"))));
 }
