@@ -112,7 +112,8 @@ struct Gera2018 : ::testing::Test {
     // bank account 10 with 30.00 withheld as an extra-budget receipt, an
     // extra-budget receipt into account 11, an extra-budget payment from
     // account 10, a processed balance of a commitment of 2020 and its payment
-    // from account 10, reversed in part.
+    // from account 10, reversed in part; the commitment, the liquidation and
+    // the payment are each annulled or reversed in part.
     void janeiroComDocumentos()
     {
         janeiroComContas();
@@ -184,7 +185,15 @@ struct Gera2018 : ::testing::Test {
             "VALUES (1, 1, '2021-01-12', 'RP77', 300, 'Pagamento resto 2020');"
             "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBARPPAGAMENTO, MBACONTACREDITO, MBATIPDOCUMENTO, "
             "MBANUMDOCUMENTO, MBADIGITO) VALUES (5, 300, '2021-01-12', 1, 10, '2', '55', '1');"
-            "INSERT INTO RPPAGAMENTOESTORNO (RPECOD, RPERPPAGAMENTO, RPEDATA, RPEVALOR) VALUES (1, 1, '2021-01-28', 100);"));
+            "INSERT INTO RPPAGAMENTOESTORNO (RPECOD, RPERPPAGAMENTO, RPEDATA, RPEVALOR) VALUES (1, 1, '2021-01-28', 100);"
+            "UPDATE NBCASP_HIST_PADRAO SET EVENTO_CANC_EMPENHO = '2150', HP_CANC_EMEPENHO = '21501';"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E2150', '622130100', 1, '2150');"
+            "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) VALUES ('E2150', '622110000', 2, '2150');"
+            "INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR, EMAHISTORICO, EMANOTA) "
+            "VALUES (1, 1, '2021-01-07', 100, 'Anulação parcial', 'AN1');"
+            "INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (1, 20, '2021-01-11', 50);"
+            "INSERT INTO PAGAMENTOESTORNO (PAECOD, PAEPAGAMENTO, PAEDATA, PAEVALOR, PAEJUSTIFICATIVA) "
+            "VALUES (1, 1, '2021-01-18', 100, 'Devolvido pelo banco');"));
     }
 
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
@@ -576,7 +585,7 @@ TEST_F(Gera2018, AMonthOf2021WithADocumentOfEachKindGivesItsWholeFile)
     janeiroComDocumentos();
     ASSERT_TRUE(gera()) << achados().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("O registro 100 apresenta uma diferença entre os Débitos e "
-                                                             "os Créditos de:170,00. Verifique os lançamentos Financeiros.")});
+                                                             "os Créditos de:270,00. Verifique os lançamentos Financeiros.")});
     EXPECT_EQ(testing_support::readAll(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT")),
               testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101.TXT"))));
 }
