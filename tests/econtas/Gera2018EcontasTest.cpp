@@ -113,7 +113,8 @@ struct Gera2018 : ::testing::Test {
     // extra-budget receipt into account 11, an extra-budget payment from
     // account 10, a processed balance of a commitment of 2020 and its payment
     // from account 10, reversed in part; the commitment, the liquidation and
-    // the payment are each annulled or reversed in part.
+    // the payment are each annulled or reversed in part; a transfer from
+    // account 11 to account 10.
     void janeiroComDocumentos()
     {
         janeiroComContas();
@@ -193,7 +194,9 @@ struct Gera2018 : ::testing::Test {
             "VALUES (1, 1, '2021-01-07', 100, 'Anulação parcial', 'AN1');"
             "INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) VALUES (1, 20, '2021-01-11', 50);"
             "INSERT INTO PAGAMENTOESTORNO (PAECOD, PAEPAGAMENTO, PAEDATA, PAEVALOR, PAEJUSTIFICATIVA) "
-            "VALUES (1, 1, '2021-01-18', 100, 'Devolvido pelo banco');"));
+            "VALUES (1, 1, '2021-01-18', 100, 'Devolvido pelo banco');"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACONTACREDITO, MBATRANSFERENCIA, "
+            "MBANUMDOCUMENTO, MBADIGITO, MBAHISTORICO) VALUES (6, 250, '2021-01-20', 10, 11, '1', 'D1', '0', 'Aplicação');"));
     }
 
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
