@@ -114,7 +114,8 @@ struct Gera2018 : ::testing::Test {
     // account 10, a processed balance of a commitment of 2020 and its payment
     // from account 10, reversed in part; the commitment, the liquidation and
     // the payment are each annulled or reversed in part; a transfer from
-    // account 11 to account 10.
+    // account 11 to account 10; a revenue forecast and a receipt of it into
+    // account 11, annulled in part.
     void janeiroComDocumentos()
     {
         janeiroComContas();
@@ -196,7 +197,24 @@ struct Gera2018 : ::testing::Test {
             "INSERT INTO PAGAMENTOESTORNO (PAECOD, PAEPAGAMENTO, PAEDATA, PAEVALOR, PAEJUSTIFICATIVA) "
             "VALUES (1, 1, '2021-01-18', 100, 'Devolvido pelo banco');"
             "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACONTACREDITO, MBATRANSFERENCIA, "
-            "MBANUMDOCUMENTO, MBADIGITO, MBAHISTORICO) VALUES (6, 250, '2021-01-20', 10, 11, '1', 'D1', '0', 'Aplicação');"));
+            "MBANUMDOCUMENTO, MBADIGITO, MBAHISTORICO) VALUES (6, 250, '2021-01-20', 10, 11, '1', 'D1', '0', 'Aplicação');"
+            "INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATCOD_TCMPA, NATPCASP) "
+            "VALUES ('11180111', 'IPTU', '1118011100', '41121010000');"
+            "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, "
+            "ORCTIPORECEITA) VALUES (1, '11180111', 5000, '02', '01', '0201', 1);"
+            "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREORCAMENTORECEITA, PREFONTERECURSO) VALUES (1, 1, '1001');"
+            "INSERT INTO RECEITA_ORC (REOCOD, REOCLASSIFICACAO, REOVALOR, REOTALAO, REOORGAO, REOUNIDADE, REODATARECEITA, "
+            "REOHISTORICO, REOPESSOA) VALUES (1, '11180111', 120, 'R1', '02', '01', '2021-01-08', 'IPTU', 5);"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTADEBITO, MBACODRECEITAORC, MBANUMDOCUMENTO, "
+            "MBADIGITO) VALUES (7, 120, '2021-01-08', 11, 1, 'DP', '5');"
+            "INSERT INTO RECEITA_ORC_ANULACAO (ROACOD, ROARECEITAORC, ROAVALOR, ROADATA, ROAJUSTIFICATIVA) "
+            "VALUES (1, 1, 20, '2021-01-09', 'Pago em duplicidade');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('111110201000000', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('411210100', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('521110000', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('621100000', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('621200000', 'S', 'C');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('621390000', 'S', 'D');"));
     }
 
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
