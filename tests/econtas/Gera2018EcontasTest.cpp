@@ -107,7 +107,8 @@ struct Gera2018 : ::testing::Test {
     }
 
     // January 2021 of janeiroComContas with every builder of the run the real
-    // one and one document of each kind: a commitment of element 39 without
+    // one and one document of each kind: an appropriation of 8000.00, a
+    // supplementary credit of it by excess of revenue, a commitment of element 39 without
     // procurement, its liquidation with one sub-element, its payment from
     // bank account 10 with 30.00 withheld as an extra-budget receipt, an
     // extra-budget receipt into account 11, an extra-budget payment from
@@ -125,10 +126,10 @@ struct Gera2018 : ::testing::Test {
             "UPDATE UNIDADEORCAMENTARIA SET UNDNOME = 'Gabinete', UNDTIPOADM = '1' WHERE UNDCODORGAO = '02';"
             "UPDATE CONTA SET CONUNIDADEGESTORA = 1;"
             "INSERT INTO PROGRAMAS (PROCODIGO, PRONOME) VALUES ('0001', 'Gestão');"
-            "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME) VALUES ('2001', 'Manutenção');"
+            "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNUMERO, PRJNOME) VALUES ('2001', '2001', 'Manutenção');"
             "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
-            "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT, DOTELEMENTO) "
-            "VALUES (100, '02', '01', '04', '122', '0001', '2', '001', '2001', '33903900');"
+            "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTNUMIDENT, DOTNUMEROPROJETO, DOTELEMENTO, DOTVALOR) "
+            "VALUES (100, '02', '01', '04', '122', '0001', '2', '001', '2001', '2001', '33903900', 8000);"
             "INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (1, 100, '1001');"
             "INSERT INTO NATUREZADESPESA (NATCOD, NATNOME, NATCOD_TCMPA) VALUES ('33903900', 'Serviços', '3390390000');"
             "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (5, 'Fornecedor Um', 2, '52998224725');"
@@ -214,7 +215,15 @@ struct Gera2018 : ::testing::Test {
             "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('521110000', 'S', 'D');"
             "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('621100000', 'S', 'C');"
             "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('621200000', 'S', 'C');"
-            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('621390000', 'S', 'D');"));
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('621390000', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('522110100', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('522130200', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('522139900', 'S', 'D');"
+            "INSERT INTO CREDITOADICIONAL (CRACOD, CRADATADECRETO, CRANUMERODECRETO) VALUES (1, '2021-01-14', '12');"
+            "INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR, "
+            "CADANULACAO, CADCREDITO, CADSUPERAVIT, CADEXCESSO) VALUES (1, 1, 100, 'S', 300, 0, 0, 0, 300);"
+            "INSERT INTO MOVIMENTO_EXTRA_ANULACAO (MEACOD, MEAMOVIMENTOEXTRA, MEADATA) VALUES (1, 1, '2021-01-22');"
+            "INSERT INTO MOVIMENTO_EXTRA_ANULACAO (MEACOD, MEAMOVIMENTOEXTRA, MEADATA) VALUES (2, 2, '2021-01-27');"));
     }
 
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
