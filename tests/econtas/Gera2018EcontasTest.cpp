@@ -107,16 +107,15 @@ struct Gera2018 : ::testing::Test {
     }
 
     // January 2021 of janeiroComContas with every builder of the run the real
-    // one and one document of each kind: an appropriation of 8000.00, a
-    // supplementary credit of it by excess of revenue, a commitment of element 39 without
-    // procurement, its liquidation with one sub-element, its payment from
-    // bank account 10 with 30.00 withheld as an extra-budget receipt, an
-    // extra-budget receipt into account 11, an extra-budget payment from
-    // account 10, a processed balance of a commitment of 2020 and its payment
-    // from account 10, reversed in part; the commitment, the liquidation and
-    // the payment are each annulled or reversed in part; a transfer from
-    // account 11 to account 10; a revenue forecast and a receipt of it into
-    // account 11, annulled in part.
+    // one and one document of each kind: an appropriation of 8000.00 and a
+    // supplementary credit of it; a revenue forecast, a receipt of it into
+    // account 11 with its FUNDEB deduction, annulled in part; a commitment of
+    // element 39 without procurement, its liquidation (one sub-element) and
+    // its payment from account 10 with 30.00 withheld as an extra-budget
+    // receipt, each annulled or reversed in part; an extra-budget receipt into
+    // account 11 and an extra-budget payment from account 10, each annulled or
+    // reversed; a processed balance of a commitment of 2020, its payment from
+    // account 10 and a part of it reversed; a transfer from account 11 to 10.
     void janeiroComDocumentos()
     {
         janeiroComContas();
@@ -223,7 +222,12 @@ struct Gera2018 : ::testing::Test {
             "INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR, "
             "CADANULACAO, CADCREDITO, CADSUPERAVIT, CADEXCESSO) VALUES (1, 1, 100, 'S', 300, 0, 0, 0, 300);"
             "INSERT INTO MOVIMENTO_EXTRA_ANULACAO (MEACOD, MEAMOVIMENTOEXTRA, MEADATA) VALUES (1, 1, '2021-01-22');"
-            "INSERT INTO MOVIMENTO_EXTRA_ANULACAO (MEACOD, MEAMOVIMENTOEXTRA, MEADATA) VALUES (2, 2, '2021-01-27');"));
+            "INSERT INTO MOVIMENTO_EXTRA_ANULACAO (MEACOD, MEAMOVIMENTOEXTRA, MEADATA) VALUES (2, 2, '2021-01-27');"
+            "INSERT INTO ORCAMENTORECEITACONTA (ORCORCAMENTORECEITA, ORCCONTA, ORCTIPOCONTA) VALUES (1, 11, 3);"
+            "INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBADATALANCA, MBACONTACREDITO, MBACODRECEITAORC, MBASUBTIPOLANC) "
+            "VALUES (8, 24, '2021-01-08', 11, 1, 'X');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('352240000', 'S', 'D');"
+            "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('621310100', 'S', 'D');"));
     }
 
     bool gera() { return platform::runHandler([&] { Gera2018Econtas(amb.ctx, db()); }); }
