@@ -319,6 +319,8 @@ void Gerador::orcamento()
                         QString::fromLatin1(r.fonte), dinheiro(valor), inicioAno(), 1});
         ++c;
     }
+    // The classification's synthetic levels above the natures, which the budget annexes sum.
+    InsereNiveisDasNaturezas(db);
 }
 
 // The months before this one are delivered and locked; this one and the ones
