@@ -47,14 +47,21 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
         EXPECT_GT(linhas, 0) << tabela;
         EXPECT_EQ(atual.db().scalar(contagem).toInt(), linhas) << tabela;
     }
-    // The original appropriations, one per key: the copy's last step keeps the
-    // first of the rows the demo gives one key per source.
-    EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOES"_s).toInt(),
+    // Every appropriation of the original budget (one per unit, action and
+    // element) with each of its rows by source and its value; nothing left to
+    // the clean-up of duplicates.
+    const QString originais = u" FROM DOTACOESPORFONTE F JOIN DOTACOES D ON D.DOTREDUZIDO = F.DPFREDUZIDO "
+                              "WHERE D.DOTTIPOCREDITO = 1"_s;
+    // 20 of the units' actions and elements, the works, the per diems, the
+    // two payrolls and the câmara's works.
+    EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOES"_s).toInt(), 25);
+    EXPECT_EQ(anterior.db().scalar(u"SELECT COUNT(*) FROM DOTACOES WHERE DOTTIPOCREDITO = 1"_s).toInt(), 25);
+    EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOESPORFONTE"_s).toInt(),
+              anterior.db().scalar(u"SELECT COUNT(*)"_s + originais).toInt());
+    EXPECT_EQ(atual.db().scalar(u"SELECT CAST(SUM(DPFVALOR) AS VARCHAR(20)) FROM DOTACOESPORFONTE"_s).toString(),
               anterior.db()
-                  .scalar(u"SELECT COUNT(*) FROM (SELECT DISTINCT DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, "
-                          "DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO "
-                          "FROM DOTACOES WHERE DOTTIPOCREDITO = 1)"_s)
-                  .toInt());
+                  .scalar(u"SELECT CAST(SUM(F.DPFVALOR) AS VARCHAR(20))"_s + originais)
+                  .toString());
     EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOES D WHERE NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
                                 "WHERE F.DPFREDUZIDO = D.DOTREDUZIDO)"_s)
                   .toInt(),
