@@ -632,7 +632,7 @@ void AjustaValores(ContextoCopia &c)
     }
 }
 
-void ExcluiDotacoesDuplicadas(platform::Database &atual, ProgressoCopia *progresso)
+std::vector<qint64> ExcluiDotacoesDuplicadas(platform::Database &atual, ProgressoCopia *progresso)
 {
     std::vector<qint64> excluir;
     platform::Query q = atual.query(QStringLiteral(
@@ -655,6 +655,12 @@ void ExcluiDotacoesDuplicadas(platform::Database &atual, ProgressoCopia *progres
         if (progresso)
             progresso->linha(++feitas * 100 / int(excluir.size()));
     }
+    return excluir;
+}
+
+QString LinhaDotacaoDuplicadaExcluida(qint64 reduzido)
+{
+    return QString::number(reduzido) + QStringLiteral(" - Dotação Excluída por Classificação Duplicada");
 }
 
 } // namespace imports
