@@ -133,8 +133,12 @@ EtapaCopia receitas()
         atuais.exec();
         while (atuais.next())
             s.naturezasReceita.insert(atuais.text(QStringLiteral("NATCOD")));
+        // An analytic nature comes before the synthetic ones of its first 6
+        // characters (a species' or rubric's code is its digits and zeros):
+        // a revenue's nature is analytic.
         platform::Query anteriores = c.anterior.query(
-            QStringLiteral("SELECT NATCOD, NATTIPO, NATNIVEL, NATUSO FROM NATUREZARECEITA ORDER BY NATCOD"));
+            QStringLiteral("SELECT NATCOD, NATTIPO, NATNIVEL, NATUSO FROM NATUREZARECEITA "
+                           "ORDER BY CASE WHEN NATTIPO = 2 THEN 1 ELSE 0 END, NATCOD"));
         anteriores.exec();
         while (anteriores.next())
             s.naturezasAnteriores.try_emplace(anteriores.text(QStringLiteral("NATCOD")).left(6),

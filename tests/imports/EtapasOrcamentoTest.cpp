@@ -303,6 +303,18 @@ TEST_F(Orcamento, StandardHistoryZeroIsLeftOutAndAMissingNatureIsMadeFromThePrev
                            QStringLiteral("111250019900|RECEITA|1|7|S|REC")}));
 }
 
+// The previous registry's synthetic level of the same first 6 characters
+// sorts first by code; the nature made takes the analytic one's type and level.
+TEST_F(Orcamento, AMissingNatureIsMadeFromAnAnalyticOneBeforeASyntheticLevel)
+{
+    fonte.db().exec(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATUSO) "
+                                   "VALUES ('111250000000', 'IPTU', 2, 5, 'N')"));
+    ASSERT_TRUE(copia([](OpcoesCopia &) {}));
+    EXPECT_EQ(lista(atual.db(), QStringLiteral("SELECT NATCOD || '|' || NATTIPO || '|' || NATNIVEL || '|' || NATUSO "
+                                               "FROM NATUREZARECEITA ORDER BY NATCOD")),
+              QStringList{QStringLiteral("111250010000|1|7|S")});
+}
+
 TEST_F(Orcamento, AppropriationsAreCutAndFollowTheirSourcesAfterTheAdjustment)
 {
     dotacao(1, QStringLiteral("10000.50"), 1);
