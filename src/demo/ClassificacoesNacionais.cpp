@@ -487,19 +487,21 @@ QString nomeNaLista(std::span<const ClassificacaoNacional> lista, const QString 
     return {};
 }
 
-// The levels above every nature of a registry, each inserted once.
-void insereNiveis(platform::Database &db, const QString &tabela, std::span<const Nivel> niveis, int tipo)
+// The levels above each nature (all of the registry's deeper than its
+// levels when none is given), each inserted once.
+void insereNiveis(platform::Database &db, const QString &tabela, std::span<const Nivel> niveis, int tipo,
+                  QStringList naturezas = {})
 {
     const int largura = registries::TamanhosDasColunas(db, tabela).at(QStringLiteral("NATNOME"));
+    const bool doRegistro = naturezas.isEmpty();
     QSet<QString> existentes;
-    QStringList naturezas;
     {
         platform::Query q = db.query(QStringLiteral("SELECT NATCOD, NATNIVEL FROM %1").arg(tabela));
         q.exec();
         while (q.next()) {
             const QString codigo = q.value(0).toString().trimmed();
             existentes.insert(codigo);
-            if (q.value(1).toInt() > niveis.back().nivel)
+            if (doRegistro && q.value(1).toInt() > niveis.back().nivel)
                 naturezas << codigo;
         }
     }
@@ -521,27 +523,43 @@ void insereNiveis(platform::Database &db, const QString &tabela, std::span<const
     }
 }
 
+QString inteiro(const QString &digitos)
+{
+    return digitos;
 }
 
-void InsereNiveisDasNaturezas(platform::Database &db)
+// The revenue's synthetic natures are of kind 2.
+void insereNiveisDaReceita(platform::Database &db, const QStringList &naturezas)
 {
-    const auto inteiro = [](const QString &digitos) { return digitos; };
-    const auto ultimo = [](const QString &digitos) { return digitos.right(1); };
-    const auto modalidade = [](const QString &digitos) { return digitos.mid(2, 2); };
-    // The revenue's synthetic natures are of kind 2; the expense's levels common ones.
     const Nivel receita[] = {
         {1, 1, inteiro, CategoriasReceita},
         {2, 2, inteiro, OrigensReceita},
         {3, 3, inteiro, EspeciesReceita},
         {4, 4, inteiro, RubricasReceita},
     };
-    insereNiveis(db, QStringLiteral("NATUREZARECEITA"), receita, 2);
+    insereNiveis(db, QStringLiteral("NATUREZARECEITA"), receita, 2, naturezas);
+}
+
+}
+
+void InsereNiveisDasNaturezas(platform::Database &db)
+{
+    insereNiveisDaReceita(db, {});
+    // The expense's levels are common natures.
+    const auto ultimo = [](const QString &digitos) { return digitos.right(1); };
+    const auto modalidade = [](const QString &digitos) { return digitos.mid(2, 2); };
     const Nivel despesa[] = {
         {1, 1, inteiro, CategoriasDespesa},
         {2, 2, ultimo, GruposDespesa},
         {3, 4, modalidade, ModalidadesAplicacao},
     };
     insereNiveis(db, QStringLiteral("NATUREZADESPESA"), despesa, 1);
+}
+
+void InsereNiveisDaReceita(platform::Database &db, const QStringList &naturezas)
+{
+    if (!naturezas.isEmpty())
+        insereNiveisDaReceita(db, naturezas);
 }
 
 void InsereClassificacoesNacionais(platform::Database &db)

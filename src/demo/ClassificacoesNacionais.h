@@ -4,6 +4,7 @@
 // groups, modalities and elements of the expense's nature; categories and
 // origins of the revenue's nature; the specifications of the fund sources.
 // The demo's registries hold them, as a municipality's do.
+#include <QStringList>
 
 namespace platform {
 class Database;
@@ -22,3 +23,8 @@ void InsereClassificacoesNacionais(platform::Database &db);
 // code is its digits padded with zeros to the length of the nature's code; a
 // code already there keeps its row.
 void InsereNiveisDasNaturezas(platform::Database &db);
+
+// The revenue's synthetic levels above the natures of the given codes, for a
+// database whose budget brings those natures later (the budget copy brings
+// only the natures its revenues name).
+void InsereNiveisDaReceita(platform::Database &db, const QStringList &naturezas);

@@ -66,5 +66,18 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
                                 "WHERE F.DPFREDUZIDO = D.DOTREDUZIDO)"_s)
                   .toInt(),
               0);
+    // 2024 has 2023's synthetic levels of the natures (the expense's copied,
+    // the revenue's with the exercise's lists), and every revenue's nature is
+    // analytic.
+    const QString niveis = u"SELECT NATCOD || '|' || NATNIVEL FROM NATUREZARECEITA WHERE NATTIPO = 2 UNION ALL "
+                           "SELECT NATCOD || '|' || NATNIVEL FROM NATUREZADESPESA WHERE NATNIVEL < 5 ORDER BY 1"_s;
+    const QStringList anteriores = testing_support::linhasConsulta(anterior.db(), niveis);
+    EXPECT_EQ(anteriores.size(), 18);
+    EXPECT_EQ(testing_support::linhasConsulta(atual.db(), niveis), anteriores);
+    EXPECT_EQ(atual.db()
+                  .scalar(u"SELECT COUNT(*) FROM ORCAMENTORECEITA O JOIN NATUREZARECEITA N ON N.NATCOD = "
+                          "O.ORCNATUREZARECEITA WHERE N.NATTIPO <> 1"_s)
+                  .toInt(),
+              0);
     EXPECT_FALSE(QFile::exists(raiz.path() + u"/quarvo/erronaimportacao.txt"_s));
 }
