@@ -1,6 +1,7 @@
 // The budget copy of the demo's exercise into the demo's empty next exercise,
 // from its window as the README walks it: the demo database connected,
 // "Importar" with the window's options as they open.
+#include "budget/Demonstrativo.h"
 #include "demo/DemoFederal.h"
 #include "imports/ImportaOrcBase.h"
 #include "platform/Database.h"
@@ -79,5 +80,11 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
                           "O.ORCNATUREZARECEITA WHERE N.NATTIPO <> 1"_s)
                   .toInt(),
               0);
+    // So annex 1 of 2024 sums its whole budget.
+    platform::report::Report anexo = budget::MontaDemonstrativo(budget::DescricaoRecDesCatEco(), atual.db(), u"Ent"_s);
+    EXPECT_EQ(anexo.variables[u"VALORTOTAL"_s].value<Currency>(),
+              Currency::fromVariant(atual.db().scalar(u"SELECT SUM(PREVALOR) FROM PREVISAOFONTERECEITA"_s)));
+    EXPECT_EQ(anexo.variables[u"VALORTOTAL2"_s].value<Currency>(),
+              Currency::fromVariant(atual.db().scalar(u"SELECT SUM(DOTVALOR) FROM DOTACOES"_s)));
     EXPECT_FALSE(QFile::exists(raiz.path() + u"/quarvo/erronaimportacao.txt"_s));
 }
