@@ -1,7 +1,8 @@
 #pragma once
 // What the demo month lacks for the court returns of its period (SIAI's and
 // SICAP's bimester, SAGRES's month, SIGER's exercise): the managing units'
-// court codes, the extra-budget accounts' court chart, the budget laws.
+// court codes, the extra-budget accounts' court chart, the budget laws, a
+// change of manager and the remains to pay's reversals and withholding.
 struct GeradorMesSim;
 
 namespace platform {
