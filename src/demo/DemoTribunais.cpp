@@ -149,6 +149,31 @@ void BalanceteConciliacao(platform::Database &db, const GeradorMesSim &g)
                      QStringLiteral("99")});
 }
 
+// The funded debt on the whole entity's trial balance of the month, at its
+// groups' level as the ledger procedures total them: the loan of 2019 for
+// the paving works (the year's instalment falls short term, paid in
+// December) and the social security debts in instalments. No entry of the
+// month moves them.
+void DividaFundada(platform::Database &db, const GeradorMesSim &g)
+{
+    const QDate fim = QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
+    Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
+                   QStringLiteral("UG, ORGAO, UNIDADE, GOVERNO, DATAFIM, CODIGO, TITULO, NIVEL, SALDOINICIAL_ATE, "
+                                  "SALDOINICIAL_EXER_TIPO, SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_ATE, "
+                                  "DEBITO_NO, CREDITO_ATE, CREDITO_NO, SALDOFINAL_TIPO, SALDOFINAL"));
+    const QVariant zero = QVariant::fromValue(Currency());
+    for (const auto &[codigo, titulo, saldo] :
+         {std::tuple{"212000000", "Empréstimos e Financiamentos a Curto Prazo", 4800000},
+          std::tuple{"221000000", "Obrigações Trabalhistas, Previdenciárias e Assistenciais a Pagar a Longo Prazo",
+                     12654000},
+          std::tuple{"222000000", "Empréstimos e Financiamentos a Longo Prazo", 28800000}}) {
+        const QVariant valor = gerador_mes::dinheiro(saldo);
+        linha.linha({0, QStringLiteral(""), QStringLiteral(""), 1, fim, QString::fromLatin1(codigo), QString::fromUtf8(titulo), 3, valor,
+                     QStringLiteral("C"), QStringLiteral("C"), valor, zero, zero, zero, zero, QStringLiteral("C"),
+                     valor});
+    }
+}
+
 // The month's social security summary as the payroll program leaves it (one
 // row of the general regime's normal payroll): the payroll's base, the
 // employer's share due (20 %, not committed in the demo month) and the
@@ -446,6 +471,7 @@ void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g)
         ClassificacaoConvenios(db);
         EstagiosSicap(db, g);
         BalanceteConciliacao(db, g);
+        DividaFundada(db, g);
         ResumoPrevidencia(db, g);
         SaldosRestos(db, g.exercicio);
         TrocaDeGestor(db, g);
