@@ -1,5 +1,6 @@
-// The README's SICAP bimester on the demo database: the SICAP window, the
-// second bimester of 2023 for the prefeitura's managing unit, "Gerar".
+// The README's SICAP sends on the demo database: the SICAP window, the
+// exercise 2023 for the prefeitura's managing unit, the send picked
+// ("Orçamento" or the second bimester) and "Gerar".
 #include "courts/Sicap.h"
 #include "DemoTribunaisTeste.h"
 
@@ -8,28 +9,55 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
-TEST(SicapDemo, TheSecondBimesterSendIsDeliveredWhole)
-{
-    demo_tribunais::Ambiente demo;
-    testing_support::ScriptedPrompt prompt;
+namespace {
+
+class SicapDemo : public ::testing::Test {
+protected:
+    // The demo once for the program, as VarneoDemo fills it.
+    static void SetUpTestSuite() { ambiente = std::make_unique<demo_tribunais::Ambiente>(); }
+    static void TearDownTestSuite() { ambiente.reset(); }
+
+    demo_tribunais::Ambiente &demo() { return *ambiente; }
+    QString pasta() const { return ambiente->raiz.path() + u"/quarvo"_s; }
+
+    // The window's steps on a folder without an earlier send's files: the
+    // exercise, the send (its index in the list) and the unit typed and left,
+    // then "Gerar". Returns the texts shown.
+    QStringList gera(int envio)
     {
-        courts::TFSicap w(demo.db);
-        w.setAttribute(Qt::WA_DeleteOnClose, false);
-        w.show();
-        w.SpinEdit1->setValue(2023);
-        w.ComboBox1->setCurrentIndex(2);
-        w.ComboBox1Exit();
-        w.Edit5->setText(u"1"_s);
-        w.Edit5Exit();
-        EXPECT_EQ(w.Edit6->text(), u"Prefeitura Municipal de Serra Azul do Norte"_s);
-        w.Button1->click();
-        EXPECT_FALSE(w.emExecucao());
+        for (const QFileInfo &f : QDir(pasta()).entryInfoList({u"*.xml"_s}, QDir::Files))
+            QFile::remove(f.filePath());
+        testing_support::ScriptedPrompt prompt;
+        {
+            courts::TFSicap w(demo().db);
+            w.setAttribute(Qt::WA_DeleteOnClose, false);
+            w.show();
+            w.SpinEdit1->setValue(2023);
+            w.ComboBox1->setCurrentIndex(envio);
+            w.ComboBox1Exit();
+            w.Edit5->setText(u"1"_s);
+            w.Edit5Exit();
+            EXPECT_EQ(w.Edit6->text(), u"Prefeitura Municipal de Serra Azul do Norte"_s);
+            w.Button1->click();
+            EXPECT_FALSE(w.emExecucao());
+        }
+        return prompt.texts();
     }
-    EXPECT_EQ(prompt.texts(), QStringList{u"Arquivos gerados na pasta \\quarvo"_s});
+
+    static inline std::unique_ptr<demo_tribunais::Ambiente> ambiente;
+};
+
+}
+
+TEST_F(SicapDemo, TheSecondBimesterSendIsDeliveredWhole)
+{
+    EXPECT_EQ(gera(2), QStringList{u"Arquivos gerados na pasta \\quarvo"_s});
     // The send's staged rows are the bimester's.
-    EXPECT_EQ(demo.linhas(u"SELECT DISTINCT BIMESTRE, EXERCICIO FROM SCP_EMPENHO"_s),
+    EXPECT_EQ(demo().linhas(u"SELECT DISTINCT BIMESTRE, EXERCICIO FROM SCP_EMPENHO"_s),
               QStringList{u"2|2023"_s});
     // The 21 files of a bimester, each with its rows: the payroll's payments
     // are deposits, the demo cheque a payment by cheque.
@@ -46,5 +74,21 @@ TEST(SicapDemo, TheSecondBimesterSendIsDeliveredWhole)
         {u"PagamentoFinanceiro.xml"_s, 1},   {u"ReceitaDespesaExtraOrcamentaria.xml"_s, 10},
         {u"Transferencia.xml"_s, 2},
     };
-    EXPECT_EQ(demo_tribunais::LinhasDosArquivos(demo.raiz.path() + u"/quarvo"_s, {u"*.xml"_s}), esperados);
+    EXPECT_EQ(demo_tribunais::LinhasDosArquivos(pasta(), {u"*.xml"_s}), esperados);
+}
+
+// "Orçamento": the budget's structure of the unit as of the first bimester,
+// its organs and units (the prefeitura's two), function, programs, actions,
+// expense elements, the registry's sources and the revenue natures.
+TEST_F(SicapDemo, TheBudgetSendIsDeliveredWhole)
+{
+    EXPECT_EQ(gera(0), QStringList{u"Arquivos gerados na pasta \\quarvo"_s});
+    EXPECT_EQ(demo().linhas(u"SELECT DISTINCT BIMESTRE, EXERCICIO FROM SCP_ORGAO"_s), QStringList{u"1|2023"_s});
+    const std::map<QString, qsizetype> esperados{
+        {u"ContaReceitaOrcamentaria.xml"_s, 11}, {u"Funcao.xml"_s, 1},
+        {u"Orgao.xml"_s, 2},                      {u"Programa.xml"_s, 2},
+        {u"ProjetoAtividade.xml"_s, 5},           {u"RecursoVinculado.xml"_s, 47},
+        {u"RubricaDespesa.xml"_s, 7},             {u"UnidadeOrcamentaria.xml"_s, 2},
+    };
+    EXPECT_EQ(demo_tribunais::LinhasDosArquivos(pasta(), {u"*.xml"_s}), esperados);
 }
