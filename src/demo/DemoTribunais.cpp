@@ -7,9 +7,12 @@
 #include "demo/GeradorMesSim.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
+#include "platform/AnsiText.h"
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 
 #include <QDate>
+#include <QDir>
 
 using gerador_mes::Insercao;
 
@@ -479,4 +482,18 @@ void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g)
         // The demo cheque's movement is a cheque.
         db.exec(QStringLiteral("UPDATE MOV_BANCO SET MBATIPDOCUMENTO = '1' WHERE MBACOD = 1 AND MBANUMDOCUMENTO = '850123'"));
     });
+}
+
+QString EscreveBaixaSigerDemo()
+{
+    // The SIGER tools' import folder as they find it without a setting.
+    const QString pasta = platform::mapFixedPath(QStringLiteral("C:\\QUARVO\\SIGER\\"));
+    if (!QDir().mkpath(pasta))
+        throw FileError(QStringLiteral("Não foi possível criar a pasta ") + pasta);
+    const QString caminho = QDir(pasta).filePath(QStringLiteral("BAIXA.txt"));
+    // The desk incorporated in the month, broken: its register number and the
+    // CPF of the servant responsible for the assets.
+    platform::writeAnsiLines(caminho, {QStringLiteral("1;2;Mesa de escritório com gavetas, tampo quebrado;")
+                                           + gerador_mes::cpfDe(123456701LL)});
+    return caminho;
 }
