@@ -323,13 +323,7 @@ void TrocaDeGestor(platform::Database &db, const GeradorMesSim &g)
     const QVariant municipio = db.scalar(QStringLiteral("SELECT FIRST 1 AP_CODIGO_MUNICIPIO FROM SIM_AP951"));
     const int referencia = g.exercicio * 100 + 1;
     const QString janeiro = CompetenciaSim(1, g.exercicio);
-    Insercao agente(db, QStringLiteral("SIM_AP951"),
-                    QStringLiteral("AP_TIPO_DOCUMENTO, AP_CODIGO_MUNICIPIO, AP_EXERCICIO, AP_CODIGO_ORGAO, "
-                                   "AP_CODIGO_UNIDADE, AP_CPF, AP_FORMA_INGRESSO, AP_TIPO_RELACAO, AP_EXP_NOMEACAO, "
-                                   "AP_TIPO_EXP_NOEMEACAO, AP_DATA_EXPEDIENTE, AP_DATA_POSSE, AP_MATRICULA, "
-                                   "AP_SITUACAO, AP_REGIME_JURIDICO, AP_REGIME_PREV, AP_CBO, AP_TIPO_CARGO, "
-                                   "AP_CARGA_HARARIA, AP_NOME, AP_SEXO, AP_DATA_NASCIMENTO, AP_DATA_REFERENCIA, "
-                                   "AP_COMPETENCIA, GOVERNO, TPENVIO"));
+    Insercao agente(db, QStringLiteral("SIM_AP951"), QString::fromLatin1(gerador_mes::ColunasAgentePublico));
     const auto linhaAgente = [&](const QVariant &cpfAgente, const QString &ato, const QVariant &nomeAgente,
                                  int matricula, const QString &sexo, int nascimento) {
         agente.linha({QStringLiteral("951"), municipio, g.exercicio * 100, orgao, unidade, cpfAgente, ingresso, relacao,

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,13 +17,8 @@ namespace {
 // The competences of the window's list by their index.
 constexpr int Loa = 0, Marco = 3, Fechamento = 13;
 
-class SagresDemo : public ::testing::Test {
+class SagresDemo : public demo_tribunais::DemoDaSuite<SagresDemo> {
 protected:
-    // The demo once for the program, as VarneoDemo fills it.
-    static void SetUpTestSuite() { ambiente = std::make_unique<demo_tribunais::Ambiente>(); }
-    static void TearDownTestSuite() { ambiente.reset(); }
-
-    demo_tribunais::Ambiente &demo() { return *ambiente; }
     QString pasta() const { return ambiente->raiz.path() + u"/sagres/sagres2017/123456/importar"_s; }
 
     // The window's steps: the court code typed and left, the competence picked
@@ -68,7 +61,6 @@ protected:
         return r;
     }
 
-    static inline std::unique_ptr<demo_tribunais::Ambiente> ambiente;
     int relatorios = 0;
 };
 

@@ -9,19 +9,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class SicapDemo : public ::testing::Test {
+class SicapDemo : public demo_tribunais::DemoDaSuite<SicapDemo> {
 protected:
-    // The demo once for the program, as VarneoDemo fills it.
-    static void SetUpTestSuite() { ambiente = std::make_unique<demo_tribunais::Ambiente>(); }
-    static void TearDownTestSuite() { ambiente.reset(); }
-
-    demo_tribunais::Ambiente &demo() { return *ambiente; }
     QString pasta() const { return ambiente->raiz.path() + u"/quarvo"_s; }
 
     // The window's steps on a folder without an earlier send's files: the
@@ -47,8 +40,6 @@ protected:
         }
         return prompt.texts();
     }
-
-    static inline std::unique_ptr<demo_tribunais::Ambiente> ambiente;
 };
 
 }

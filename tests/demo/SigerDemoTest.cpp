@@ -14,25 +14,20 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class SigerDemo : public ::testing::Test {
+class SigerDemo : public demo_tribunais::DemoDaSuite<SigerDemo> {
 protected:
-    // The demo once for the program, as VarneoDemo fills it and with the
-    // files it writes beside the database.
+    // With the files VarneoDemo writes beside the database.
     static void SetUpTestSuite()
     {
-        ambiente = std::make_unique<demo_tribunais::Ambiente>();
+        DemoDaSuite::SetUpTestSuite();
         EscreveArquivosImportacaoDemo(ambiente->db, ambiente->mes, PastaArquivosImportacaoDemo(ambiente->mes));
         EscreveBaixaSigerDemo();
     }
-    static void TearDownTestSuite() { ambiente.reset(); }
 
-    demo_tribunais::Ambiente &demo() { return *ambiente; }
     QString pasta() const { return ambiente->raiz.path() + u"/quarvo"_s; }
 
     // The window on the exercise 2023 with no managing unit, one of its buttons
@@ -51,8 +46,6 @@ protected:
         }
         return prompt.texts();
     }
-
-    static inline std::unique_ptr<demo_tribunais::Ambiente> ambiente;
 };
 
 // The lines of a file by their first field (the record type).
