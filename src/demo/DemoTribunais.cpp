@@ -336,9 +336,10 @@ void TrocaDeGestor(platform::Database &db, const GeradorMesSim &g)
     linhaAgente(cpf, expediente, nome, 900 + nova, QStringLiteral("F"), 19820917);
 }
 
-// An entry of the month on the trial balance the bookkeeping prepared: a row
-// of the account for the managing unit of the budget unit, in the source its
-// suppliers' account already moves, with the amount on one side.
+// An entry of the month on the trial balance the bookkeeping prepared: the
+// amount on one side of the account's row for the managing unit of the budget
+// unit, in the source its suppliers' account moves, the closing balance
+// recomputed; a row of its own when the account had none.
 void LancaBalancete(platform::Database &db, const GeradorMesSim &g, const QVariant &orgao, const QVariant &unidade,
                     const QString &conta, const QVariant &valor, bool debito)
 {
@@ -350,25 +351,55 @@ void LancaBalancete(platform::Database &db, const GeradorMesSim &g, const QVaria
         throw DatabaseError(
             QStringLiteral("Unidade %1%2 sem unidade gestora.").arg(orgao.toString(), unidade.toString()));
     const QDate fim = QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
-    const QVariant fonte = db.scalar(
-        QStringLiteral("SELECT FIRST 1 FONTEDERECURSO FROM NBCASP_BALANCETE_PREPARADO WHERE UG = :UG AND CODIGO = :C "
-                       "AND DATAFIM = :FIM ORDER BY FONTEDERECURSO"),
-        {{QStringLiteral("UG"), u.value(0)}, {QStringLiteral("C"), QString::fromLatin1(gerador_mes::ContaFornecedores)},
-         {QStringLiteral("FIM"), fim}});
+    const platform::Params chave{
+        {QStringLiteral("UG"), u.value(0)},
+        {QStringLiteral("G"), u.value(1)},
+        {QStringLiteral("FIM"), fim},
+        {QStringLiteral("C"), conta},
+        {QStringLiteral("F"),
+         db.scalar(QStringLiteral("SELECT FIRST 1 FONTEDERECURSO FROM NBCASP_BALANCETE_PREPARADO WHERE UG = :UG "
+                                  "AND CODIGO = :C AND DATAFIM = :FIM ORDER BY FONTEDERECURSO"),
+                   {{QStringLiteral("UG"), u.value(0)},
+                    {QStringLiteral("C"), QString::fromLatin1(gerador_mes::ContaFornecedores)},
+                    {QStringLiteral("FIM"), fim}})}};
     platform::Query c = db.query(QStringLiteral("SELECT TITULO, NATUREZASALDO FROM NBCASP_PCASP WHERE CODIGO = :C"));
     c.bind({{QStringLiteral("C"), conta}}).exec();
     if (!c.next())
         throw DatabaseError(QStringLiteral("Conta %1 fora do plano.").arg(conta));
     const QString natureza = c.text(QStringLiteral("NATUREZASALDO"));
-    const bool mesmoLado = (natureza == QLatin1String("D")) == debito;
-    Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
-                   QStringLiteral("UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, TITULO, SALDOINICIAL_PER_TIPO, "
-                                  "SALDOINICIAL_NO, DEBITO_NO, CREDITO_NO, SALDOFINAL_TIPO, SALDOFINAL"));
-    const QVariant zero = QVariant::fromValue(Currency());
-    linha.linha({u.value(0), u.value(1), fim, conta, fonte, c.value(0), natureza, zero, debito ? valor : zero,
-                 debito ? zero : valor,
-                 mesmoLado ? natureza : (natureza == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D")),
-                 valor});
+    const QString outra = natureza == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+    const QString ondeLinha = QStringLiteral("WHERE UG = :UG AND GOVERNO = :G AND DATAFIM = :FIM AND CODIGO = :C "
+                                             "AND FONTEDERECURSO IS NOT DISTINCT FROM :F");
+    platform::Query atual = db.query(QStringLiteral("SELECT SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_NO, "
+                                                    "CREDITO_NO FROM NBCASP_BALANCETE_PREPARADO ")
+                                     + ondeLinha);
+    atual.bind(chave).exec();
+    const bool existe = atual.next();
+    const Currency inicial = existe ? Currency::fromVariant(atual.value(1)) : Currency();
+    const QString tipoInicial = existe ? atual.text(QStringLiteral("SALDOINICIAL_PER_TIPO")) : natureza;
+    Currency debitos = existe ? Currency::fromVariant(atual.value(2)) : Currency();
+    Currency creditos = existe ? Currency::fromVariant(atual.value(3)) : Currency();
+    (debito ? debitos : creditos) += Currency::fromVariant(valor);
+    const Currency saldo = (tipoInicial == natureza ? inicial : -inicial)
+                           + (natureza == QLatin1String("D") ? debitos - creditos : creditos - debitos);
+    const bool invertido = saldo < Currency();
+    platform::Params valores = chave;
+    valores.insert(valores.end(), {{QStringLiteral("D"), QVariant::fromValue(debitos)},
+                                   {QStringLiteral("K"), QVariant::fromValue(creditos)},
+                                   {QStringLiteral("TF"), invertido ? outra : natureza},
+                                   {QStringLiteral("SF"), QVariant::fromValue(invertido ? -saldo : saldo)}});
+    if (existe) {
+        db.exec(QStringLiteral("UPDATE NBCASP_BALANCETE_PREPARADO SET DEBITO_NO = :D, CREDITO_NO = :K, "
+                               "SALDOFINAL_TIPO = :TF, SALDOFINAL = :SF ")
+                    + ondeLinha,
+                valores);
+        return;
+    }
+    valores.insert(valores.end(), {{QStringLiteral("T"), c.value(0)}, {QStringLiteral("N"), natureza}});
+    db.exec(QStringLiteral("INSERT INTO NBCASP_BALANCETE_PREPARADO (UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, "
+                           "TITULO, SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_NO, CREDITO_NO, SALDOFINAL_TIPO, "
+                           "SALDOFINAL) VALUES (:UG, :G, :FIM, :C, :F, :T, :N, 0, :D, :K, :TF, :SF)"),
+            valores);
 }
 
 // The remains to pay's events of the month beside their liquidations and

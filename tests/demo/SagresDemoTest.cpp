@@ -235,3 +235,13 @@ TEST_F(SagresDemo, TheFundedDebtButtonWritesItsTwoFilesForTheCompetence)
     EXPECT_EQ(testing_support::readAll(pasta() + u"/123456032023DividaFundada.txt"_s), DividaFundada);
     EXPECT_EQ(arquivos(u"032023"_s).size(), 47u);
 }
+
+// The demo's own entries of the month (the remains to pay's reversals and
+// withholding) are posted on the rows the trial balance already had: one row
+// per managing unit, account and source, as the ledger procedures leave it.
+TEST_F(SagresDemo, TheDemosEntriesKeepOneTrialBalanceRowPerAccountAndSource)
+{
+    EXPECT_EQ(demo().linhas(u"SELECT UG, CODIGO, FONTEDERECURSO, COUNT(*) FROM NBCASP_BALANCETE_PREPARADO "
+                            "WHERE UG <> 0 GROUP BY UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO HAVING COUNT(*) > 1"_s),
+              QStringList{});
+}
