@@ -71,16 +71,17 @@ TEST_F(SicapDemo, TheSecondBimesterSendIsDeliveredWhole)
 
 // "Orçamento": the budget's structure of the unit as of the first bimester,
 // its organs and units (the prefeitura's two), function, programs, actions,
-// expense elements, the registry's sources and the revenue natures.
+// the expense and revenue natures with the levels above them, and the
+// registry's sources.
 TEST_F(SicapDemo, TheBudgetSendIsDeliveredWhole)
 {
     EXPECT_EQ(gera(0), QStringList{u"Arquivos gerados na pasta \\quarvo"_s});
     EXPECT_EQ(demo().linhas(u"SELECT DISTINCT BIMESTRE, EXERCICIO FROM SCP_ORGAO"_s), QStringList{u"1|2023"_s});
     const std::map<QString, qsizetype> esperados{
-        {u"ContaReceitaOrcamentaria.xml"_s, 11}, {u"Funcao.xml"_s, 1},
+        {u"ContaReceitaOrcamentaria.xml"_s, 21}, {u"Funcao.xml"_s, 1},
         {u"Orgao.xml"_s, 2},                      {u"Programa.xml"_s, 2},
         {u"ProjetoAtividade.xml"_s, 5},           {u"RecursoVinculado.xml"_s, 47},
-        {u"RubricaDespesa.xml"_s, 7},             {u"UnidadeOrcamentaria.xml"_s, 2},
+        {u"RubricaDespesa.xml"_s, 15},            {u"UnidadeOrcamentaria.xml"_s, 2},
     };
     EXPECT_EQ(demo_tribunais::LinhasDosArquivos(pasta(), {u"*.xml"_s}), esperados);
 }
