@@ -40,10 +40,12 @@ protected:
     bool temColuna(const char *tabela, const char *coluna) { return db().columnExists(tabela, coluna); }
 
     // A database of an older form: tables of the SIM history without the
-    // columns and keys of the later layouts, with data in them.
+    // columns and keys of the later layouts (nor the origins' reference to
+    // the commitments), with data in them.
     void formaAntiga()
     {
         db().runScript(QStringLiteral(
+            "DROP TRIGGER SIM_OR608_EMPENHO;\n"
             "DROP TABLE SIM_LQ612;\n"
             "DROP TABLE SIM_NE601;\n"
             "DROP TABLE SIM_TR401;\n"
