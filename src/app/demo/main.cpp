@@ -50,6 +50,7 @@ int main(int argc, char **argv)
             const QString pasta = PastaArquivosImportacaoDemo(mes);
             EscreveArquivosImportacaoDemo(db, mes, pasta);
             std::printf("Arquivos da folha e do patrimônio do mês em %s\n", qPrintable(pasta));
+            std::printf("Baixa de bens do SIGER em %s\n", qPrintable(EscreveBaixaSigerDemo()));
         })));
         std::fflush(stdout);
         // The former exercise the history program imports from.
