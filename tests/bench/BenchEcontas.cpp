@@ -675,6 +675,7 @@ void periodoAntigo(platform::Database &db, const QString &pastaBase, int n, cons
     MarcaConsolidada(ctx, true);
     const bool anual = codigo == QLatin1String("999");
     double piso = 0;
+    std::map<QString, double> pisos;
     QStringList ausentes;
     for (const QString &b : anual ? QStringList() : BotoesGeraUg(codigo)) {
         if (RotinasEcontas().count(b)) {
@@ -682,7 +683,12 @@ void periodoAntigo(platform::Database &db, const QString &pastaBase, int n, cons
             ContextoEcontas datas = ctx;
             datas.DataInicial = QDate::fromString(ctx.controles.dataInicio, QStringLiteral("dd/MM/yyyy"));
             datas.DataFinal = QDate::fromString(ctx.controles.dataFim, QStringLiteral("dd/MM/yyyy"));
-            piso += pisoConstrutor(db, ConstrutorEcontas(b), 2, linhas, datas, true);
+            // The rows a builder stages per document as measured alone, else a pair.
+            const auto &medidos = ConstrutoresMedidos();
+            const auto medido = std::find_if(medidos.begin(), medidos.end(), [&](const auto &m) { return m.first == b; });
+            pisos[b] = pisoConstrutor(db, ConstrutorEcontas(b), medido == medidos.end() ? 2 : medido->second, linhas, datas,
+                                      true);
+            piso += pisos[b];
         } else {
             ausentes << b;
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
@@ -706,9 +712,10 @@ void periodoAntigo(platform::Database &db, const QString &pastaBase, int n, cons
     const QString nome = (anual ? QStringLiteral("Balanco ") : QStringLiteral("Gera Ug ")) + codigo;
     std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", qPrintable(nome), n, int(ctx.LinhasArquivo.size()), tempo,
                 piso, piso > 0 ? tempo / piso : 0.0, memoria, escrito ? "" : "  (interrompida)");
+    // Each routine's time, a builder's beside its floor.
     for (const auto &[rotina, segundos] : tempos)
         if (segundos >= 0.005)
-            std::printf("  %-12s %10.2f\n", qPrintable(rotina), segundos);
+            std::printf("  %-12s %10.2f %10.2f\n", qPrintable(rotina), segundos, pisos.count(rotina) ? pisos[rotina] : 0.0);
     if (!ausentes.isEmpty())
         std::printf("  sem construtor: %s\n", qPrintable(ausentes.join(QLatin1Char(' '))));
     if (!escrito)
