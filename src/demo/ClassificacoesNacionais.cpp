@@ -343,6 +343,24 @@ const ClassificacaoNacional OrigensReceita[] = {
     {"89", "Outras Receitas de Capital"},
 };
 
+// Code "<category><origin><species>".
+const ClassificacaoNacional EspeciesReceita[] = {
+    {"111", "Impostos"},
+    {"112", "Taxas"},
+    {"113", "Contribuição de Melhoria"},
+    {"121", "Contribuições Sociais"},
+    {"122", "Contribuições Econômicas"},
+    {"124", "Contribuição para o Custeio do Serviço de Iluminação Pública"},
+    {"171", "Transferências da União e de suas Entidades"},
+    {"172", "Transferências dos Estados e do Distrito Federal e de suas Entidades"},
+    {"175", "Transferências de Outras Instituições Públicas"},
+};
+
+// Code "<category><origin><species><rubric>" (a rubric 0 is its species' own code).
+const ClassificacaoNacional RubricasReceita[] = {
+    {"1112", "Impostos sobre o Patrimônio"},
+};
+
 // The three-digit specification of a fund source.
 const ClassificacaoNacional FontesRecurso[] = {
     {"500", "Recursos não Vinculados de Impostos"},
@@ -449,6 +467,99 @@ void insere(platform::Database &db, const Registro &r)
     }
 }
 
+}
+
+namespace {
+
+// A level of a nature's code: its first digits and the list of its names.
+struct Nivel {
+    int nivel;                                      // NATNIVEL
+    int digitos;                                    // of the code
+    std::function<QString(const QString &)> chave;  // the list's code for the code's first digits
+    std::span<const ClassificacaoNacional> lista;
+};
+
+QString nomeNaLista(std::span<const ClassificacaoNacional> lista, const QString &codigo)
+{
+    for (const ClassificacaoNacional &c : lista)
+        if (QLatin1String(c.codigo) == codigo)
+            return QString::fromUtf8(c.nome);
+    return {};
+}
+
+// The levels above each nature (all of the registry's deeper than its
+// levels when none is given), each inserted once.
+void insereNiveis(platform::Database &db, const QString &tabela, std::span<const Nivel> niveis, int tipo,
+                  QStringList naturezas = {})
+{
+    const int largura = registries::TamanhosDasColunas(db, tabela).at(QStringLiteral("NATNOME"));
+    const bool doRegistro = naturezas.isEmpty();
+    QSet<QString> existentes;
+    {
+        platform::Query q = db.query(QStringLiteral("SELECT NATCOD, NATNIVEL FROM %1").arg(tabela));
+        q.exec();
+        while (q.next()) {
+            const QString codigo = q.value(0).toString().trimmed();
+            existentes.insert(codigo);
+            if (doRegistro && q.value(1).toInt() > niveis.back().nivel)
+                naturezas << codigo;
+        }
+    }
+    platform::Query insercao = db.query(
+        QStringLiteral("INSERT INTO %1 (NATCOD, NATNOME, NATTIPO, NATNIVEL) VALUES (:C, :N, :T, :V)").arg(tabela));
+    for (const QString &natureza : naturezas) {
+        for (const Nivel &n : niveis) {
+            const QString codigo = natureza.left(n.digitos).leftJustified(int(natureza.size()), u'0');
+            const QString nome = nomeNaLista(n.lista, n.chave(natureza.left(n.digitos)));
+            if (nome.isEmpty() || existentes.contains(codigo))
+                continue;
+            existentes.insert(codigo);
+            insercao.bind(QStringLiteral("C"), codigo);
+            insercao.bind(QStringLiteral("N"), nome.left(largura).trimmed());
+            insercao.bind(QStringLiteral("T"), tipo);
+            insercao.bind(QStringLiteral("V"), n.nivel);
+            insercao.exec();
+        }
+    }
+}
+
+QString inteiro(const QString &digitos)
+{
+    return digitos;
+}
+
+// The revenue's synthetic natures are of kind 2.
+void insereNiveisDaReceita(platform::Database &db, const QStringList &naturezas)
+{
+    const Nivel receita[] = {
+        {1, 1, inteiro, CategoriasReceita},
+        {2, 2, inteiro, OrigensReceita},
+        {3, 3, inteiro, EspeciesReceita},
+        {4, 4, inteiro, RubricasReceita},
+    };
+    insereNiveis(db, QStringLiteral("NATUREZARECEITA"), receita, 2, naturezas);
+}
+
+}
+
+void InsereNiveisDasNaturezas(platform::Database &db)
+{
+    insereNiveisDaReceita(db, {});
+    // The expense's levels are common natures.
+    const auto ultimo = [](const QString &digitos) { return digitos.right(1); };
+    const auto modalidade = [](const QString &digitos) { return digitos.mid(2, 2); };
+    const Nivel despesa[] = {
+        {1, 1, inteiro, CategoriasDespesa},
+        {2, 2, ultimo, GruposDespesa},
+        {3, 4, modalidade, ModalidadesAplicacao},
+    };
+    insereNiveis(db, QStringLiteral("NATUREZADESPESA"), despesa, 1);
+}
+
+void InsereNiveisDaReceita(platform::Database &db, const QStringList &naturezas)
+{
+    if (!naturezas.isEmpty())
+        insereNiveisDaReceita(db, naturezas);
 }
 
 void InsereClassificacoesNacionais(platform::Database &db)

@@ -140,4 +140,10 @@ void PreparaExercicioSeguinteDemo(platform::Database &db, int exercicio)
         throw DatabaseError(QStringLiteral("O banco de demonstração não tem a entidade."));
     // The national lists come with every exercise's database; the budget copy brings the rest.
     InsereClassificacoesNacionais(db);
+    // So do the revenue's synthetic levels above the year's revenues: the copy
+    // brings only the natures its revenues name.
+    QStringList receitas;
+    for (const NaturezaReceita &r : Receitas)
+        receitas << QString::fromLatin1(r.codigo) + QStringLiteral("00000");
+    InsereNiveisDaReceita(db, receitas);
 }

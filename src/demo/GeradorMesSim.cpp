@@ -282,16 +282,22 @@ void Gerador::orcamento()
                                    "DOTVALOR, DOTNUMIDENT, DOTTIPOORCAMENTO, DOTTIPOCREDITO"));
     Insercao porFonte(db, QStringLiteral("DOTACOESPORFONTE"),
                     QStringLiteral("DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR, DPFDATA, DPFNUMIDENT"));
+    // An appropriation's value is the sum of its rows by source.
     qint64 despesa = 0;
+    std::map<int, qint64> doReduzido;
+    for (const Dotacao &d : dotacoes)
+        doReduzido[d.reduzido] += valorDotacao(d);
     for (const Dotacao &d : dotacoes) {
         const Unidade &x = *d.unidade;
         const qint64 valor = valorDotacao(d);
         despesa += valor;
-        dotacao.linha({d.reduzido, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
-                       QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao), QString::fromLatin1(x.programa),
-                       QStringLiteral("2"), d.projeto, QStringLiteral("0000"), QString::fromLatin1(d.elemento->codigo),
-                       dinheiro(valor), identificacao(x, d.projeto), 1, 1});
-        porFonte.linha({d.reduzido, d.reduzido, d.fonte, QString::fromLatin1(d.elemento->codigo), dinheiro(valor),
+        if (d.porFonte == d.reduzido)
+            dotacao.linha({d.reduzido, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
+                           QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
+                           QString::fromLatin1(x.programa), QStringLiteral("2"), d.projeto, QStringLiteral("0000"),
+                           QString::fromLatin1(d.elemento->codigo), dinheiro(doReduzido[d.reduzido]),
+                           identificacao(x, d.projeto), 1, 1});
+        porFonte.linha({d.porFonte, d.reduzido, d.fonte, QString::fromLatin1(d.elemento->codigo), dinheiro(valor),
                         inicioAno(), QStringLiteral("0000")});
     }
 
@@ -319,6 +325,8 @@ void Gerador::orcamento()
                         QString::fromLatin1(r.fonte), dinheiro(valor), inicioAno(), 1});
         ++c;
     }
+    // The classification's synthetic levels above the natures, which the budget annexes sum.
+    InsereNiveisDasNaturezas(db);
 }
 
 // The months before this one are delivered and locked; this one and the ones

@@ -265,8 +265,11 @@ inline QString identificacao(const Unidade &u, const QString &projeto)
            + QString::fromLatin1(u.subfuncao) + QString::fromLatin1(u.programa) + QStringLiteral("2") + projeto;
 }
 
+// One source of an appropriation: the appropriation's short number (one per
+// unit, action and element) and its row by source.
 struct Dotacao {
     int reduzido;
+    int porFonte;   // DPFCOD
     const Unidade *unidade;
     const Elemento *elemento;
     QString fonte;
@@ -344,19 +347,23 @@ private:
     // The appropriations and what the month commits on each.
     void monta()
     {
+        // Each row by source is numbered in turn; the first of a unit, action
+        // and element gives the appropriation its short number, and the
+        // key's other sources are rows by source of that appropriation.
         int reduzido = 1;
+        std::map<std::tuple<const Unidade *, QString, const Elemento *>, int> porChave;
         for (const Unidade &u : Unidades) {
             int k = 0;
             for (const QString &fonte : QString::fromLatin1(u.fontes).split(u' ')) {
                 for (const Elemento &e : Elementos) {
                     Dotacao d;
-                    d.reduzido = reduzido++;
+                    d.porFonte = reduzido++;
                     d.unidade = &u;
                     d.elemento = &e;
                     d.fonte = fonte;
-                    // The sources of a unit share its two actions: before
-                    // 2015 a line sums the key's rows of every source.
+                    // The sources of a unit share its two actions.
                     d.projeto = zeros(1 + (k++ % 2), 3);
+                    d.reduzido = porChave.try_emplace({&u, d.projeto, &e}, d.porFonte).first->second;
                     dotacoes.push_back(d);
                 }
             }
@@ -371,7 +378,7 @@ private:
                 pagoPorUnidade[d.unidade] += valorEmpenho(i);
         }
         Dotacao obras;
-        obras.reduzido = reduzido++;
+        obras.reduzido = obras.porFonte = reduzido++;
         obras.unidade = &Unidades[UnidadeFolha];
         obras.elemento = &ElementoObra;
         obras.fonte = QStringLiteral("1500000000");
@@ -381,7 +388,7 @@ private:
         dotacaoObras = int(dotacoes.size());
         dotacoes.push_back(obras);
         Dotacao diarias = obras;
-        diarias.reduzido = reduzido++;
+        diarias.reduzido = diarias.porFonte = reduzido++;
         diarias.elemento = &ElementoDiaria;
         diarias.empenhado = 0;
         for (int k = 0; k < diariasDoMes(); ++k)
@@ -399,7 +406,7 @@ private:
             if (g.entidadeUnica && f.liquidacaoFolha != 1)
                 continue;
             Dotacao folha;
-            folha.reduzido = reduzido++;
+            folha.reduzido = folha.porFonte = reduzido++;
             folha.unidade = f.liquidacaoFolha == 1 ? &Unidades[UnidadeFolha] : &Unidades[0];
             folha.elemento = &ElementoFolha;
             folha.fonte = QStringLiteral("1500000000");
@@ -413,7 +420,7 @@ private:
         if (g.entidadeUnica)
             return;
         Dotacao obrasCamara = obras;
-        obrasCamara.reduzido = reduzido++;
+        obrasCamara.reduzido = obrasCamara.porFonte = reduzido++;
         obrasCamara.unidade = &Unidades[0];
         dotacaoObrasCamara = int(dotacoes.size());
         dotacoes.push_back(obrasCamara);

@@ -236,7 +236,10 @@ std::vector<AjusteCopia> montaAjustes()
 },
                  {}});
     r.push_back({[](const OpcoesCopia &o) { return !o.naoAjustarFontes; }, {}, AjustaPrevisaoReceitas});
-    r.push_back({{}, {}, [](ContextoCopia &c) { ExcluiDotacoesDuplicadas(c.atual, c.progresso); }});
+    r.push_back({{}, {}, [](ContextoCopia &c) {
+                     for (const qint64 reduzido : ExcluiDotacoesDuplicadas(c.atual, c.progresso))
+                         c.registraErro(LinhaDotacaoDuplicadaExcluida(reduzido));
+                 }});
     return r;
 }
 

@@ -133,8 +133,12 @@ EtapaCopia receitas()
         atuais.exec();
         while (atuais.next())
             s.naturezasReceita.insert(atuais.text(QStringLiteral("NATCOD")));
+        // An analytic nature comes before the synthetic ones of its first 6
+        // characters (a species' or rubric's code is its digits and zeros):
+        // a revenue's nature is analytic.
         platform::Query anteriores = c.anterior.query(
-            QStringLiteral("SELECT NATCOD, NATTIPO, NATNIVEL, NATUSO FROM NATUREZARECEITA ORDER BY NATCOD"));
+            QStringLiteral("SELECT NATCOD, NATTIPO, NATNIVEL, NATUSO FROM NATUREZARECEITA "
+                           "ORDER BY CASE WHEN NATTIPO = 2 THEN 1 ELSE 0 END, NATCOD"));
         anteriores.exec();
         while (anteriores.next())
             s.naturezasAnteriores.try_emplace(anteriores.text(QStringLiteral("NATCOD")).left(6),
@@ -632,7 +636,7 @@ void AjustaValores(ContextoCopia &c)
     }
 }
 
-void ExcluiDotacoesDuplicadas(platform::Database &atual, ProgressoCopia *progresso)
+std::vector<qint64> ExcluiDotacoesDuplicadas(platform::Database &atual, ProgressoCopia *progresso)
 {
     std::vector<qint64> excluir;
     platform::Query q = atual.query(QStringLiteral(
@@ -655,6 +659,12 @@ void ExcluiDotacoesDuplicadas(platform::Database &atual, ProgressoCopia *progres
         if (progresso)
             progresso->linha(++feitas * 100 / int(excluir.size()));
     }
+    return excluir;
+}
+
+QString LinhaDotacaoDuplicadaExcluida(qint64 reduzido)
+{
+    return QString::number(reduzido) + QStringLiteral(" - Dotação Excluída por Classificação Duplicada");
 }
 
 } // namespace imports

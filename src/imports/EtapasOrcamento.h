@@ -21,7 +21,12 @@ void AjustaValores(ContextoCopia &contexto);
 
 // "Excluir": of the appropriations of one classification the lowest reduced
 // number stays; the others go with their by-source rows, unless a commitment,
-// a credit detail or a source transfer names them.
-void ExcluiDotacoesDuplicadas(platform::Database &atual, ProgressoCopia *progresso = nullptr);
+// a credit detail or a source transfer names them. Returns the reduced
+// numbers deleted, in ascending order.
+std::vector<qint64> ExcluiDotacoesDuplicadas(platform::Database &atual, ProgressoCopia *progresso = nullptr);
+
+// The error line of a run for an appropriation the clean-up deleted: the copy
+// did not bring it whole, so the run does not end as a success.
+QString LinhaDotacaoDuplicadaExcluida(qint64 reduzido);
 
 }

@@ -1,6 +1,7 @@
 // The budget copy of the demo's exercise into the demo's empty next exercise,
 // from its window as the README walks it: the demo database connected,
 // "Importar" with the window's options as they open.
+#include "budget/Demonstrativo.h"
 #include "demo/DemoFederal.h"
 #include "imports/ImportaOrcBase.h"
 #include "platform/Database.h"
@@ -47,17 +48,43 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
         EXPECT_GT(linhas, 0) << tabela;
         EXPECT_EQ(atual.db().scalar(contagem).toInt(), linhas) << tabela;
     }
-    // The original appropriations, one per key: the copy's last step keeps the
-    // first of the rows the demo gives one key per source.
-    EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOES"_s).toInt(),
+    // Every appropriation of the original budget (one per unit, action and
+    // element) with each of its rows by source and its value; nothing left to
+    // the clean-up of duplicates.
+    const QString originais = u" FROM DOTACOESPORFONTE F JOIN DOTACOES D ON D.DOTREDUZIDO = F.DPFREDUZIDO "
+                              "WHERE D.DOTTIPOCREDITO = 1"_s;
+    // 20 of the units' actions and elements, the works, the per diems, the
+    // two payrolls and the câmara's works.
+    EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOES"_s).toInt(), 25);
+    EXPECT_EQ(anterior.db().scalar(u"SELECT COUNT(*) FROM DOTACOES WHERE DOTTIPOCREDITO = 1"_s).toInt(), 25);
+    EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOESPORFONTE"_s).toInt(),
+              anterior.db().scalar(u"SELECT COUNT(*)"_s + originais).toInt());
+    EXPECT_EQ(atual.db().scalar(u"SELECT CAST(SUM(DPFVALOR) AS VARCHAR(20)) FROM DOTACOESPORFONTE"_s).toString(),
               anterior.db()
-                  .scalar(u"SELECT COUNT(*) FROM (SELECT DISTINCT DOTELEMENTO, DOTCODORGAO, DOTCODUNIDADE, "
-                          "DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO "
-                          "FROM DOTACOES WHERE DOTTIPOCREDITO = 1)"_s)
-                  .toInt());
+                  .scalar(u"SELECT CAST(SUM(F.DPFVALOR) AS VARCHAR(20))"_s + originais)
+                  .toString());
     EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOES D WHERE NOT EXISTS (SELECT 1 FROM DOTACOESPORFONTE F "
                                 "WHERE F.DPFREDUZIDO = D.DOTREDUZIDO)"_s)
                   .toInt(),
               0);
+    // 2024 has 2023's synthetic levels of the natures (the expense's copied,
+    // the revenue's with the exercise's lists), and every revenue's nature is
+    // analytic.
+    const QString niveis = u"SELECT NATCOD || '|' || NATNIVEL FROM NATUREZARECEITA WHERE NATTIPO = 2 UNION ALL "
+                           "SELECT NATCOD || '|' || NATNIVEL FROM NATUREZADESPESA WHERE NATNIVEL < 5 ORDER BY 1"_s;
+    const QStringList anteriores = testing_support::linhasConsulta(anterior.db(), niveis);
+    EXPECT_EQ(anteriores.size(), 18);
+    EXPECT_EQ(testing_support::linhasConsulta(atual.db(), niveis), anteriores);
+    EXPECT_EQ(atual.db()
+                  .scalar(u"SELECT COUNT(*) FROM ORCAMENTORECEITA O JOIN NATUREZARECEITA N ON N.NATCOD = "
+                          "O.ORCNATUREZARECEITA WHERE N.NATTIPO <> 1"_s)
+                  .toInt(),
+              0);
+    // So annex 1 of 2024 sums its whole budget.
+    platform::report::Report anexo = budget::MontaDemonstrativo(budget::DescricaoRecDesCatEco(), atual.db(), u"Ent"_s);
+    EXPECT_EQ(anexo.variables[u"VALORTOTAL"_s].value<Currency>(),
+              Currency::fromVariant(atual.db().scalar(u"SELECT SUM(PREVALOR) FROM PREVISAOFONTERECEITA"_s)));
+    EXPECT_EQ(anexo.variables[u"VALORTOTAL2"_s].value<Currency>(),
+              Currency::fromVariant(atual.db().scalar(u"SELECT SUM(DOTVALOR) FROM DOTACOES"_s)));
     EXPECT_FALSE(QFile::exists(raiz.path() + u"/quarvo/erronaimportacao.txt"_s));
 }

@@ -68,6 +68,14 @@ struct ElosDocumentos {
 };
 
 const ElosDocumentos Elos[] = {
+    // Budget: one appropriation per unit, action and element, its value its rows by source.
+    {"duas dotações da mesma unidade, ação e elemento",
+     "SELECT COUNT(*) FROM DOTACOES D WHERE EXISTS (SELECT 1 FROM DOTACOES O WHERE O.DOTREDUZIDO <> D.DOTREDUZIDO "
+     "AND O.DOTCODORGAO = D.DOTCODORGAO AND O.DOTCODUNIDADE = D.DOTCODUNIDADE AND O.DOTNUMIDENT = D.DOTNUMIDENT "
+     "AND O.DOTELEMENTO = D.DOTELEMENTO)"},
+    {"dotação diferente das suas fontes",
+     "SELECT COUNT(*) FROM DOTACOES D WHERE D.DOTVALOR IS DISTINCT FROM "
+     "(SELECT SUM(F.DPFVALOR) FROM DOTACOESPORFONTE F WHERE F.DPFREDUZIDO = D.DOTREDUZIDO)"},
     // Expense: commitment, liquidation, payment, bank.
     {"liquidação sem empenho",
      "SELECT COUNT(*) FROM LIQUIDACAO L WHERE NOT EXISTS (SELECT 1 FROM EMPENHO E WHERE E.EMPCOD = L.LIQEMPENHO)"},

@@ -37,11 +37,13 @@ TEST(SiaiDemo, TheSecondBimesterIsDeliveredWholeWithoutFindings)
     EXPECT_EQ(demo.achados(u"SIAI"_s), QString());
     EXPECT_EQ(demo.linhas(u"SELECT UNICODTCM FROM UNIDADEGESTORA WHERE UNICOD = 1"_s), QStringList{u"0001"_s});
     // Every annex of a prefeitura, each with its lines (header and trailer
-    // included), the agreements' annex with its agreement and account.
+    // included), the agreements' annex with its agreement and account; the
+    // expense annexes one line per appropriation (one per unit, action and
+    // element, whatever its sources).
     const std::map<QString, qsizetype> esperados{
         {u"A03BBAAS.TXT"_s, 350},          {u"A11BBAAS.TXT"_s, 108},      {u"A15AAS.TXT"_s, 16},
-        {u"A21BBAA.TXT"_s, 4},             {u"ANEXO01DESPESA.TXT"_s, 80}, {u"ANEXO01RECEITA.TXT"_s, 60},
-        {u"ANEXO02DESPESAFUNCAO.TXT"_s, 53}, {u"ANEXO04.TXT"_s, 12},      {u"ANEXO05.TXT"_s, 24},
+        {u"A21BBAA.TXT"_s, 4},             {u"ANEXO01DESPESA.TXT"_s, 56}, {u"ANEXO01RECEITA.TXT"_s, 60},
+        {u"ANEXO02DESPESAFUNCAO.TXT"_s, 29}, {u"ANEXO04.TXT"_s, 12},      {u"ANEXO05.TXT"_s, 24},
         {u"ANEXO07.TXT"_s, 7},             {u"ANEXO26.TXT"_s, 4},         {u"ANEXO42.TXT"_s, 8},
         {u"EMPBBAA.TXT"_s, 39},            {u"LICBBAA.TXT"_s, 16},
     };

@@ -32,10 +32,11 @@ TEST(SicapDemo, TheSecondBimesterSendIsDeliveredWhole)
     EXPECT_EQ(demo.linhas(u"SELECT DISTINCT BIMESTRE, EXERCICIO FROM SCP_EMPENHO"_s),
               QStringList{u"2|2023"_s});
     // The 21 files of a bimester, each with its rows: the payroll's payments
-    // are deposits, the demo cheque a payment by cheque.
+    // are deposits, the demo cheque a payment by cheque; the revenue's trial
+    // balance has the 11 natures and the 10 synthetic levels above them.
     const std::map<QString, qsizetype> esperados{
         {u"AlteracaoLei.xml"_s, 1},          {u"BalanceteDespesa.xml"_s, 17},
-        {u"BalanceteReceita.xml"_s, 11},     {u"BalanceteVerificacao.xml"_s, 11},
+        {u"BalanceteReceita.xml"_s, 21},     {u"BalanceteVerificacao.xml"_s, 11},
         {u"ComprovanteLiquidacao.xml"_s, 23}, {u"ContaDisponibilidade.xml"_s, 5},
         {u"Credor.xml"_s, 38},               {u"DecretoAlteracaoOrcamentaria.xml"_s, 10},
         {u"DepositoPagamento.xml"_s, 2},     {u"Empenho.xml"_s, 25},

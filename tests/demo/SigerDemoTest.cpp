@@ -26,13 +26,15 @@ TEST(SigerDemo, TheExerciseIsDeliveredWholeForTheEntity)
     }
     EXPECT_EQ(prompt.texts(), QStringList{u"Arquivos Gerados na pasta "_s + QDir::toNativeSeparators(pasta)});
     // Every file with its lines: the remains to pay of 2022 by nature, the
-    // processed ones followed by the unprocessed liquidated in the year.
+    // processed ones followed by the unprocessed liquidated in the year; one
+    // line per appropriation (one per unit, action and element) in the
+    // expense files, two journal lines for each one's fixed amount.
     const std::map<QString, qsizetype> esperados{
         {u"BO01_BalanOrca_Quad_Pric_ReceiOrcam.CSV"_s, 9},  {u"BO02_Balan_Orc_Quad_Princ_Desp_Orc.CSV"_s, 7},
         {u"BO03_Quadro_exec_RP_nao_process.csv"_s, 2},      {u"BO04_Quadro_exec_RP_Proc_NProc_Liq.CSV"_s, 4},
         {u"CAM03_Demo_03_CredAdicional_Exercio.CSV"_s, 7},  {u"D002A_Receita_Segu_Categ_Economica.CSV"_s, 11},
-        {u"D002B_Desp_Segu_Categ_Economica.CSV"_s, 51},     {u"D006_Arq_Unico_Anex_6_7_8_9_Lei4320.CSV"_s, 51},
-        {u"D011_Comp_Desp_Autoriz_com_Realiz.CSV"_s, 51},   {u"LD_Livro_Diario.CSV"_s, 539},
+        {u"D002B_Desp_Segu_Categ_Economica.CSV"_s, 27},     {u"D006_Arq_Unico_Anex_6_7_8_9_Lei4320.CSV"_s, 27},
+        {u"D011_Comp_Desp_Autoriz_com_Realiz.CSV"_s, 27},   {u"LD_Livro_Diario.CSV"_s, 491},
     };
     EXPECT_EQ(demo_tribunais::LinhasDosArquivos(pasta, {u"*.CSV"_s, u"*.csv"_s}), esperados);
 }

@@ -303,6 +303,18 @@ TEST_F(Orcamento, StandardHistoryZeroIsLeftOutAndAMissingNatureIsMadeFromThePrev
                            QStringLiteral("111250019900|RECEITA|1|7|S|REC")}));
 }
 
+// The previous registry's synthetic level of the same first 6 characters
+// sorts first by code; the nature made takes the analytic one's type and level.
+TEST_F(Orcamento, AMissingNatureIsMadeFromAnAnalyticOneBeforeASyntheticLevel)
+{
+    fonte.db().exec(QStringLiteral("INSERT INTO NATUREZARECEITA (NATCOD, NATNOME, NATTIPO, NATNIVEL, NATUSO) "
+                                   "VALUES ('111250000000', 'IPTU', 2, 5, 'N')"));
+    ASSERT_TRUE(copia([](OpcoesCopia &) {}));
+    EXPECT_EQ(lista(atual.db(), QStringLiteral("SELECT NATCOD || '|' || NATTIPO || '|' || NATNIVEL || '|' || NATUSO "
+                                               "FROM NATUREZARECEITA ORDER BY NATCOD")),
+              QStringList{QStringLiteral("111250010000|1|7|S")});
+}
+
 TEST_F(Orcamento, AppropriationsAreCutAndFollowTheirSourcesAfterTheAdjustment)
 {
     dotacao(1, QStringLiteral("10000.50"), 1);
@@ -413,6 +425,25 @@ TEST_F(Orcamento, IncrementAndRoundingOverTheWholeBudget)
     EXPECT_EQ(previsoes(), (QStringList{QStringLiteral("1001=1650.00"), QStringLiteral("1500=370.00")}));
 }
 
+// A budget holding two appropriations of one classification loses the second
+// with its source to the clean-up: the run lists it and does not end as a success.
+TEST_F(Orcamento, AnAppropriationTheCleanUpDeletesIsListedAndTheRunIsNoSuccess)
+{
+    dotacao(1, QStringLiteral("100"), 1);
+    porFonte(1, 1, QStringLiteral("1001"), QStringLiteral("100"));
+    fonte.db().exec(QStringLiteral("INSERT INTO DOTACOES (DOTREDUZIDO, DOTVALOR, DOTTIPOCREDITO, DOTCODORGAO, "
+                                   "DOTCODUNIDADE, DOTELEMENTO, DOTNUMEROPROJETO, DOTCODPROJETO) VALUES (2, 50, 1, "
+                                   "'02', '01', '33903000', 'P1', '1')"));
+    porFonte(2, 2, QStringLiteral("1500"), QStringLiteral("50"));
+    ASSERT_TRUE(copia([](OpcoesCopia &) {}, true));
+    EXPECT_EQ(lista(atual.db(), QStringLiteral("SELECT DOTREDUZIDO FROM DOTACOES")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(registro.erros, QStringList{QString::fromUtf8("2 - Dotação Excluída por Classificação Duplicada")});
+    EXPECT_EQ(registro.painel, 1);
+    EXPECT_TRUE(textos.isEmpty()) << textos.join(u'|').toStdString();
+    EXPECT_EQ(testing_support::readAll(ArquivoErros()),
+              QByteArray("2 - Dota\xe7\xe3o Exclu\xed" "da por Classifica\xe7\xe3o Duplicada\r\n"));
+}
+
 TEST(LimpezaDotacoes, OnlyUnusedDuplicatesGoWithTheirSources)
 {
     TempDatabase banco;
@@ -428,7 +459,7 @@ TEST(LimpezaDotacoes, OnlyUnusedDuplicatesGoWithTheirSources)
                            "VALUES (30, '02', '01', '33903000', '001')"));
     db.exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPDOTACAO) VALUES (1, 9)"));
     db.exec(QStringLiteral("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADDOTACAO) VALUES (1, 30)"));
-    ExcluiDotacoesDuplicadas(db);
+    EXPECT_EQ(ExcluiDotacoesDuplicadas(db), (std::vector<qint64>{12}));
     EXPECT_EQ(lista(db, QStringLiteral("SELECT DOTREDUZIDO FROM DOTACOES ORDER BY 1")),
               (QStringList{QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("20"), QStringLiteral("30")}));
     EXPECT_EQ(lista(db, QStringLiteral("SELECT DPFREDUZIDO FROM DOTACOESPORFONTE ORDER BY 1")),

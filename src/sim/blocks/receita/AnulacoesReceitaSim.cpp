@@ -435,13 +435,11 @@ QString selecaoEnviados(int passo, const QString &comparacao)
                "T.TR_DATA_TALAO, T.TR_GRUPO_FONTE, T.TR_ESPECIFICA_FONTE, T.TR_DATA_REFERENCIA, T.TR_VALOR, %2 "
                "FROM SIM_TR401 T ")
                .arg(passo)
-               .arg(passo == ValorReduzido ? QStringLiteral("COALESCE(P.REOVALOR, 0)")
-                                           : QStringLiteral("CAST(NULL AS NUMERIC(15,2))"))
-        + (passo == ValorReduzido
-               ? QStringLiteral("LEFT JOIN (SELECT REOTALAO, REOVALOR, ROW_NUMBER() OVER (PARTITION BY REOTALAO "
-                                "ORDER BY REOCOD) AS N FROM RECEITA_ORC) P ON P.REOTALAO = T.TR_NUMERO_TALAO AND "
-                                "P.N = 1 ")
-               : QString())
+               .arg(passo == ValorReduzido
+                        // The receipt's first row by number, found through its index for each sent row.
+                        ? QStringLiteral("COALESCE((SELECT FIRST 1 P.REOVALOR FROM RECEITA_ORC P WHERE P.REOTALAO = "
+                                         "T.TR_NUMERO_TALAO ORDER BY P.REOCOD), 0)")
+                        : QStringLiteral("CAST(NULL AS NUMERIC(15,2))"))
         + QStringLiteral("WHERE T.TR_COMPETENCIA = :COMPETENCIA AND SUBSTRING(T.TR_NUMERO_TALAO FROM 3 FOR 2) ")
         + comparacao + QStringLiteral(" :MM");
 }
