@@ -81,6 +81,67 @@ void PreparaContasGovernoDemo(platform::Database &db)
             .exec();
 }
 
+// The ledger's entries of the exercise on the bank account, as the bookkeeping
+// posts the receipts (debits, by the fund source of each part) and the
+// payments (credits, by the commitment's fund source) of each budget unit, and
+// what the ledger procedures compute of them per budget unit for the whole
+// exercise: the processed movements, the trial balance (managing unit 0), the
+// financial balance sheet (per fund source: budget revenue and expense, the
+// bank account's balance) and the cash-flow statement (revenue by
+// classification, payments by function).
+void PreparaDemonstracoesDemo(platform::Database &db)
+{
+    const ContaPlanoDemo &banco = PlanoDemo[0];
+    const QString conta = QString::fromLatin1(banco.conta);
+    const QString nome = QString::fromUtf8(banco.nome);
+    db.exec(QStringLiteral(
+                "INSERT INTO NBCASP_REGISTROS (CONTA, FR, VALOR, DATA, LANCAMENTO, ORGAO, UNIDADE) "
+                "SELECT CAST(:CONTA AS VARCHAR(20)), F.ROFFONTE, F.ROFVALOR, R.REODATARECEITA, 1, R.REOORGAO, "
+                "R.REOUNIDADE FROM RECEITA_ORC R JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD"),
+            {{QStringLiteral("CONTA"), conta}});
+    db.exec(QStringLiteral(
+                "INSERT INTO NBCASP_REGISTROS (CONTA, FR, VALOR, DATA, LANCAMENTO, ORGAO, UNIDADE) "
+                "SELECT CAST(:CONTA AS VARCHAR(20)), E.EMPFONTERECURSO, P.PAGVALOR, P.PAGDATA, 2, E.EMPORGAO, "
+                "E.EMPUNIDADE FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO"),
+            {{QStringLiteral("CONTA"), conta}});
+    db.exec(QStringLiteral(
+                "INSERT INTO NBCASP_PROCESSADA_PREP (ORGAO, UNIDADE, CONTA, DESCRICAO, LANCAMENTO, VALOR_ATE, "
+                "VALOR_NO, FONTEDERECURSO) SELECT ORGAO, UNIDADE, CONTA, CAST(:NOME AS VARCHAR(300)), LANCAMENTO, "
+                "SUM(VALOR), SUM(VALOR), FR FROM NBCASP_REGISTROS GROUP BY ORGAO, UNIDADE, CONTA, LANCAMENTO, FR"),
+            {{QStringLiteral("NOME"), nome}});
+    db.exec(QStringLiteral(
+                "INSERT INTO NBCASP_BALANCETE_PREPARADO (UG, DATAFIM, ORGAO, UNIDADE, CODIGO, FONTEDERECURSO, "
+                "TITULO, NIVEL, SALDOINICIAL_ATE, SALDOINICIAL_EXER_TIPO, SALDOINICIAL_NO, SALDOINICIAL_PER_TIPO, "
+                "DEBITO_ATE, DEBITO_NO, CREDITO_ATE, CREDITO_NO, SALDOFINAL, SALDOFINAL_TIPO) "
+                "SELECT 0, DATE '2022-12-31', ORGAO, UNIDADE, CONTA, FR, CAST(:NOME AS VARCHAR(300)), 7, 0, 'D', 0, "
+                "'D', DEBITO, DEBITO, CREDITO, CREDITO, ABS(DEBITO - CREDITO), "
+                "CASE WHEN DEBITO >= CREDITO THEN 'D' ELSE 'C' END FROM (SELECT ORGAO, UNIDADE, CONTA, FR, "
+                "SUM(CASE WHEN LANCAMENTO = 1 THEN VALOR ELSE 0 END) AS DEBITO, "
+                "SUM(CASE WHEN LANCAMENTO = 2 THEN VALOR ELSE 0 END) AS CREDITO "
+                "FROM NBCASP_REGISTROS GROUP BY ORGAO, UNIDADE, CONTA, FR)"),
+            {{QStringLiteral("NOME"), nome}});
+    db.exec(QStringLiteral(
+                "INSERT INTO NBCASP_BALANCO_FINANCEIRO_PREP (ORGAO, UNIDADE, FONNOME, RECEITAORCATUAL, RECEITAORCANT, "
+                "DESPESAORCATUAL, DESPESAORCANT, CONNOMECLATURA, SALDODATAINIATUAL, SALDODATAINIANT, "
+                "SALDODATAFIMATUAL, SALDODATAFIMANT) "
+                "SELECT R.ORGAO, R.UNIDADE, F.FONNOME, SUM(CASE WHEN R.LANCAMENTO = 1 THEN R.VALOR ELSE 0 END), 0, "
+                "SUM(CASE WHEN R.LANCAMENTO = 2 THEN R.VALOR ELSE 0 END), 0, CAST(:NOME AS VARCHAR(300)), 0, 0, "
+                "SUM(CASE WHEN R.LANCAMENTO = 1 THEN R.VALOR ELSE -R.VALOR END), 0 "
+                "FROM NBCASP_REGISTROS R LEFT JOIN FONTERECURSO F ON F.FONCOD = R.FR "
+                "GROUP BY R.ORGAO, R.UNIDADE, R.FR, F.FONNOME"),
+            {{QStringLiteral("NOME"), nome}});
+    db.exec(QStringLiteral(
+        "INSERT INTO NBCASP_FLUXO_DE_CAIXA_PREP (ORGAO, UNIDADE, NATCOD, NATNOME, REOORCATU, REOORCANT) "
+        "SELECT R.REOORGAO, R.REOUNIDADE, R.REOCLASSIFICACAO, N.NATNOME, SUM(R.REOVALOR), 0 FROM RECEITA_ORC R "
+        "LEFT JOIN NATUREZARECEITA N ON N.NATCOD = R.REOCLASSIFICACAO "
+        "GROUP BY R.REOORGAO, R.REOUNIDADE, R.REOCLASSIFICACAO, N.NATNOME"));
+    db.exec(QStringLiteral(
+        "INSERT INTO NBCASP_FLUXO_DE_CAIXA_PREP (ORGAO, UNIDADE, FUNCODIGO, FUNNOME, PAGOATU, PAGOANT) "
+        "SELECT E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, F.FUNNOME, SUM(P.PAGVALOR), 0 FROM PAGAMENTO P "
+        "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO LEFT JOIN FUNCOES F ON F.FUNCODIGO = E.EMPFUNCAO "
+        "GROUP BY E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, F.FUNNOME"));
+}
+
 }
 
 QString ArquivoSimAntigoDemo(int exercicio)
@@ -95,5 +156,18 @@ void PreencheSimAntigoDemo(platform::Database &db, int exercicio)
     g.entidadeUnica = true;
     GeraMesSim(db, g);
     if (exercicio == ExercicioContasGoverno)
-        platform::inTransaction(db, [&db] { PreparaContasGovernoDemo(db); });
+        platform::inTransaction(db, [&db] {
+            PreparaContasGovernoDemo(db);
+            PreparaDemonstracoesDemo(db);
+        });
+}
+
+void PreparaEstruturaAnteriorDemo(platform::Database &db, int exercicioAnterior)
+{
+    platform::inTransaction(db, [&] {
+        db.exec(QStringLiteral("INSERT INTO RPUNIDADE (RPUORGAO, RPUUNIDADE, RPUUNIFICADO, RPUNOME, RPUEXERCICIO, "
+                               "RPUORGAOATUAL, RPUUNIDADEATUAL) SELECT UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDNOME, "
+                               "CAST(:EXERCICIO AS VARCHAR(4)), UNDCODORGAO, UNDCODIGO FROM UNIDADEORCAMENTARIA"),
+                {{QStringLiteral("EXERCICIO"), QString::number(exercicioAnterior)}});
+    });
 }

@@ -22,3 +22,9 @@ QString ArquivoSimAntigoDemo(int exercicio);
 // government accounts (2022) also gets what the bookkeeping leaves for them
 // (its plan accounts, the year's entries and the plan balances).
 void PreencheSimAntigoDemo(platform::Database &db, int exercicio);
+
+// The budget units of the former exercise mapped onto the year's own (the
+// demo keeps their codes), as the user records the former structure for the
+// history program: each unit of the year's database under the same codes of
+// exercicioAnterior.
+void PreparaEstruturaAnteriorDemo(platform::Database &db, int exercicioAnterior);

@@ -5,9 +5,14 @@
 
 #include "demo/GeradorMesSimInterno.h"
 #include "demo/GeradorMesSim.h"
+#include "platform/Currency.h"
 #include "platform/Database.h"
+#include "platform/AnsiText.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
 
 #include <QDate>
+#include <QDir>
 
 using gerador_mes::Insercao;
 
@@ -147,6 +152,31 @@ void BalanceteConciliacao(platform::Database &db, const GeradorMesSim &g)
                      QStringLiteral("99")});
 }
 
+// The funded debt on the whole entity's trial balance of the month, at its
+// groups' level as the ledger procedures total them: the loan of 2019 for
+// the paving works (the year's instalment falls short term, paid in
+// December) and the social security debts in instalments. No entry of the
+// month moves them.
+void DividaFundada(platform::Database &db, const GeradorMesSim &g)
+{
+    const QDate fim = QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
+    Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
+                   QStringLiteral("UG, ORGAO, UNIDADE, GOVERNO, DATAFIM, CODIGO, TITULO, NIVEL, SALDOINICIAL_ATE, "
+                                  "SALDOINICIAL_EXER_TIPO, SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_ATE, "
+                                  "DEBITO_NO, CREDITO_ATE, CREDITO_NO, SALDOFINAL_TIPO, SALDOFINAL"));
+    const QVariant zero = QVariant::fromValue(Currency());
+    for (const auto &[codigo, titulo, saldo] :
+         {std::tuple{"212000000", "Empréstimos e Financiamentos a Curto Prazo", 4800000},
+          std::tuple{"221000000", "Obrigações Trabalhistas, Previdenciárias e Assistenciais a Pagar a Longo Prazo",
+                     12654000},
+          std::tuple{"222000000", "Empréstimos e Financiamentos a Longo Prazo", 28800000}}) {
+        const QVariant valor = gerador_mes::dinheiro(saldo);
+        linha.linha({0, QStringLiteral(""), QStringLiteral(""), 1, fim, QString::fromLatin1(codigo), QString::fromUtf8(titulo), 3, valor,
+                     QStringLiteral("C"), QStringLiteral("C"), valor, zero, zero, zero, zero, QStringLiteral("C"),
+                     valor});
+    }
+}
+
 // The month's social security summary as the payroll program leaves it (one
 // row of the general regime's normal payroll): the payroll's base, the
 // employer's share due (20 %, not committed in the demo month) and the
@@ -230,6 +260,230 @@ void EstagiosSicap(platform::Database &db, const GeradorMesSim &g)
                QStringLiteral("25")});
 }
 
+// The change of the health fund's manager and ordering officer in the month:
+// the one in office since January leaves on the 14th and a servant, already
+// among the fund's public agents, takes both on the 15th. Entry form and
+// relation are the court's letters (appointed, commissioned), the acts fit the
+// agents' register, and January's staged managers carry the same keys, as
+// that month's run sent them.
+void TrocaDeGestor(platform::Database &db, const GeradorMesSim &g)
+{
+    const gerador_mes::Unidade &fundo = gerador_mes::Unidades[4];
+    const QString orgao = QString::fromLatin1(fundo.orgao), unidade = QString::fromLatin1(fundo.codigo);
+    const QDate saida(g.exercicio, g.mes, 14), entrada(g.exercicio, g.mes, 15);
+    const QString ingresso = QStringLiteral("N"), relacao = QStringLiteral("E");
+    const int nova = 12;   // a servant of the registry holding no office yet
+    const QString expediente = QStringLiteral("031/%1").arg(g.exercicio);
+
+    platform::Query anterior = db.query(QStringLiteral(
+        "SELECT GESCOD, GESCPF, GESNOME FROM GESTOR WHERE GESUNIDADEGESTORA = :UG AND GESFINAL IS NULL"));
+    anterior.bind({{QStringLiteral("UG"), fundo.gestora}}).exec();
+    if (!anterior.next())
+        throw DatabaseError(QStringLiteral("O mês de demonstração não tem o gestor do fundo de saúde."));
+    const QVariant cpfAnterior = anterior.value(1), nomeAnterior = anterior.value(2);
+    const int codigoAnterior = anterior.value(0).toInt();
+    const QString expedienteAnterior = QStringLiteral("%1/%2").arg(codigoAnterior, 3, 10, QChar(u'0')).arg(g.exercicio);
+    const platform::Params chaves{{QStringLiteral("I"), ingresso},
+                                  {QStringLiteral("R"), relacao},
+                                  {QStringLiteral("E"), expedienteAnterior},
+                                  {QStringLiteral("CPF"), cpfAnterior},
+                                  {QStringLiteral("UG"), fundo.gestora}};
+    platform::Params comFim = chaves;
+    comFim.emplace_back(QStringLiteral("FIM"), saida);
+    db.exec(QStringLiteral("UPDATE GESTOR SET GESINGRESSO = :I, GESRELACAO = :R, GESEXPEDIENTE = :E, GESFINAL = :FIM "
+                           "WHERE GESCPF = :CPF AND GESUNIDADEGESTORA = :UG"),
+            comFim);
+    db.exec(QStringLiteral("UPDATE SIM_GE101 SET GE_FORMA_INGRESSO = :I, GE_TIPO_RELACAO = :R, GE_EXP_NOMEACAO = :E "
+                           "WHERE GE_CPF = :CPF AND GE_CODIGO_UNI_GESTORA = :UG"),
+            chaves);
+    db.exec(QStringLiteral("UPDATE UND_ORC_ORD SET UOOFINAL = :FIM WHERE UOOORGAO = :O AND UOOUNIDADE = :U "
+                           "AND UOOFINAL IS NULL"),
+            {{QStringLiteral("FIM"), saida}, {QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
+
+    // The new holder's identity card and e-mail, which the court's agent file carries.
+    db.exec(QStringLiteral("UPDATE PESSOA SET PESRG = '2003145678', PESORGAO = 'SSPCE', "
+                           "PESEMAIL = 'tereza.melo@serraazul.ce.example' WHERE PESCOD = :P"),
+            {{QStringLiteral("P"), nova}});
+    platform::Query pessoa = db.query(QStringLiteral("SELECT PESCPF, PESNOME FROM PESSOA WHERE PESCOD = :P"));
+    pessoa.bind({{QStringLiteral("P"), nova}}).exec();
+    if (!pessoa.next())
+        throw DatabaseError(QStringLiteral("O mês de demonstração não tem o servidor que assume o fundo de saúde."));
+    const QVariant cpf = pessoa.value(0), nome = pessoa.value(1);
+    Insercao gestor(db, QStringLiteral("GESTOR"),
+                    QStringLiteral("GESCOD, GESUNIDADEGESTORA, GESNOME, GESCPF, GESCARGO, GESINGRESSO, GESRELACAO, "
+                                   "GESEXPEDIENTE, GESINICIO"));
+    gestor.linha({db.scalar(QStringLiteral("SELECT MAX(GESCOD) + 1 FROM GESTOR")), fundo.gestora, nome, cpf,
+                  QStringLiteral("01"), ingresso, relacao, expediente, entrada});
+    Insercao ordenador(db, QStringLiteral("UND_ORC_ORD"),
+                       QStringLiteral("UOOORGAO, UOOUNIDADE, UOOPESSOA, UOONOME, UOOCARGO, UOOINGRESSO, UOORELACAO, "
+                                      "UOOEXPEDIENTE, UOOINICIO"));
+    ordenador.linha({orgao, unidade, nova, nome, QStringLiteral("01"), ingresso, relacao, expediente, entrada});
+
+    // Both among the fund's public agents, as January's payroll import brought them.
+    const QVariant municipio = db.scalar(QStringLiteral("SELECT FIRST 1 AP_CODIGO_MUNICIPIO FROM SIM_AP951"));
+    const int referencia = g.exercicio * 100 + 1;
+    const QString janeiro = CompetenciaSim(1, g.exercicio);
+    Insercao agente(db, QStringLiteral("SIM_AP951"), QString::fromLatin1(gerador_mes::ColunasAgentePublico));
+    const auto linhaAgente = [&](const QVariant &cpfAgente, const QString &ato, const QVariant &nomeAgente,
+                                 int matricula, const QString &sexo, int nascimento) {
+        agente.linha({QStringLiteral("951"), municipio, g.exercicio * 100, orgao, unidade, cpfAgente, ingresso, relacao,
+                      ato, QStringLiteral("1"), referencia * 100 + 2, referencia * 100 + 2,
+                      gerador_mes::zeros(matricula, 6), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                      QStringLiteral("131205"), QStringLiteral("01"), 40, nomeAgente.toString().toUpper(), sexo,
+                      nascimento, referencia, janeiro, fundo.governo, QStringLiteral("I")});
+    };
+    linhaAgente(cpfAnterior, expedienteAnterior, nomeAnterior, 900 + codigoAnterior, QStringLiteral("M"), 19700512);
+    linhaAgente(cpf, expediente, nome, 900 + nova, QStringLiteral("F"), 19820917);
+}
+
+// An entry of the month on the trial balance the bookkeeping prepared: the
+// amount on one side of the account's row for the managing unit of the budget
+// unit, in the source its suppliers' account moves, the closing balance
+// recomputed; a row of its own when the account had none.
+void LancaBalancete(platform::Database &db, const GeradorMesSim &g, const QVariant &orgao, const QVariant &unidade,
+                    const QString &conta, const QVariant &valor, bool debito)
+{
+    platform::Query u = db.query(QStringLiteral(
+        "SELECT FIRST 1 L.UOGUNIDADEGESTORA, D.UNDGOVERNO FROM UND_ORC_UND_GES L JOIN UNIDADEORCAMENTARIA D "
+        "ON D.UNDCODORGAO = L.UOGORGAO AND D.UNDCODIGO = L.UOGUNIDADE WHERE L.UOGORGAO = :O AND L.UOGUNIDADE = :U"));
+    u.bind({{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}}).exec();
+    if (!u.next())
+        throw DatabaseError(
+            QStringLiteral("Unidade %1%2 sem unidade gestora.").arg(orgao.toString(), unidade.toString()));
+    const QDate fim = QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
+    const platform::Params chave{
+        {QStringLiteral("UG"), u.value(0)},
+        {QStringLiteral("G"), u.value(1)},
+        {QStringLiteral("FIM"), fim},
+        {QStringLiteral("C"), conta},
+        {QStringLiteral("F"),
+         db.scalar(QStringLiteral("SELECT FIRST 1 FONTEDERECURSO FROM NBCASP_BALANCETE_PREPARADO WHERE UG = :UG "
+                                  "AND CODIGO = :C AND DATAFIM = :FIM ORDER BY FONTEDERECURSO"),
+                   {{QStringLiteral("UG"), u.value(0)},
+                    {QStringLiteral("C"), QString::fromLatin1(gerador_mes::ContaFornecedores)},
+                    {QStringLiteral("FIM"), fim}})}};
+    platform::Query c = db.query(QStringLiteral("SELECT TITULO, NATUREZASALDO FROM NBCASP_PCASP WHERE CODIGO = :C"));
+    c.bind({{QStringLiteral("C"), conta}}).exec();
+    if (!c.next())
+        throw DatabaseError(QStringLiteral("Conta %1 fora do plano.").arg(conta));
+    const QString natureza = c.text(QStringLiteral("NATUREZASALDO"));
+    const QString outra = natureza == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+    const QString ondeLinha = QStringLiteral("WHERE UG = :UG AND GOVERNO = :G AND DATAFIM = :FIM AND CODIGO = :C "
+                                             "AND FONTEDERECURSO IS NOT DISTINCT FROM :F");
+    platform::Query atual = db.query(QStringLiteral("SELECT SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_NO, "
+                                                    "CREDITO_NO FROM NBCASP_BALANCETE_PREPARADO ")
+                                     + ondeLinha);
+    atual.bind(chave).exec();
+    const bool existe = atual.next();
+    const Currency inicial = existe ? Currency::fromVariant(atual.value(1)) : Currency();
+    const QString tipoInicial = existe ? atual.text(QStringLiteral("SALDOINICIAL_PER_TIPO")) : natureza;
+    Currency debitos = existe ? Currency::fromVariant(atual.value(2)) : Currency();
+    Currency creditos = existe ? Currency::fromVariant(atual.value(3)) : Currency();
+    (debito ? debitos : creditos) += Currency::fromVariant(valor);
+    const Currency saldo = (tipoInicial == natureza ? inicial : -inicial)
+                           + (natureza == QLatin1String("D") ? debitos - creditos : creditos - debitos);
+    const bool invertido = saldo < Currency();
+    platform::Params valores = chave;
+    valores.insert(valores.end(), {{QStringLiteral("D"), QVariant::fromValue(debitos)},
+                                   {QStringLiteral("K"), QVariant::fromValue(creditos)},
+                                   {QStringLiteral("TF"), invertido ? outra : natureza},
+                                   {QStringLiteral("SF"), QVariant::fromValue(invertido ? -saldo : saldo)}});
+    if (existe) {
+        db.exec(QStringLiteral("UPDATE NBCASP_BALANCETE_PREPARADO SET DEBITO_NO = :D, CREDITO_NO = :K, "
+                               "SALDOFINAL_TIPO = :TF, SALDOFINAL = :SF ")
+                    + ondeLinha,
+                valores);
+        return;
+    }
+    valores.insert(valores.end(), {{QStringLiteral("T"), c.value(0)}, {QStringLiteral("N"), natureza}});
+    db.exec(QStringLiteral("INSERT INTO NBCASP_BALANCETE_PREPARADO (UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, "
+                           "TITULO, SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_NO, CREDITO_NO, SALDOFINAL_TIPO, "
+                           "SALDOFINAL) VALUES (:UG, :G, :FIM, :C, :F, :T, :N, 0, :D, :K, :TF, :SF)"),
+            valores);
+}
+
+// The remains to pay's events of the month beside their liquidations and
+// payments: an unpaid remains liquidated in the month has a quarter of its
+// liquidation reversed and that quarter cancelled; a payment to a company
+// for services withholds the municipal tax (its bank movement paying the
+// rest), and another is reversed whole, its money back in the account.
+void EventosRestos(platform::Database &db, const GeradorMesSim &g)
+{
+    platform::Query liquidado = db.query(QStringLiteral(
+        "SELECT FIRST 1 L.RPLCOD, L.RPLRPEMPENHO, L.RPLVALOR, L.RPLDATA, R.RPENUMERO, R.RPEORGAO, R.RPEUNIDADE, "
+        "R.RPEPCASP FROM RPLIQUIDACAO L "
+        "JOIN RPEMPENHO R ON R.RPECOD = L.RPLRPEMPENHO "
+        "WHERE NOT EXISTS (SELECT 1 FROM RPPAGAMENTO G WHERE G.RPGRPEMPENHO = R.RPECOD) ORDER BY L.RPLCOD"));
+    liquidado.exec();
+    if (!liquidado.next())
+        throw DatabaseError(QStringLiteral("O mês de demonstração não tem resto a pagar liquidado e não pago."));
+    const QVariant quarto =
+        QVariant::fromValue(Currency::fromUnits(Currency::fromVariant(liquidado.value(2)).units() / 4).roundedToCents());
+    const QDate estorno = liquidado.value(3).toDate().addDays(2);
+    Insercao anulaLiquidacao(db, QStringLiteral("RPLIQUIDACAOANULACAO"),
+                             QStringLiteral("RPACOD, RPARPLIQUIDACAO, RPADATA, RPAVALOR, RPAJUSTIFICATIVA"));
+    anulaLiquidacao.linha({1, liquidado.value(0), estorno, quarto,
+                           QStringLiteral("Estorno parcial da liquidação do resto a pagar %1 por devolução de itens")
+                               .arg(liquidado.text(QStringLiteral("RPENUMERO")))});
+    Insercao cancela(db, QStringLiteral("RPEMPENHOANULACAO"), QStringLiteral("RPACOD, RPARPEMPENHO, RPADATA, RPAVALOR"));
+    cancela.linha({1, liquidado.value(1), estorno.addDays(1), quarto});
+    LancaBalancete(db, g, liquidado.value(5), liquidado.value(6), QString::fromLatin1(gerador_mes::ContaFornecedores),
+                   quarto, true);
+    LancaBalancete(db, g, liquidado.value(5), liquidado.value(6), liquidado.text(QStringLiteral("RPEPCASP")), quarto,
+                   false);
+
+    const QString pagamentos = QStringLiteral(
+        "SELECT FIRST 1 G.RPGCOD, G.RPGDATA, G.RPGVALOR, R.RPEORGAO, R.RPEUNIDADE, R.RPEPESSOA, R.RPENUMERO, "
+        "M.MBACOD, M.MBACONTACREDITO FROM RPPAGAMENTO G JOIN RPEMPENHO R ON R.RPECOD = G.RPGRPEMPENHO "
+        "JOIN PESSOA P ON P.PESCOD = R.RPEPESSOA JOIN MOV_BANCO M ON M.MBARPPAGAMENTO = G.RPGCOD "
+        "WHERE %1 ORDER BY G.RPGCOD");
+    platform::Query retido = db.query(pagamentos.arg(QStringLiteral("P.PESTIPO = 1 AND R.RPENATUREZA = '33903900'")));
+    retido.exec();
+    if (!retido.next())
+        throw DatabaseError(
+            QStringLiteral("O mês de demonstração não tem pagamento de resto a pagar de serviços de empresa."));
+    const QVariant iss =
+        QVariant::fromValue(Currency::fromUnits(Currency::fromVariant(retido.value(2)).units() / 20).roundedToCents());
+    const QVariant movimento = db.scalar(QStringLiteral("SELECT MAX(MOECOD) + 1 FROM MOVIMENTO_EXTRA"));
+    const QString numero = retido.text(QStringLiteral("RPENUMERO"));
+    Insercao extra(db, QStringLiteral("MOVIMENTO_EXTRA"),
+                   QStringLiteral("MOECOD, MOEORGAO, MOEUNIDADE, MOECOMPETENCIA, MOETALAORECEITA, MOEHISTORICO, "
+                                  "MOECONTAEXTRA, MOEPESSOA, MOERPPAGAMENTO, MOEDATA, MOEVALOR, MOEVALORPRINCIPAL"));
+    extra.linha({movimento, retido.value(3), retido.value(4), CompetenciaSim(g.mes, g.exercicio),
+                 gerador_mes::zeros(movimento.toLongLong(), 8),
+                 QStringLiteral("ISS retido no pagamento do resto a pagar %1").arg(numero),
+                 db.scalar(QStringLiteral("SELECT MIN(CEOCODIGOSEQ) FROM CONTAS_EXTRAORC WHERE CEOABREVIACAO = 'ISS'")),
+                 retido.value(5), retido.value(0), retido.value(1), iss, iss});
+    Insercao deducao(db, QStringLiteral("RPPAGAMENTOCENTROCUSTO"),
+                     QStringLiteral("RPCCOD, RPCRPPAGAMENTO, RPCRETENCAO, RPCRECEITAEXTRA"));
+    deducao.linha({db.scalar(QStringLiteral("SELECT COALESCE(MAX(RPCCOD), 0) + 1 FROM RPPAGAMENTOCENTROCUSTO")),
+                   retido.value(0), iss, movimento});
+    db.exec(QStringLiteral("UPDATE MOV_BANCO SET MBAVALOR = MBAVALOR - :V WHERE MBACOD = :M"),
+            {{QStringLiteral("V"), iss}, {QStringLiteral("M"), retido.value(7)}});
+    LancaBalancete(db, g, retido.value(3), retido.value(4), QString::fromLatin1(gerador_mes::ContaIss), iss, false);
+
+    platform::Query devolvido = db.query(pagamentos.arg(QStringLiteral("G.RPGCOD <> :RETIDO")));
+    devolvido.bind({{QStringLiteral("RETIDO"), retido.value(0)}}).exec();
+    if (!devolvido.next())
+        throw DatabaseError(QStringLiteral("O mês de demonstração não tem um segundo pagamento de resto a pagar."));
+    const QDate volta = devolvido.value(1).toDate().addDays(1);
+    const QString devolvidoNumero = devolvido.text(QStringLiteral("RPENUMERO"));
+    Insercao estornoPagamento(db, QStringLiteral("RPPAGAMENTOESTORNO"),
+                              QStringLiteral("RPECOD, RPERPPAGAMENTO, RPEDATA, RPEVALOR, RPERESPONSAVEL, RPEJUSTIFICATIVA"));
+    estornoPagamento.linha({1, devolvido.value(0), volta, devolvido.value(2), QStringLiteral("Tereza Cristina Melo"),
+                            QStringLiteral("Estorno do pagamento do resto a pagar %1 devolvido pelo banco")
+                                .arg(devolvidoNumero)});
+    const QVariant codigoBanco = db.scalar(QStringLiteral("SELECT MAX(MBACOD) + 1 FROM MOV_BANCO"));
+    Insercao banco(db, QStringLiteral("MOV_BANCO"),
+                   QStringLiteral("MBACOD, MBARPPAGAMENTOANULACAO, MBACONTADEBITO, MBADATALANCA, MBAVALOR, "
+                                  "MBATIPOMOVIMENTO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
+    banco.linha({codigoBanco, 1, devolvido.value(8), volta, devolvido.value(2), QStringLiteral("D"), QStringLiteral("01"),
+                 gerador_mes::zeros(codigoBanco.toLongLong(), 8),
+                 QStringLiteral("Estorno do pagamento do resto a pagar %1").arg(devolvidoNumero)});
+    LancaBalancete(db, g, devolvido.value(3), devolvido.value(4), QString::fromLatin1(gerador_mes::ContaFornecedores),
+                   devolvido.value(2), false);
+}
+
 }
 
 void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g)
@@ -245,9 +499,26 @@ void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g)
         ClassificacaoConvenios(db);
         EstagiosSicap(db, g);
         BalanceteConciliacao(db, g);
+        DividaFundada(db, g);
         ResumoPrevidencia(db, g);
         SaldosRestos(db, g.exercicio);
+        TrocaDeGestor(db, g);
+        EventosRestos(db, g);
         // The demo cheque's movement is a cheque.
         db.exec(QStringLiteral("UPDATE MOV_BANCO SET MBATIPDOCUMENTO = '1' WHERE MBACOD = 1 AND MBANUMDOCUMENTO = '850123'"));
     });
+}
+
+QString EscreveBaixaSigerDemo()
+{
+    // The SIGER tools' import folder as they find it without a setting.
+    const QString pasta = platform::mapFixedPath(QStringLiteral("C:\\QUARVO\\SIGER\\"));
+    if (!QDir().mkpath(pasta))
+        throw FileError(QStringLiteral("Não foi possível criar a pasta ") + pasta);
+    const QString caminho = QDir(pasta).filePath(QStringLiteral("BAIXA.txt"));
+    // The desk incorporated in the month, broken: its register number and the
+    // CPF of the servant responsible for the assets.
+    platform::writeAnsiLines(caminho, {QStringLiteral("1;2;Mesa de escritório com gavetas, tampo quebrado;")
+                                           + gerador_mes::cpfDe(123456701LL)});
+    return caminho;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // What the demo month lacks for the court returns of its period (SIAI's and
 // SICAP's bimester, SAGRES's month, SIGER's exercise): the managing units'
-// court codes, the extra-budget accounts' court chart, the budget laws.
+// court codes, the extra-budget accounts' court chart, the budget laws, a
+// change of manager and the remains to pay's reversals and withholding.
+#include <QString>
+
 struct GeradorMesSim;
 
 namespace platform {
@@ -10,3 +13,7 @@ class Database;
 
 // Fills a database the month generator filled with g.
 void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g);
+
+// Writes the list of the assets disposed of that the SIGER window's "BP" tool
+// reads (BAIXA.txt in its import folder) and returns its path.
+QString EscreveBaixaSigerDemo();

@@ -546,13 +546,7 @@ void Gerador::folha(const FolhaDoMes &f)
             {{QStringLiteral("M"), municipio}, {QStringLiteral("I"), item}, {QStringLiteral("R"), refJaneiro},
              {QStringLiteral("C"), janeiro},
              {QStringLiteral("G"), x.governo}});
-    Insercao servidor(db, QStringLiteral("SIM_AP951"),
-                    QStringLiteral("AP_TIPO_DOCUMENTO, AP_CODIGO_MUNICIPIO, AP_EXERCICIO, AP_CODIGO_ORGAO, "
-                                   "AP_CODIGO_UNIDADE, AP_CPF, AP_FORMA_INGRESSO, AP_TIPO_RELACAO, AP_EXP_NOMEACAO, "
-                                   "AP_TIPO_EXP_NOEMEACAO, AP_DATA_EXPEDIENTE, AP_DATA_POSSE, AP_MATRICULA, "
-                                   "AP_SITUACAO, AP_REGIME_JURIDICO, AP_REGIME_PREV, AP_CBO, AP_TIPO_CARGO, "
-                                   "AP_CARGA_HARARIA, AP_NOME, AP_SEXO, AP_DATA_NASCIMENTO, AP_DATA_REFERENCIA, "
-                                   "AP_COMPETENCIA, GOVERNO, TPENVIO"));
+    Insercao servidor(db, QStringLiteral("SIM_AP951"), QString::fromLatin1(ColunasAgentePublico));
     Insercao concessao(db, QStringLiteral("SIM_CR956"),
                     QStringLiteral("CR_TIPO_DOCUMENTO, CR_CODIGO_MUNICIPIO, CR_EXERCICIO, CR_CODIGO_ORGAO, "
                                    "CR_CODIGO_UNIDADE, CR_CPF, CR_FORMA_INGRESSO, CR_TIPO_RELACAO, CR_EXP_NOMEACAO, "

@@ -218,6 +218,12 @@ struct ContaPcasp {
     const char *natureza;
 };
 inline const char *const ContaBanco = "111111902";
+// The columns of a public agent as the payroll import stages it.
+inline const char *const ColunasAgentePublico =
+    "AP_TIPO_DOCUMENTO, AP_CODIGO_MUNICIPIO, AP_EXERCICIO, AP_CODIGO_ORGAO, AP_CODIGO_UNIDADE, AP_CPF, "
+    "AP_FORMA_INGRESSO, AP_TIPO_RELACAO, AP_EXP_NOMEACAO, AP_TIPO_EXP_NOEMEACAO, AP_DATA_EXPEDIENTE, AP_DATA_POSSE, "
+    "AP_MATRICULA, AP_SITUACAO, AP_REGIME_JURIDICO, AP_REGIME_PREV, AP_CBO, AP_TIPO_CARGO, AP_CARGA_HARARIA, AP_NOME, "
+    "AP_SEXO, AP_DATA_NASCIMENTO, AP_DATA_REFERENCIA, AP_COMPETENCIA, GOVERNO, TPENVIO";
 inline const char *const ContaFornecedores = "213110101";
 inline const char *const ContaPessoal = "211110101";
 inline const char *const ContaIss = "218810101";

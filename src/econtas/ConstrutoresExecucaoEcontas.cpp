@@ -4,6 +4,7 @@
 #include "econtas/LancamentosEcontas.h"
 #include "sim/core/SimRotinas.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -118,6 +119,13 @@ PasseConstrutorEcontas passeEstorno()
     return p;
 }
 
+// What a reversal's rows at the bank movement book: the movement, but never
+// more than the reversed amount (a part of a payment comes back as that part).
+Currency movimentoEstornado(const FonteLinhaEcontas &f)
+{
+    return std::min(valor(f, "MBAVALOR"), valor(f, "PAEVALOR"));
+}
+
 }
 
 DescricaoConstrutorEcontas EstornoPagamentoEcontas()
@@ -129,7 +137,7 @@ DescricaoConstrutorEcontas EstornoPagamentoEcontas()
     d.relacaoAssinatura = QStringLiteral("Estorno Pagamento");
 
     // The payment's event with its sides swapped; a liability account takes
-    // the amount of the bank movement.
+    // the amount of the bank movement, up to the reversed amount.
     PasseConstrutorEcontas contabil = passeEstorno();
     contabil.colunaEvento = QStringLiteral("EVENTO_PAGAMENTO");
     contabil.colunaHistorico = QStringLiteral("HP_PAGAMENTO");
@@ -139,7 +147,7 @@ DescricaoConstrutorEcontas EstornoPagamentoEcontas()
                                       return contaComZeros(f.conta ? f.conta->conta : QString());
                                   }));
     valorEm(contabil.colunas, [](const FonteLinhaEcontas &f) {
-        return f.linha.texto(QStringLiteral("COD_CONTA")).startsWith(QLatin1Char('2')) ? valor(f, "MBAVALOR")
+        return f.linha.texto(QStringLiteral("COD_CONTA")).startsWith(QLatin1Char('2')) ? movimentoEstornado(f)
                                                                                         : valor(f, "PAEVALOR");
     });
 
@@ -160,7 +168,7 @@ DescricaoConstrutorEcontas EstornoPagamentoEcontas()
                      {QStringLiteral("COD_HISTORICO_PADRAO"), fixo("25106")},
                      {QStringLiteral("BRANCO2"), fixo("Estorno de Pagamento Fin")}};
     colunasBanco(banco.colunas, {true, {QStringLiteral("1112101"), QStringLiteral("1111101")}, false, false});
-    valorEm(banco.colunas, [](const FonteLinhaEcontas &f) { return valor(f, "MBAVALOR"); });
+    valorEm(banco.colunas, movimentoEstornado);
     financeiro.linhasFixas = {banco};
     AchadoLinhaEcontas semBanco;
     semBanco.quando = [](const FonteLinhaEcontas &f) { return nulo(f, "MBACOD"); };
@@ -183,7 +191,7 @@ DescricaoConstrutorEcontas EstornoPagamentoEcontas()
                                    return f.anterior ? f.anterior->chave : QString();
                                })}};
     valorEm(financeiro.colunasLote, [](const FonteLinhaEcontas &f) {
-        return (f.anterior ? f.anterior->maiorValor * 2 : Currency()) + valor(f, "MBAVALOR");
+        return (f.anterior ? f.anterior->maiorValor * 2 : Currency()) + movimentoEstornado(f);
     });
 
     d.passes = {contabil, financeiro};
@@ -890,15 +898,24 @@ PasseConstrutorEcontas estornosRestos()
 
 // Per reversal and bank movement of its payment, read by payment: the money
 // back on the bank account, and with the payment's first movement its
-// withheld amount back in cash (not after a refused bank row).
+// withheld amount back in cash (not after a refused bank row). The bank rows
+// of a reversal book, movement after movement, no more than its net amount
+// (entry 1's); a movement past it gets no row.
 PasseConstrutorEcontas bancoEstornosRestos()
 {
     PasseConstrutorEcontas p = passeEstornoRestos(
         MovimentosRestos,
         CamposMovimentosRestos
-            + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY A.RPECOD, M.MBACOD) AS ORDEM_MOVIMENTO"),
+            + QStringLiteral("ROW_NUMBER() OVER (PARTITION BY G.RPGCOD ORDER BY A.RPECOD, M.MBACOD) AS ORDEM_MOVIMENTO, "
+                             "SUM(M.MBAVALOR) OVER (PARTITION BY A.RPECOD ORDER BY M.MBACOD) AS MOVIDO_ATE"),
         QStringLiteral("G.RPGCOD, A.RPECOD, M.MBACOD"));
     passeBancoRestos(p, "ESTORNO");
+    const auto devolvido = [](const FonteLinhaEcontas &f) {
+        const Currency movimento = valor(f, "MBAVALOR");
+        const Currency antes = valor(f, "MOVIDO_ATE") - movimento;
+        const Currency restante = valor(f, "VALOR_ESTORNO") - valor(f, "RETIDO") - antes;
+        return std::max(Currency(), std::min(movimento, restante));
+    };
 
     LinhaFixaEcontas movimento;
     const auto tipo = tipoMovimentoRestos();
@@ -910,6 +927,8 @@ PasseConstrutorEcontas bancoEstornosRestos()
                          {QStringLiteral("NUM_TRANSACAO"), numero},
                          {QStringLiteral("BRANCO2"), fixo("EST. Pag RP Fin")}};
     colunasBanco(movimento.colunas, {false, {QStringLiteral("1111101")}, true, true});
+    valorEm(movimento.colunas, devolvido);
+    movimento.quando = [devolvido](const FonteLinhaEcontas &f) { return devolvido(f) > Currency(); };
     LinhaFixaEcontas caixa;
     caixa.quando = [](const FonteLinhaEcontas &f) {
         return valor(f, "RETIDO") > Currency() && f.documento.valor(QStringLiteral("ORDEM_MOVIMENTO")).toInt() == 1;

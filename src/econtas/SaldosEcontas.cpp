@@ -152,8 +152,8 @@ public:
         if (m_periodo == QLatin1String("113") || m_periodo == QLatin1String("999"))
             inscricaoRestos();
         grava();
-        if (m_periodo == QLatin1String("101"))
-            dotacaoInicial();
+        // January's appropriation gets no initial row: its entries are the
+        // month's movement, which the final rows add once.
         m_db.exec(QStringLiteral("DELETE FROM REG080 WHERE SALDO = :ZERO"), {{QStringLiteral("ZERO"), SaldoZero}});
         m_ctx.atualizaTela();
     }
@@ -303,25 +303,6 @@ private:
                 m_insercao.insere(m_ctx, chave.second, chave.first, m_saldos[chave].saldo, m_periodo, m_ctx.CodigoUG);
             } catch (const DatabaseError &erro) {
                 platform::prompt().message(QStringLiteral("Erro"), erro.message(), platform::PromptIcon::Error);
-            }
-        }
-    }
-
-    // January: the initial appropriation as a pair, without the merge rule.
-    void dotacaoInicial()
-    {
-        const Currency valor = Currency::fromVariant(m_db.scalar(
-            QStringLiteral("SELECT SUM(VELOTESTE) FROM REG100 WHERE COD_CONTA = '52211010000' AND OPERACAO_CONTABIL = 'D' "
-                           "AND UG = :UG AND REG000 = :PERIODO"),
-            {{QStringLiteral("UG"), m_ctx.CodigoUG}, {QStringLiteral("PERIODO"), m_periodo}}));
-        if (valor.cents() == 0)
-            return;
-        for (const auto &[conta, evento] : {std::pair{QStringLiteral("622110000"), InicialCredito},
-                                            std::pair{QStringLiteral("522110100"), InicialDebito}}) {
-            try {
-                m_insercao.insere(m_ctx, m_orgao, conta, {evento, valor}, m_periodo, m_ctx.CodigoUG);
-            } catch (const DatabaseError &) {
-                // The pair is left out.
             }
         }
     }

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -52,6 +53,7 @@ ConnectionSettings ConnectionSettings::otherDatabase(const QString &path, const 
     s.userName = user;
     s.password = pass;
     s.readOnly = false;
+    s.readCommitted = false;
     return s;
 }
 
@@ -673,6 +675,7 @@ struct Database::Connection {
     qint64 prepared = 0;
     QSet<Query::State *> queries;   // alive on this connection
     bool readOnly = false;          // transactions begin read only
+    bool readCommitted = false;     // and, read only, see what others commit
 
     ~Connection() { clear(); }
     void closeCursorsOf(ITransaction *t);
@@ -854,10 +857,14 @@ ITransaction *Database::Connection::begin()
 {
     Status st;
     // The engine's default parameters: snapshot, read-write, waiting on locks;
-    // a read-only connection asks for a snapshot that only reads.
+    // a read-only connection asks for a snapshot that only reads, or for the
+    // latest committed version of each row it reads.
     static const unsigned char readOnlyTpb[] = {isc_tpb_version3, isc_tpb_concurrency, isc_tpb_wait, isc_tpb_read};
-    ITransaction *t = readOnly ? attachment->startTransaction(&st, sizeof readOnlyTpb, readOnlyTpb)
-                               : attachment->startTransaction(&st, 0, nullptr);
+    static const unsigned char readCommittedTpb[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version,
+                                                     isc_tpb_wait, isc_tpb_read};
+    ITransaction *t = !readOnly        ? attachment->startTransaction(&st, 0, nullptr)
+                      : readCommitted ? attachment->startTransaction(&st, sizeof readCommittedTpb, readCommittedTpb)
+                                      : attachment->startTransaction(&st, sizeof readOnlyTpb, readOnlyTpb);
     st.check();
     return t;
 }
@@ -1561,7 +1568,10 @@ void RowFeed::produce(Database &db, const QString &sql, const Params &params)
     // The rows read before a failure are handed over before it.
     std::vector<QVariantList> batch;
     try {
-        Transaction transaction(db);
+        // Inside the connection's open transaction the rows are read in it.
+        std::optional<Transaction> transaction;
+        if (!db.inTransaction())
+            transaction.emplace(db);
         Query q(db, sql);
         q.bind(params).exec();
         const int columns = q.columnCount();
@@ -1588,7 +1598,8 @@ void RowFeed::produce(Database &db, const QString &sql, const Params &params)
         }
         if (!batch.empty() && !hand(batch))
             return;
-        transaction.commit();
+        if (transaction)
+            transaction->commit();
         finish(nullptr);
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
@@ -1946,6 +1957,7 @@ void Database::open()
         st.checkPrefixed(openFailureSentence(st, m_settings.database) + QLatin1Char(' '));
     m_conn->attachment = attachment;
     m_conn->readOnly = m_settings.readOnly;
+    m_conn->readCommitted = m_settings.readCommitted;
 }
 
 void Database::close()

@@ -102,6 +102,11 @@ struct ConnectionSettings {
     QString password;
     // Every transaction of the connection only reads: the database refuses a write.
     bool readOnly = false;
+    // With readOnly: each statement reads the rows committed when it reads
+    // them, not a snapshot of the transaction's start, so one transaction may
+    // serve a connection's reads while others commit (and costs the engine
+    // next to nothing).
+    bool readCommitted = false;
 
     // Section varneoCon of the settings file.
     static ConnectionSettings fromIni(const IniFile &ini, const QString &section = QStringLiteral("varneoCon"));
@@ -125,8 +130,8 @@ public:
     RowFeed &operator=(const RowFeed &) = delete;
 
     // On the other thread: runs the statement on db, in a transaction of its
-    // own, and hands its rows over until the last one, the first failure, or
-    // the reader's stop.
+    // own (or in the one open on db), and hands its rows over until the last
+    // one, the first failure, or the reader's stop.
     void produce(Database &db, const QString &sql, const Params &params);
     // The rows will not come (the other thread stopped before reading them):
     // the reader gets a failure instead of waiting.

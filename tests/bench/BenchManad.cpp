@@ -79,6 +79,35 @@ platform::AnsiLines leLinhas(const QString &caminho)
     return linhas;
 }
 
+// The columns each source reads, as "columns FROM table" (from the SIM history or
+// from the ledger).
+QStringList tabelasPiso(bool sim)
+{
+    return sim ? QStringList{u"NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, "
+                          "NE_CODIGO_PROGRAMA, NE_CODIGO_PA, NE_NUMERO_PA, NE_ELEMENTO, NE_EMPENHO, "
+                          "NE_DATA_EMPENHO, NE_NUMERO_DOC_CREDOR, NE_VALOR_EMPENHO, NE_HISTORICO FROM SIM_NE601"_s,
+                          u"LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_VALOR_LIQUIDADO FROM SIM_LQ612"_s,
+                          u"NP_EMPENHO, NP_NOTA, NP_DATA_NOTA, NP_VALOR_NOTA, NP_CODIGO_ORGAO, "
+                          "NP_CODIGO_UNIDADE FROM SIM_NP604"_s,
+                          u"* FROM SIM_BD302"_s,
+                          u"NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, "
+                          "NE_CIDADE_CREDOR, NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601"_s}
+            : QStringList{u"EMPORGAO, EMPUNIDADE, EMPFUNCAO, EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPNATUREZA, "
+                          "EMPNUMERO, EMPDATA, EMPDOCPESSOA, EMPVALOR, EMPHISTORICO, EMPDOTACAO FROM EMPENHO"_s,
+                          u"EMAEMPENHO, EMADATA, EMAVALOR, EMAHISTORICO FROM EMPENHOANULACAO"_s,
+                          u"LIQEMPENHO, LIQDATA, LIQVALOR FROM LIQUIDACAO"_s,
+                          u"LQALIQUIDACAO, LQADATA, LQAVALOR FROM LIQUIDACAOANULACAO"_s,
+                          u"PAGEMPENHO, PAGDOC, PAGDATA, PAGVALOR FROM PAGAMENTO"_s,
+                          u"PAEPAGAMENTO, PAEDATA, PAEVALOR FROM PAGAMENTOESTORNO"_s,
+                          // L200: the revenue forecasts, their receipts and annulments.
+                          u"ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCPREVISAO, ORCNOME FROM ORCAMENTORECEITA"_s,
+                          u"REOCLASSIFICACAO, REOORGAO, REOUNIDADE, REOVALOR FROM RECEITA_ORC"_s,
+                          u"ROARECEITAORC, ROAVALOR FROM RECEITA_ORC_ANULACAO"_s,
+                          u"* FROM DOTACOES"_s,
+                          u"* FROM CREDITOADICIONALDETALHE"_s,
+                          u"EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA FROM EMPENHO"_s};
+}
+
 // Every row of the columns a source reads (each "columns FROM table" scanned once), then a
 // file of as many lines.
 qint64 piso(platform::Database &db, const QStringList &tabelas, const QString &arquivo, const platform::AnsiLines &linhas)
@@ -188,30 +217,7 @@ int main(int argc, char **argv)
                 QFile::remove(copia);
                 QFile::copy(pasta.filePath(u"MANAD.TXT"_s), copia);
             }
-            const QStringList tabelas =
-                sim ? QStringList{u"NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, NE_CODIGO_FUNCAO, NE_CODIGO_SUBFUCAO, "
-                                  "NE_CODIGO_PROGRAMA, NE_CODIGO_PA, NE_NUMERO_PA, NE_ELEMENTO, NE_EMPENHO, "
-                                  "NE_DATA_EMPENHO, NE_NUMERO_DOC_CREDOR, NE_VALOR_EMPENHO, NE_HISTORICO FROM SIM_NE601"_s,
-                                  u"LQ_EMPENHO, LQ_DATA_LIQUIDACAO, LQ_VALOR_LIQUIDADO FROM SIM_LQ612"_s,
-                                  u"NP_EMPENHO, NP_NOTA, NP_DATA_NOTA, NP_VALOR_NOTA, NP_CODIGO_ORGAO, "
-                                  "NP_CODIGO_UNIDADE FROM SIM_NP604"_s,
-                                  u"* FROM SIM_BD302"_s,
-                                  u"NE_NUMERO_DOC_CREDOR, NE_NOME_CREDOR, NE_TIPO_DOC_CREDOR, NE_ENDERECO_CREDOR, "
-                                  "NE_CIDADE_CREDOR, NE_UF_CREDOR, NE_CEP_CREDOR FROM SIM_NE601"_s}
-                    : QStringList{u"EMPORGAO, EMPUNIDADE, EMPFUNCAO, EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPNATUREZA, "
-                                  "EMPNUMERO, EMPDATA, EMPDOCPESSOA, EMPVALOR, EMPHISTORICO, EMPDOTACAO FROM EMPENHO"_s,
-                                  u"EMAEMPENHO, EMADATA, EMAVALOR, EMAHISTORICO FROM EMPENHOANULACAO"_s,
-                                  u"LIQEMPENHO, LIQDATA, LIQVALOR FROM LIQUIDACAO"_s,
-                                  u"LQALIQUIDACAO, LQADATA, LQAVALOR FROM LIQUIDACAOANULACAO"_s,
-                                  u"PAGEMPENHO, PAGDOC, PAGDATA, PAGVALOR FROM PAGAMENTO"_s,
-                                  u"PAEPAGAMENTO, PAEDATA, PAEVALOR FROM PAGAMENTOESTORNO"_s,
-                                  // L200: the revenue forecasts, their receipts and annulments.
-                                  u"ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCPREVISAO, ORCNOME FROM ORCAMENTORECEITA"_s,
-                                  u"REOCLASSIFICACAO, REOORGAO, REOUNIDADE, REOVALOR FROM RECEITA_ORC"_s,
-                                  u"ROARECEITAORC, ROAVALOR FROM RECEITA_ORC_ANULACAO"_s,
-                                  u"* FROM DOTACOES"_s,
-                                  u"* FROM CREDITOADICIONALDETALHE"_s,
-                                  u"EMPDOCPESSOA, EMPNOMEPESSOA, EMPTIPOPESSOA FROM EMPENHO"_s};
+            const QStringList tabelas = tabelasPiso(sim);
             const qint64 p = piso(t.db(), tabelas, pasta.filePath(u"PISO.TXT"_s), linhas);
             melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
             melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);

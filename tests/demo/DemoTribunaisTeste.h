@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,19 @@ public:
     testing_support::TempRoot raiz;
     const GeradorMesSim mes;
     platform::Database db{QStringLiteral("demo-tribunais")};
+};
+
+// A test suite's fixture whose tests share one demo environment, built once
+// for the suite (Suite: the suite's own class, so each suite has its own).
+template <class Suite>
+class DemoDaSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ambiente = std::make_unique<Ambiente>(); }
+    static void TearDownTestSuite() { ambiente.reset(); }
+
+    Ambiente &demo() { return *ambiente; }
+
+    static inline std::unique_ptr<Ambiente> ambiente;
 };
 
 }

@@ -173,7 +173,7 @@ TEST_F(EcontasDemo, ThePrefeiturasUnitDeliversEveryKindOfItsMonthAndLocksIt)
 }
 
 // The câmara (econtas2), its managing unit 99: its month with the payment
-// reversed whole.
+// reversed whole, and a remains-to-pay payment reversed too.
 TEST_F(EcontasDemo, TheCamarasUnitDeliversItsMonthWithThePaymentReversal)
 {
     const QStringList textos = gera(QStringLiteral("2"), QStringLiteral("99"));
@@ -181,7 +181,7 @@ TEST_F(EcontasDemo, TheCamarasUnitDeliversItsMonthWithThePaymentReversal)
     EXPECT_EQ(relatorios, 0);
     EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS")), QStringList{});
     EXPECT_EQ(textos.value(textos.size() - 1), Fim) << textos.join(u'\n').toStdString();
-    EXPECT_EQ(tipos(99), (QStringList{"6RX", "8EP", "APG", "LIQ", "PAG", "PEX", "RPG"}));
+    EXPECT_EQ(tipos(99), (QStringList{"6RX", "8EP", "APG", "ARP", "LIQ", "PAG", "PEX", "RPG"}));
     verificaArquivo(QStringLiteral("Câmara Municipal de Serra Azul do Norte"), 99);
     EXPECT_EQ(bloqueio(99), QStringList{Bloqueado});
 }

@@ -199,7 +199,7 @@ TEST_F(EstornoPagamento, EachReversalKeysItsBankRowByItsOwnFirstPassEvenWithoutE
     ASSERT_TRUE(executa(QStringLiteral("NBaPG")));
     EXPECT_EQ(linhas(QStringLiteral("TIPOREGISTRO = '090'")),
               (QStringList{QStringLiteral("090 0000000007  1 000000000023500 APG00001 2504"),
-                           QStringLiteral("090 0000000009  1 000000000022500 APG00002 2504")}));
+                           QStringLiteral("090 0000000009  1 000000000009000 APG00002 2504")}));
 
     // Without event accounts the reversal's bank row and lot still carry its own key.
     limpa();
@@ -207,8 +207,36 @@ TEST_F(EstornoPagamento, EachReversalKeysItsBankRowByItsOwnFirstPassEvenWithoutE
     ASSERT_TRUE(executa(QStringLiteral("NBaPG")));
     EXPECT_EQ(linhas(), (QStringList{QStringLiteral("090 0000000003  1 000000000007500 APG00001 2504"),
                                      QStringLiteral("100 0000000003 11111060200 D 000000000007500 APG00001 2504"),
-                                     QStringLiteral("090 0000000005  1 000000000007500 APG00002 2504"),
-                                     QStringLiteral("100 0000000005 11111060200 D 000000000007500 APG00002 2504")}));
+                                     QStringLiteral("090 0000000005  1 000000000003000 APG00002 2504"),
+                                     QStringLiteral("100 0000000005 11111060200 D 000000000003000 APG00002 2504")}));
+}
+
+// The rows at the bank movement book it up to the reversed amount: a part of
+// the payment reversed comes back as that part, a whole one as the movement.
+TEST_F(EstornoPagamento, TheLiabilityAndBankRowsTakeTheMovementUpToTheReversedAmount)
+{
+    struct Caso {
+        double estornado, movimento;
+        const char *linhas;   // liability, control, bank and lot amounts in cents
+    };
+    const Caso casos[] = {{80.00, 75.00, "7500 8000 7500 23500"},
+                          {30.00, 75.00, "3000 3000 3000 9000"},
+                          {75.00, 75.00, "7500 7500 7500 22500"}};
+    for (const Caso &c : casos) {
+        limpa();
+        db().exec(QStringLiteral("DELETE FROM PAGAMENTOESTORNO"));
+        db().exec(QStringLiteral("DELETE FROM MOV_BANCO"));
+        estorno(c.estornado);
+        movimento(1, c.movimento);
+        ASSERT_TRUE(executa(QStringLiteral("NBaPG")));
+        EXPECT_EQ(colunas({QStringLiteral("CAST(VELOTESTE * 100 AS INTEGER)")}, QStringLiteral("TIPOREGISTRO = '100'"))
+                          .join(QLatin1Char(' '))
+                      + QLatin1Char(' ')
+                      + colunas({QStringLiteral("CAST(VELOTESTE * 100 AS INTEGER)")}, QStringLiteral("TIPOREGISTRO = '090'"))
+                            .join(QLatin1Char(' ')),
+                  QString::fromLatin1(c.linhas))
+            << c.estornado << " of " << c.movimento;
+    }
 }
 
 // --- Revenue forecast --------------------------------------------------------------
@@ -728,10 +756,43 @@ TEST_F(EstornoRestos, TwoReversalsOfAPaymentKeepTheirKeysInTheBankPassAndItsCash
               (QStringList{QStringLiteral("0000000011|11111060200|000000000015000|ARP00001"),
                            QStringLiteral("0000000012|11111010000|000000000002000|ARP00001"),
                            QStringLiteral("0000000013|11111010000|000000000003000|ARP00001"),
-                           QStringLiteral("0000000014|11111060200|000000000015000|ARP00002"),
-                           QStringLiteral("0000000015|11111010000|000000000003000|ARP00002")}));
+                           QStringLiteral("0000000014|11111060200|000000000003000|ARP00002")}));
     EXPECT_EQ(colunas({QStringLiteral("REG090"), QStringLiteral("VALOR")}, QStringLiteral("TIPOREGISTRO = '090'")),
               (QStringList{QStringLiteral("ARP00001|000000000040000"), QStringLiteral("ARP00002|000000000010000")}));
+}
+
+// The bank rows of a reversal give back, movement after movement, its net
+// amount (the reversed amount less the 20.00 withheld, as entry 1) and no
+// more; a movement past it gets no row.
+TEST_F(EstornoRestos, TheBankRowsGiveBackTheReversalsNetAmountMovementAfterMovement)
+{
+    struct Caso {
+        double estornado;
+        std::vector<double> movimentos;
+        const char *linhas;   // the bank pass's rows as account:cents
+    };
+    const Caso casos[] = {{200.00, {180.00}, "11111060200:18000 11111010000:2000"},
+                          {100.00, {180.00}, "11111060200:8000 11111010000:2000"},
+                          {200.00, {100.00, 100.00}, "11111060200:10000 11111010000:2000 11111060200:8000"},
+                          {100.00, {60.00, 100.00}, "11111060200:6000 11111010000:2000 11111060200:2000"},
+                          {50.00, {60.00, 100.00}, "11111060200:3000 11111010000:2000"}};
+    for (const Caso &c : casos) {
+        limpa();
+        db().exec(QStringLiteral("DELETE FROM MOV_BANCO"));
+        db().exec(QStringLiteral("UPDATE RPPAGAMENTOESTORNO SET RPEVALOR = :V"), {{QStringLiteral("V"), c.estornado}});
+        int codigo = 1;
+        for (double v : c.movimentos)
+            movimento(codigo++, v);
+        ASSERT_TRUE(executa(QStringLiteral("NbaRP")));
+        EXPECT_EQ(colunas({QStringLiteral("TRIM(COD_CONTA) || ':' || CAST(VELOTESTE * 100 AS INTEGER)")},
+                          QStringLiteral("TIPOREGISTRO = '100' AND COD_CONTA STARTING WITH '1111'"))
+                      .join(QLatin1Char(' ')),
+                  QString::fromLatin1(c.linhas))
+            << c.estornado;
+        EXPECT_EQ(colunas({QStringLiteral("CAST(VELOTESTE * 100 AS INTEGER)")},
+                          QStringLiteral("BRANCO2 = 'EST Pag RP Liq'")),
+                  QStringList{QString::number(qRound(c.estornado * 100) - 2000)});
+    }
 }
 
 TEST_F(EstornoRestos, TheBankPassTakesTheAccountsTypeThenItsPlanCode)

@@ -619,7 +619,7 @@ TEST_F(Gera2018, AMonthOf2021WithADocumentOfEachKindGivesItsWholeFile)
     janeiroComDocumentos();
     ASSERT_TRUE(gera()) << achados().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("O registro 100 apresenta uma diferença entre os Débitos e "
-                                                             "os Créditos de:270,00. Verifique os lançamentos Financeiros.")});
+                                                             "os Créditos de:70,00. Verifique os lançamentos Financeiros.")});
     EXPECT_EQ(testing_support::readAll(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT")),
               testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101.TXT"))));
 }

@@ -183,7 +183,7 @@ TEST(RegrasSaldosEcontas, MergeSideAndFinalBalance)
 
 // --- Initial balances ----------------------------------------------------------------------
 
-TEST_F(Saldos, JanuaryMergesTheOpeningBalancesOfAnAccountAndOrganAndAddsTheAppropriation)
+TEST_F(Saldos, JanuaryMergesTheOpeningBalancesOfAnAccountAndOrganAndLeavesTheAppropriationToItsEntries)
 {
     plano(QStringLiteral("111110100"), QStringLiteral("D"));
     plano(QStringLiteral("218810100"), QStringLiteral("C"));
@@ -203,9 +203,7 @@ TEST_F(Saldos, JanuaryMergesTheOpeningBalancesOfAnAccountAndOrganAndAddsTheAppro
     ASSERT_TRUE(executa(SaldosIniciaisEcontas));
 
     EXPECT_EQ(saldos(), (QStringList{QStringLiteral("101 1 0000000003 4901 3111 000000000001000 10.00"),
-                                     QStringLiteral("101 1 0000000003 4901 522110100 000000000080000 800.00"),
-                                     QStringLiteral("101 1 0000000003 4902 111110100 000000000020000 200.00"),
-                                     QStringLiteral("101 1 0000000003 4902 622110000 000000000080000 800.00")}));
+                                     QStringLiteral("101 1 0000000003 4902 111110100 000000000020000 200.00")}));
     EXPECT_EQ(achados(), QStringList{QStringLiteral("Saldo de Balaço|PCASP|Conta|Conta PCASP vinculada inválida ou não "
                                                     "pode ser escriturada|3111-S|311100000")});
     EXPECT_EQ(amb.ctx.controles.etapa, QStringLiteral("080 Gerando Saldos Iniciais do Período UG-1"));
@@ -216,9 +214,36 @@ TEST_F(Saldos, JanuaryMergesTheOpeningBalancesOfAnAccountAndOrganAndAddsTheAppro
     ASSERT_TRUE(executa(SaldosIniciaisEcontas));
     EXPECT_EQ(saldos(QStringLiteral("COD_CONTA = '111110100'")),
               QStringList{QStringLiteral("101 1 0000000003 4902 111110100 000000000016000 160.00")});
-    EXPECT_EQ(saldos(QStringLiteral("UG = 2")),
-              (QStringList{QStringLiteral("101 2 0000000003 4901 522110100 000000000007000 70.00"),
-                           QStringLiteral("101 2 0000000003 4902 622110000 000000000007000 70.00")}));
+    EXPECT_EQ(saldos(QStringLiteral("UG = 2")), QStringList());
+}
+
+// The appropriation is January's movement, not also its initial balance: it
+// ends once on its two accounts, beside an opening balance that starts there.
+TEST_F(Saldos, JanuarysAppropriationEndsOnceOnItsAccounts)
+{
+    plano(QStringLiteral("111110100"), QStringLiteral("D"));
+    plano(QStringLiteral("522110100"), QStringLiteral("D"));
+    plano(QStringLiteral("622110000"), QStringLiteral("C"));
+    abertura(QStringLiteral("111110100"), QStringLiteral("02"), QStringLiteral("01"), 1, 1000);
+    abertura(QStringLiteral("622110000"), QStringLiteral("02"), QStringLiteral("01"), 2, 50);
+    lancamento(QStringLiteral("101"), 1, QStringLiteral("52211010000"), QStringLiteral("D"), 8000);
+    lancamento(QStringLiteral("101"), 1, QStringLiteral("62211000000"), QStringLiteral("C"), 8000);
+    lancamento(QStringLiteral("101"), 1, QStringLiteral("62211000000"), QStringLiteral("D"), 1000);
+    ASSERT_TRUE(executa(SaldosIniciaisEcontas));
+    ASSERT_TRUE(executa(SaldosFinaisEcontas));
+    EXPECT_EQ(saldos(), (QStringList{QStringLiteral("101 1 0000000003 4901 111110100 000000000100000 1000.00"),
+                                     QStringLiteral("101 1 0000000003 4902 622110000 000000000005000 50.00"),
+                                     QStringLiteral("101 1 0000000003 4911 111110100 000000000100000 1000.00"),
+                                     QStringLiteral("101 1 0000000003 4911 522110100 000000000800000 8000.00"),
+                                     QStringLiteral("101 1 0000000003 4912 622110000 000000000705000 7050.00")}));
+
+    // February starts from those final balances.
+    periodo(1);
+    ASSERT_TRUE(executa(SaldosIniciaisEcontas));
+    EXPECT_EQ(saldos(QStringLiteral("REG000 = '102'")),
+              (QStringList{QStringLiteral("102 1 0000000003 4901 111110100 000000000100000 1000.00"),
+                           QStringLiteral("102 1 0000000003 4901 522110100 000000000800000 8000.00"),
+                           QStringLiteral("102 1 0000000003 4902 622110000 000000000705000 7050.00")}));
 }
 
 TEST_F(Saldos, JanuaryWithoutAppropriationGetsNoPairAndLaterMonthsReadThePreviousFinalRows)

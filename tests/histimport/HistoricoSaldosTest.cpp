@@ -448,6 +448,7 @@ TEST(HistoricoDemo, TheDemosFormerExerciseImportsWhole)
 {
     TempDatabase destino(schema::Content::WithDemoData), fonte(schema::Content::WithDemoData);
     GeraMesSim(destino.db(), GeradorMesSim{});
+    PreparaEstruturaAnteriorDemo(destino.db(), 2022);
     PreencheSimAntigoDemo(fonte.db(), 2022);
     const ContextoPrincipal principal = LeContextoPrincipal(destino.db());
     platform::Database origem(QStringLiteral("SQLConnectionPlus"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using testing_support::TempDatabase;
 
 namespace {
@@ -49,6 +51,51 @@ TEST(Transaction, OtherConnectionSeesOnlyCommittedWork)
     EXPECT_EQ(linhas(outra), 0);
     tr.commit();
     EXPECT_EQ(linhas(outra), 1);
+}
+
+// A read-only connection's transaction: a snapshot sees what was committed
+// when it began, a read-committed one what is committed when each statement
+// runs (so one such transaction can serve a connection for long); neither
+// writes, and neither keeps a row it fed from being committed meanwhile.
+TEST(Transaction, AReadCommittedReadOnlyTransactionSeesLaterCommits)
+{
+    TempDatabase t;
+    struct Caso {
+        bool readCommitted;
+        int depoisDoCommit;
+    };
+    for (const Caso &c : {Caso{false, 0}, Caso{true, 1}}) {
+        SCOPED_TRACE(c.readCommitted ? "read committed" : "snapshot");
+        t.db().exec("DELETE FROM GOVERNOS");
+        platform::ConnectionSettings s = t.db().settings();
+        s.readOnly = true;
+        s.readCommitted = c.readCommitted;
+        platform::Database leitora(QStringLiteral("leitora"));
+        leitora.configure(s);
+        platform::Transaction lendo(leitora);
+        EXPECT_EQ(linhas(leitora), 0);
+        {
+            platform::Transaction tr(t.db());
+            t.db().exec("INSERT INTO GOVERNOS (GOVCOD) VALUES (1)");
+            EXPECT_EQ(linhas(leitora), 0);
+            tr.commit();
+        }
+        EXPECT_EQ(linhas(leitora), c.depoisDoCommit);
+        // Rows handed over by another thread are read in the open transaction.
+        platform::RowFeed feed;
+        std::thread produtor([&] { feed.produce(leitora, QStringLiteral("SELECT GOVCOD FROM GOVERNOS"), {}); });
+        int lidas = 0;
+        const QVariantList *linha = nullptr;
+        while (feed.next(linha))
+            ++lidas;
+        produtor.join();
+        EXPECT_EQ(lidas, c.depoisDoCommit);
+        EXPECT_TRUE(leitora.inTransaction());
+        EXPECT_THROW(leitora.exec("INSERT INTO GOVERNOS (GOVCOD) VALUES (2)"), DatabaseError);
+        t.db().exec("UPDATE GOVERNOS SET GOVCOD = 3 WHERE GOVCOD = 1");
+        lendo.commit();
+    }
+    EXPECT_EQ(linhas(t.db()), 1);
 }
 
 // A row locked by another connection's open transaction: the fetch fails with

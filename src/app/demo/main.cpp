@@ -43,11 +43,14 @@ int main(int argc, char **argv)
             PreparaTribunaisDemo(db, mes);
             passo("Preparando o e-Contas do mês...");
             PreparaEcontasDemo(db);
+            passo("Registrando a estrutura do exercício anterior...");
+            PreparaEstruturaAnteriorDemo(db, mes.exercicio - 1);
             // The month's payroll and patrimony files for the imports.
             passo("Gravando os arquivos da folha e do patrimônio do mês...");
             const QString pasta = PastaArquivosImportacaoDemo(mes);
             EscreveArquivosImportacaoDemo(db, mes, pasta);
             std::printf("Arquivos da folha e do patrimônio do mês em %s\n", qPrintable(pasta));
+            std::printf("Baixa de bens do SIGER em %s\n", qPrintable(EscreveBaixaSigerDemo()));
         })));
         std::fflush(stdout);
         // The former exercise the history program imports from.

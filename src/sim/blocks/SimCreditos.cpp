@@ -339,14 +339,10 @@ DescricaoRegistroSim descricaoFA702(const PerfilSim &perfil, LayoutFA702 layout)
                          QString(), mensagem, identificacao, seqDia, sequencia};
     };
     d.colunasSomatorio = {QStringLiteral("FA_VALOR_ANULACAO")};
-    // The monthly send's annulled lines are checked against the budget history
-    // (FK_SIM_FA702_2 of the schema) for the rest of its transaction.
+    // The monthly send's annulments are checked against their opening and the
+    // budget history (FK_SIM_FA702_1 and _2 of the schema).
     if (!perfil.auditoria())
-        d.aoIniciar = [](ExecucaoRegistroSim &e) {
-            e.escalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'SIM_ENVIO_MENSAL', '1') "
-                                     "FROM RDB$DATABASE"),
-                      {});
-        };
+        d.aoIniciar = MarcaEnvioMensalSim;
     if (perfil.auditoria()) {
         // A line staged by any earlier send (its sequence compared without a
         // câmara's 6000) is not staged again; nothing is summed into another

@@ -86,6 +86,18 @@ void ContagemParalelaSim::executa()
     static std::atomic<int> conexoes{0};
     platform::Database db(QStringLiteral("varneoContagem%1").arg(++conexoes));
     db.configure(m_conexao);
+    // Declared after db: ended before the connection closes.
+    std::optional<platform::Transaction> continua;
+    const auto termina = [&continua] {
+        if (!continua)
+            return;
+        try {
+            continua->commit();
+        } catch (const DatabaseError &) {
+            // It only read.
+        }
+        continua.reset();
+    };
     for (;;) {
         Trabalho t;
         {
@@ -95,10 +107,20 @@ void ContagemParalelaSim::executa()
                 for (Trabalho &resto : m_fila)
                     if (resto.pedido)
                         resto.pedido->define(Pedido::Falhou);
+                trava.unlock();
+                termina();
                 return;
             }
             t = std::move(m_fila.front());
             m_fila.pop_front();
+        }
+        if (m_conexao.readOnly && m_conexao.readCommitted && !db.inTransaction()) {
+            try {
+                continua.emplace(db);
+            } catch (const DatabaseError &) {
+                // Not open: the work below fails as it would have.
+                continua.reset();
+            }
         }
         if (!t.pedido) {
             t.leitura(db);
@@ -120,15 +142,25 @@ void ContagemParalelaSim::executa()
     }
 }
 
+platform::ConnectionSettings LeituraContinuaSim(platform::ConnectionSettings conexao)
+{
+    conexao.readOnly = true;
+    conexao.readCommitted = true;
+    return conexao;
+}
+
 PartilhaExecucaoSim::PartilhaExecucaoSim(SimContexto &ctx, const platform::ConnectionSettings &conexao, bool origens)
     : m_ctx(ctx)
 {
+    // They read only what the run's connection committed, each in one
+    // transaction for the whole run.
+    const platform::ConnectionSettings lado = LeituraContinuaSim(conexao);
     ctx.LeiturasPartilhadasSim.clear();
-    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(conexao);
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(lado);
     if (origens) {
-        ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(conexao);
-        ctx.LeiturasSim = std::make_shared<ContagemParalelaSim>(conexao);
-        ctx.OrigensAdiantadasSim = std::make_shared<AdiantamentoOrigensSim>(conexao);
+        ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(lado);
+        ctx.LeiturasSim = std::make_shared<ContagemParalelaSim>(lado);
+        ctx.OrigensAdiantadasSim = std::make_shared<AdiantamentoOrigensSim>(lado);
     }
 }
 

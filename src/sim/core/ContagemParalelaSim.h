@@ -48,7 +48,10 @@ public:
         std::atomic<qint64> m_total{Pendente};
     };
 
-    // The connection opens with the first count, with these settings.
+    // The connection opens with the first count, with these settings. With
+    // read-only, read-committed ones (LeituraContinuaSim) every count and read
+    // runs in one transaction begun then and ended with the connection: each
+    // sees what was committed when it ran, as one transaction apiece would.
     explicit ContagemParalelaSim(platform::ConnectionSettings conexao);
     // Counts not started yet fail; the one running is waited for.
     ~ContagemParalelaSim();
@@ -94,6 +97,10 @@ private:
 };
 
 struct SimContexto;
+
+// The settings of a connection that only reads what others committed, in one
+// transaction for as long as it lasts (those of a run's side connections).
+platform::ConnectionSettings LeituraContinuaSim(platform::ConnectionSettings conexao);
 
 // The engine's counts of each table's rows inserted, updated, deleted and
 // backed out since the database was opened, database-wide (those of

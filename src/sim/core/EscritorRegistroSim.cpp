@@ -674,6 +674,11 @@ void ExecucaoRegistroSim::executa()
         corpo();
     } else {
         platform::Transaction transacao(banco());
+        // Whether the run still holds the competence, seen from the snapshot
+        // the writer reads: the mark stays locked until the commit, so a
+        // takeover waits for it and nothing is written after one.
+        if (contexto().confereMarca)
+            contexto().confereMarca(banco());
         try {
             corpo();
         } catch (...) {

@@ -18,7 +18,7 @@ QString RegistroEscritoresSim::nomeDoBotao(const QString &nome)
 
 void RegistroEscritoresSim::registra(const QString &botao, EscritorSim escritor, unsigned janelas)
 {
-    m_escritores[nomeDoBotao(botao)] = {std::move(escritor), janelas, {}};
+    m_escritores[nomeDoBotao(botao)] = {std::move(escritor), janelas, {}, false};
 }
 
 void RegistroEscritoresSim::registraDescrito(const QString &botao, DescritorSim descritor, unsigned janelas)
@@ -26,7 +26,13 @@ void RegistroEscritoresSim::registraDescrito(const QString &botao, DescritorSim 
     EscritorSim escritor = [descritor](SimContexto &ctx, platform::Database &db) {
         ExecutaRegistroSim(descritor(ctx), ctx, db);
     };
-    m_escritores[nomeDoBotao(botao)] = {std::move(escritor), janelas, std::move(descritor)};
+    m_escritores[nomeDoBotao(botao)] = {std::move(escritor), janelas, std::move(descritor), true};
+}
+
+bool RegistroEscritoresSim::confereAMarca(const QString &nome) const
+{
+    const auto it = m_escritores.find(nomeDoBotao(nome));
+    return it != m_escritores.end() && it->second.soOQuadro;
 }
 
 void RegistroEscritoresSim::descreve(const QString &botao, DescritorSim descritor)
@@ -372,7 +378,9 @@ void ExecutaOrdemSim(SimContexto &ctx, platform::Database &db, const std::vector
             ctx.eventos();
             break;
         case PassoOrdemSim::Tipo::Escritor:
-            if (ctx.confereMarca)
+            // The frame checks the mark in the writer's own transaction,
+            // before it writes anything; any other writer is checked here.
+            if (ctx.confereMarca && (db.inTransaction() || !registro.confereAMarca(p.botao)))
                 ctx.confereMarca(db);
             adiantaOrigens(ctx, db, ordem, i, registro, janela);
             if (const EscritorSim *escritor = registro.procura(p.botao, janela)) {

@@ -46,6 +46,10 @@ public:
     void serveTambem(JanelaEscritorSim janela, const QStringList &botoes);
     // nullptr when no writer answers to the name in the window.
     const EscritorSim *procura(const QString &nome, JanelaEscritorSim janela = JanelaSimPorGoverno) const;
+    // Whether the named writer is only the frame's run of its kind (registered
+    // by its descritor, not wrapped), which checks the run's mark itself as
+    // its transaction begins.
+    bool confereAMarca(const QString &nome) const;
     QStringList nomes(JanelaEscritorSim janela = JanelaSimPorGoverno) const;
 
     static QString nomeDoBotao(const QString &nome);
@@ -55,6 +59,7 @@ private:
         EscritorSim escritor;
         unsigned janelas = JanelaSimPorGoverno;
         DescritorSim descritor;
+        bool soOQuadro = false;
     };
     std::map<QString, Entrada> m_escritores;
 };

@@ -324,10 +324,18 @@ namespace {
 SimResultadoEstrutura executaPassos(platform::Database &db, const std::vector<Passo> &lista)
 {
     SimResultadoEstrutura resultado;
-    for (const Passo &passo : lista) {
-        const QString comando = comandoNecessario(db, passo, resultado.mantidos);
+    std::size_t i = 0;
+    while (i < lista.size()) {
+        // The steps up to the next statement needed are read in one
+        // transaction; the statement commits on its own, and the steps after
+        // it read the form it left.
+        QString comando;
+        platform::inTransaction(db, [&] {
+            for (; i < lista.size() && comando.isEmpty(); ++i)
+                comando = comandoNecessario(db, lista[i], resultado.mantidos);
+        });
         if (comando.isEmpty())
-            continue;
+            break;
         if (db.execSchema(comando))
             resultado.executados << comando;
         else
@@ -382,19 +390,9 @@ void SimCriaContaRestosAPagar(platform::Database &db, const SimParametrosGeracao
 
 SimResultadoEstrutura SimAdicoesEstrutura(platform::Database &db, bool primeiraGeracao)
 {
-    SimResultadoEstrutura resultado;
     if (!primeiraGeracao)
-        return resultado;
-    for (const Passo &passo : passos()) {
-        const QString comando = comandoNecessario(db, passo, resultado.mantidos);
-        if (comando.isEmpty())
-            continue;
-        if (db.execSchema(comando))
-            resultado.executados << comando;
-        else
-            resultado.recusados << comando;
-    }
-    return resultado;
+        return {};
+    return executaPassos(db, passos());
 }
 
 void SimApagaLinhasOrfas(platform::Database &db)

@@ -689,13 +689,12 @@ struct SecaoLidaSim {
     {
         achados.push_back({itens, gravidade, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha_});
     }
-    // The section read in a transaction of its own on db.
+    // The section read in a transaction of its own on db (or in the one db
+    // keeps open).
     void le(const SecaoVerificacaoSim &s, const SimContexto &ctx, platform::Database &db, const QString &sql)
     {
         try {
-            platform::Transaction transacao(db);
-            percorreSecao(s, ctx, db, sql, linha, *this);
-            transacao.commit();
+            platform::inTransaction(db, [&] { percorreSecao(s, ctx, db, sql, linha, *this); });
         } catch (...) {
             falha = std::current_exception();
         }

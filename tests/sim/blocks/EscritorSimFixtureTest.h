@@ -145,7 +145,7 @@ protected:
         AquiEAParteTeste<decltype(roda())> r;
         r.aqui = roda();
         r.lidasAqui = std::exchange(lidas, 0);
-        ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(t.db().settings());
+        ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(LeituraContinuaSim(t.db().settings()));
         r.aParte = roda();
         ctx.ContagensSim.reset();
         r.lidasAParte = lidas;

@@ -4,6 +4,7 @@
 #include "sim/blocks/SimCreditos.h"
 
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "EscritorSimFixtureTest.h"
@@ -61,7 +62,8 @@ protected:
 
     // Openings of two governos whose decrees share the number "9", one of a
     // decree left out of the SIM, annulments of three dates (one without an
-    // opening), and the month's moves between sources.
+    // opening, which the schema's reference refuses), and the month's moves
+    // between sources.
     void mes()
     {
         sql("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME) VALUES ('02', '01', 'Gabinete')");
@@ -194,7 +196,7 @@ TEST_P(CreditosPorPerfil, EachKindsFileRegisterAndFindingsFollowTheProfile)
                                            "||B|242Superavit||50,25|", "||B|243Por Excesso||30,00|",
                                            QString::fromUtf8("||B|245Por Anulação||100,00|"),
                                            ca + QString::fromUtf8("B|24 Crédito Total|3|180,25|"),
-                                           fa + "B|25|3|130,00|"}));
+                                           fa + "B|25|2|125,00|"}));
     else if (p.porGoverno)
         EXPECT_EQ(registro(), (QStringList{"||C|11 Suplementar||100,00|1", "||C|13 Superavit||50,25|1",
                                            QString::fromUtf8("||C|16 Por Anulação||100,00|1"),
@@ -203,13 +205,15 @@ TEST_P(CreditosPorPerfil, EachKindsFileRegisterAndFindingsFollowTheProfile)
     else
         EXPECT_EQ(registro(), (QStringList{"||C|11 Suplementar||100,00|", "||C|13 Superavit||50,25|",
                                            QString::fromUtf8("||C|16 Por Anulação||100,00|"),
-                                           ca + "C|1  Total|2|150,25|", fa + "C|2|3|130,00|",
+                                           ca + "C|1  Total|2|150,25|", fa + "C|2|2|125,00|",
                                            QStringLiteral("705|") + nome("MF") + "|C|4|3||"}));
     QStringList achados;
     for (const AchadoTeste &a : achadosSim())
         achados << a.erro;
+    // The annulment of 28/05 has no opening: the per-governo writer passes it
+    // over, the older window's insert is refused by the reference.
     EXPECT_EQ(achados, p.porGoverno ? QStringList{QString::fromUtf8("Abertura de crédito da anulação não localizada")}
-                                    : QStringList());
+                                    : QStringList{QString::fromUtf8("Registro detalhe não localizado na Tabela Mestre")});
     if (!anterior) {
         EXPECT_EQ(valoresSql("SELECT TPENVIO FROM SIM_MF705 ORDER BY MF_SEQ_DIA_MOD"),
                   p.porGoverno ? (QStringList{"F", "M", "M", "M"}) : (QStringList{"F", "M", "M"}));
@@ -328,12 +332,14 @@ TEST_F(CreditosAntigos, FaRefusalsByTheBudgetReferenceAndAMonthWithoutAnnulments
         "FA_ELEMENTO) REFERENCES TESTE_DOTACAO")));
     FA2015Click(ctx, t.db());
     std::vector<AchadoTeste> a = achadosSim();
-    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0], (AchadoTeste{"Erro", QString::fromUtf8("Fontes de Créditos"), QString::fromUtf8("Orçamento"),
                                  QString::fromUtf8("Registro detalhe não localizado na Tabela Mestre"), "4-1", "1", 1}));
     EXPECT_EQ(a[1].linha, 2);
-    EXPECT_EQ(valoresSql("SELECT FA_VALOR_ANULACAO FROM SIM_FA702 ORDER BY FA_DATA_ABERTURA"),
-              (QStringList{"25", "5"}));
+    // The annulment of 28/05 has no opening: the opening's reference.
+    EXPECT_EQ(a[2], (AchadoTeste{"Erro", QString::fromUtf8("Fontes de Créditos"), QStringLiteral("Abertura"),
+                                 QString::fromUtf8("Registro detalhe não localizado na Tabela Mestre"), "7-4", "1", 4}));
+    EXPECT_EQ(valoresSql("SELECT FA_VALOR_ANULACAO FROM SIM_FA702 ORDER BY FA_DATA_ABERTURA"), QStringList{"25"});
 
     // A câmara's refusal is a warning with the database's text.
     exec("DELETE FROM SIM_FA702");
@@ -341,10 +347,12 @@ TEST_F(CreditosAntigos, FaRefusalsByTheBudgetReferenceAndAMonthWithoutAnnulments
     ctx.TipoEntidadeSim = 2;
     FA2015Click(ctx, t.db());
     a = achadosSim();
-    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0].ocorrencia3, QStringLiteral("Aviso"));
     EXPECT_EQ(a[0].relacao, QStringLiteral("Abertura"));
     EXPECT_TRUE(a[0].erro.contains(QStringLiteral("FK_SIM_FA702_2"))) << a[0].erro.toStdString();
+    EXPECT_EQ(a[2].ocorrencia3, QStringLiteral("Aviso"));
+    EXPECT_TRUE(a[2].erro.contains(QStringLiteral("FK_SIM_FA702_1"))) << a[2].erro.toStdString();
 
     // No annulment in the month: no file, no register row.
     exec("DELETE FROM SIM_FA702");
@@ -367,10 +375,12 @@ TEST_F(CreditosAntigos, B702NumbersACamarasLinesFromItsOwnSequenceAndMergesBySev
          "(201, '02', '01', '10', '122', '0001', '1', '002', '0000', '44905200')");
     exec("UPDATE CREDITOADICIONALDETALHE SET CADDOTACAO = 201 WHERE CADCOD = 5");
     ctx.TipoEntidadeSim = 2;
+    // The openings first, as the run writes them (the annulment of 28/05 has none).
+    B701Click(ctx, t.db());
     B702Click(ctx, t.db());
     EXPECT_EQ(valoresSql("SELECT FA_SEQ_DIA_ABERTURA || '|' || FA_CODIGO_FUNCAO || '|' || FA_VALOR_ANULACAO "
                          "FROM SIM_FA702 ORDER BY FA_DATA_ABERTURA"),
-              (QStringList{"6003|04|100.00", "6002|04|25.00", "6001|04|5.00"}));
+              (QStringList{"6003|04|100.00", "6002|04|25.00"}));
 }
 
 TEST_F(CreditosAntigos, B702RefusedByAReferenceIsAnErrorForAPrefeituraAndAWarningOtherwise)
@@ -380,6 +390,7 @@ TEST_F(CreditosAntigos, B702RefusedByAReferenceIsAnErrorForAPrefeituraAndAWarnin
     exec("CREATE TABLE TESTE_ORGAO (ORGAO VARCHAR(2) NOT NULL PRIMARY KEY)");
     ASSERT_TRUE(t.db().execSchema(QStringLiteral(
         "ALTER TABLE SIM_FA702 ADD CONSTRAINT FK_TESTE_FA702 FOREIGN KEY (FA_CODIGO_ORGAO) REFERENCES TESTE_ORGAO")));
+    B701Click(ctx, t.db());
     for (int tipo : {1, 2}) {
         SCOPED_TRACE(tipo);
         exec("DELETE FROM SIM_ERROS");
@@ -395,6 +406,60 @@ TEST_F(CreditosAntigos, B702RefusedByAReferenceIsAnErrorForAPrefeituraAndAWarnin
     }
 }
 
+// The schema's reference of a monthly send's annulment to its opening, by the
+// key of the competence's era: before 2015 an opening of the same date in the
+// competence (the annulment's sequence is its decree line's own), from 2015
+// the opening's date and sequence. Rows written outside a monthly send (the
+// imports, the audit) are not checked.
+TEST_F(CreditosAntigos, AnAnnulmentOfTheMonthlySendFindsItsOpeningByTheKeyOfItsEra)
+{
+    exec("INSERT INTO SIM_CA701 (CA_DATA_ABERTURA, CA_SEQ_DIA_ABERTURA, CA_COMPETENCIA) VALUES (20140510, 1, '052014')");
+    exec("INSERT INTO SIM_CA701 (CA_DATA_ABERTURA, CA_SEQ_DIA_ABERTURA, CA_COMPETENCIA) VALUES (20190510, 1, '052019')");
+    // The annulled line is in the budget history.
+    exec("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_PA, EP_NUMERO_PA, EP_ELEMENTO, "
+         "EP_COMPETENCIA) VALUES ('02', '01', '2', '001', '33903900', '002014')");
+    struct Caso {
+        const char *competencia;
+        int data, sequencia;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"052014", 20140510, 7, true},  {"052014", 20140511, 1, false}, {"062014", 20140510, 1, false},
+        {"052019", 20190510, 1, true},  {"052019", 20190510, 2, false}, {"052019", 20190511, 1, false},
+        {"062019", 20190510, 1, false},
+    };
+    const QString insercao = QStringLiteral(
+        "INSERT INTO SIM_FA702 (FA_COMPETENCIA, FA_DATA_ABERTURA, FA_SEQ_DIA_ABERTURA, FA_CODIGO_ORGAO, "
+        "FA_CODIGO_UNIDADE, FA_CODIGO_PA, FA_NUMERO_PA, FA_ELEMENTO, FA_VALOR_ANULACAO) "
+        "VALUES (:C, :D, :S, '02', '01', '2', '001', '33903900', 5)");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.competencia << ' ' << c.data << ' ' << c.sequencia);
+        const platform::Params valores{{QStringLiteral("C"), QString::fromLatin1(c.competencia)},
+                                       {QStringLiteral("D"), c.data},
+                                       {QStringLiteral("S"), c.sequencia}};
+        QString recusa;
+        {
+            platform::Transaction envio(t.db());
+            t.db().scalar(QStringLiteral(
+                "SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'SIM_ENVIO_MENSAL', '1') FROM RDB$DATABASE"));
+            try {
+                t.db().exec(insercao, valores);
+            } catch (const DatabaseError &e) {
+                recusa = QString::fromUtf8(e.what());
+            }
+            envio.rollback();
+        }
+        EXPECT_EQ(recusa.isEmpty(), c.aceita) << recusa.toStdString();
+        if (!c.aceita) {
+            EXPECT_TRUE(recusa.contains(QStringLiteral("FK_SIM_FA702_1"))) << recusa.toStdString();
+        }
+        // Outside a monthly send the row is kept as it comes.
+        t.db().exec(insercao, valores);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_FA702"), 1);
+        exec("DELETE FROM SIM_FA702");
+    }
+}
+
 TEST_F(CreditosAntigos, Fa2011WritesTheLayoutWithTheReferenceMonthInBlockB)
 {
     perfil(Antiga2014);
@@ -402,7 +467,7 @@ TEST_F(CreditosAntigos, Fa2011WritesTheLayoutWithTheReferenceMonthInBlockB)
     B701Click(ctx, t.db());
     FA2011Click(ctx, t.db());
     EXPECT_EQ(arquivo("FA201405.CRD"), esperado("fa2011", "FA"));
-    EXPECT_EQ(registro().last(), QString::fromUtf8("702|FA201405.CRD|B|25|3|130,00|"));
+    EXPECT_EQ(registro().last(), QString::fromUtf8("702|FA201405.CRD|B|25|2|125,00|"));
 }
 
 TEST(EscritoresCreditosAntigo, TheSixOlderFormsServeTheOlderWindow)

@@ -3,6 +3,8 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/core/ContagemParalelaSim.h"
+#include "sim/core/OrdemEscritoresSim.h"
+#include "sim/core/SimMarcas.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -141,7 +143,7 @@ protected:
     void executaComLado(std::shared_ptr<ContagemParalelaSim> SimContexto::*lado, bool comLado)
     {
         if (comLado)
-            ctx.*lado = std::make_shared<ContagemParalelaSim>(t.db().settings());
+            ctx.*lado = std::make_shared<ContagemParalelaSim>(LeituraContinuaSim(t.db().settings()));
         ExecutaRegistroSim(d, ctx, t.db());
         (ctx.*lado).reset();
     }
@@ -682,27 +684,116 @@ TEST(ContagemOrigem, AnOuterJoinIsLeftOutOnlyWhereItJoinsOneRowAtMostThatNothing
         EXPECT_EQ(SemJuncoesUnicasSim(QString::fromUtf8(c.sql), estrutura), QString::fromUtf8(c.esperado)) << c.sql;
 }
 
-// Counted on a connection of their own: what is committed, in the order asked.
+// Counted on a connection of their own: what is committed, in the order asked,
+// one transaction per count or (as a run's side connection) one for all.
 TEST(ContagemParalelaSim, CountsWhatIsCommittedAndFailsWhatItCannotRun)
 {
     TempDatabase t;
     ASSERT_TRUE(t.db().execSchema(QStringLiteral("CREATE TABLE T_CONTADA (X INTEGER)")));
-    for (int x : {1, 2, 3})
-        t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (:X)"), {{QStringLiteral("X"), x}});
-    ContagemParalelaSim contagens(t.db().settings());
-    {
-        platform::Transaction aberta(t.db());
-        t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (4)"));
-        const auto todas = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {});
-        const auto maiores = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA WHERE X > :X"),
-                                             {{QStringLiteral("X"), 1}});
-        const auto nenhuma = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_NENHUMA"), {});
-        EXPECT_EQ(todas->espera(), 3);   // the open transaction's row is not there yet
-        EXPECT_EQ(maiores->espera(), 2);
-        EXPECT_EQ(nenhuma->espera(), ContagemParalelaSim::Pedido::Falhou);
-        aberta.commit();
+    for (const bool continua : {false, true}) {
+        SCOPED_TRACE(continua ? "one transaction" : "one per count");
+        t.db().exec(QStringLiteral("DELETE FROM T_CONTADA"));
+        for (int x : {1, 2, 3})
+            t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (:X)"), {{QStringLiteral("X"), x}});
+        ContagemParalelaSim contagens(continua ? LeituraContinuaSim(t.db().settings()) : t.db().settings());
+        {
+            platform::Transaction aberta(t.db());
+            t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (4)"));
+            const auto todas = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {});
+            const auto maiores = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA WHERE X > :X"),
+                                                 {{QStringLiteral("X"), 1}});
+            const auto nenhuma = contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_NENHUMA"), {});
+            EXPECT_EQ(todas->espera(), 3);   // the open transaction's row is not there yet
+            EXPECT_EQ(maiores->espera(), 2);
+            EXPECT_EQ(nenhuma->espera(), ContagemParalelaSim::Pedido::Falhou);
+            aberta.commit();
+        }
+        EXPECT_EQ(contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), 4);
     }
-    EXPECT_EQ(contagens.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), 4);
+}
+
+// A run's side connection begins one transaction however many counts and
+// reads it runs, and each still sees what the run committed before it.
+TEST(ContagemParalelaSim, ARunsSideConnectionReadsInOneTransaction)
+{
+    TempDatabase t;
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("CREATE TABLE T_CONTADA (X INTEGER)")));
+    const auto proxima = [&t] {
+        return t.db().scalar(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE")).toLongLong();
+    };
+    // The reading's own transaction.
+    const qint64 primeira = proxima();
+    const qint64 leitura = proxima() - primeira;
+    struct Caso {
+        bool continua;
+        qint64 alemDasInsercoes;   // transactions begun by the three counts and reads
+    };
+    for (const Caso &c : {Caso{false, 6}, Caso{true, 0}}) {
+        SCOPED_TRACE(c.continua ? "one transaction" : "one per count");
+        t.db().exec(QStringLiteral("DELETE FROM T_CONTADA"));
+        ContagemParalelaSim lado(c.continua ? LeituraContinuaSim(t.db().settings()) : t.db().settings());
+        ASSERT_EQ(lado.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), 0);
+        const qint64 antes = proxima();
+        for (int x = 1; x <= 3; ++x) {
+            t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (:X)"), {{QStringLiteral("X"), x}});
+            EXPECT_EQ(lado.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), x);
+            qint64 soma = 0;
+            lado.le([&soma](platform::Database &db) {
+                    soma = db.scalar(QStringLiteral("SELECT SUM(X) FROM T_CONTADA")).toLongLong();
+                }).get();
+            EXPECT_EQ(soma, x * (x + 1) / 2);
+        }
+        EXPECT_EQ(proxima() - antes - leitura, 3 + c.alemDasInsercoes);
+    }
+}
+
+// In a run a writer of the frame checks the run's mark in its own
+// transaction before it writes anything (no transaction of its own for the
+// check), and writes nothing after a takeover; a writer wrapping the frame is
+// checked before it runs as well.
+TEST_F(Frame, TheRunsMarkIsCheckedInTheWritersOwnTransactionBeforeAnythingIsWritten)
+{
+    origem(1, "A", 1, "10");
+    struct Caso {
+        bool soOQuadro;
+        bool tomada;
+        std::vector<bool> conferenciasEmTransacao;
+    };
+    for (const Caso &c : {Caso{true, false, {true, true}}, Caso{true, true, {true}},
+                          Caso{false, false, {false, true, true}}, Caso{false, true, {false}}}) {
+        SCOPED_TRACE(testing::Message() << "frame only " << c.soOQuadro << ", taken over " << c.tomada);
+        t.db().exec(QStringLiteral("DELETE FROM SIM_TS998"));
+        t.db().exec(QStringLiteral("DELETE FROM SIM_ARQUIVOS"));
+        QFile::remove(saida(QStringLiteral("TS202305.CRD")));
+        RegistroEscritoresSim registro;
+        if (c.soOQuadro)
+            registro.registraDescrito(QStringLiteral("TS998"), [this](const SimContexto &) { return d; });
+        else
+            registro.registra(QStringLiteral("TS998"),
+                              [this](SimContexto &cx, platform::Database &db) { ExecutaRegistroSim(d, cx, db); });
+        std::vector<bool> conferencias;
+        ctx.confereMarca = [&](platform::Database &db) {
+            conferencias.push_back(db.inTransaction());
+            if (conferencias.size() == 1) {
+                EXPECT_FALSE(QFile::exists(saida(QStringLiteral("TS202305.CRD"))));
+            }
+            if (c.tomada)
+                throw MarcaAssumidaSim{};
+        };
+        const std::vector<PassoOrdemSim> ordem{
+            {.tipo = PassoOrdemSim::Tipo::Escritor, .botao = QStringLiteral("TS998")}};
+        if (c.tomada) {
+            EXPECT_THROW(ExecutaOrdemSim(ctx, t.db(), ordem, registro), MarcaAssumidaSim);
+        } else {
+            ExecutaOrdemSim(ctx, t.db(), ordem, registro);
+        }
+        ctx.confereMarca = nullptr;
+        EXPECT_EQ(conferencias, c.conferenciasEmTransacao);
+        EXPECT_FALSE(t.db().inTransaction());
+        EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_TS998")).toInt(), c.tomada ? 0 : 1);
+        EXPECT_EQ(registros(t.db()).size(), c.tomada ? 0u : 3u);   // the file and its two totals
+        EXPECT_EQ(QFile::exists(saida(QStringLiteral("TS202305.CRD"))), !c.tomada);
+    }
 }
 
 TEST(ContagemParalelaSim, EndingLeavesNoCountPending)

@@ -2,6 +2,7 @@
 #include "SimGeracaoFixtureTest.h"
 
 #include <QDate>
+#include <functional>
 
 namespace {
 
@@ -40,10 +41,12 @@ protected:
     bool temColuna(const char *tabela, const char *coluna) { return db().columnExists(tabela, coluna); }
 
     // A database of an older form: tables of the SIM history without the
-    // columns and keys of the later layouts, with data in them.
+    // columns and keys of the later layouts (nor the origins' reference to
+    // the commitments), with data in them.
     void formaAntiga()
     {
         db().runScript(QStringLiteral(
+            "DROP TRIGGER SIM_OR608_EMPENHO;\n"
             "DROP TABLE SIM_LQ612;\n"
             "DROP TABLE SIM_NE601;\n"
             "DROP TABLE SIM_TR401;\n"
@@ -122,9 +125,24 @@ TEST_F(SimEstruturaTeste, WithoutFirstGenerationNoSchemaStatementRuns)
 
 TEST_F(SimEstruturaTeste, ADatabaseOfTheCurrentFormNeedsNoStatement)
 {
-    const SimResultadoEstrutura r = SimAdicoesEstrutura(db(), true);
-    EXPECT_TRUE(r.recusados.isEmpty());
-    EXPECT_TRUE(r.executados.isEmpty()) << r.executados.join('\n').toStdString();
+    const auto proxima = [this] {
+        return db().scalar(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE")).toLongLong();
+    };
+    const qint64 primeira = proxima();
+    const qint64 leitura = proxima() - primeira;
+    // Every step is read in one transaction when none needs a statement.
+    const std::function<SimResultadoEstrutura()> adicoes[] = {
+        [this] { return SimAdicoesEstrutura(db(), true); },
+        [this] { return SimAdicoesEstruturaAntiga(db(), 1); },
+        [this] { return SimAdicoesEstruturaAntiga(db(), 2); },
+    };
+    for (std::size_t i = 0; i < std::size(adicoes); ++i) {
+        const qint64 antes = proxima();
+        const SimResultadoEstrutura r = adicoes[i]();
+        EXPECT_EQ(proxima() - antes - leitura, 1) << i;
+        EXPECT_TRUE(r.recusados.isEmpty()) << i;
+        EXPECT_TRUE(r.executados.isEmpty()) << i << r.executados.join('\n').toStdString();
+    }
 }
 
 // Columns whose type the newer layouts change: widened in place, never narrowed.

@@ -199,9 +199,14 @@ public:
                                "EMAMODALIDADE, EMAHISTORICO) VALUES ")
                 + QString::fromLatin1(a));
     }
-    // 0001 funded by agreement 14 (one origin of type "B", one "C"), 0002 without agreement, 0004 of May.
+    // 0001 funded by agreement 14 (one origin of type "B", one "C"), 0002 without agreement, 0004 of May;
+    // the commitments staged as step 27 stages them, the rows the origins refer to.
     void origens()
     {
+        sql("INSERT INTO SIM_NE601 (NE_CODIGO_MUNICIPIO, NE_EXERCICIO, NE_CODIGO_ORGAO, NE_CODIGO_UNIDADE, "
+            "NE_DATA_EMPENHO, NE_EMPENHO, NE_COMPETENCIA) SELECT '027', '200900', EMPORGAO, EMPUNIDADE, "
+            "EXTRACT(YEAR FROM EMPDATA) * 10000 + EXTRACT(MONTH FROM EMPDATA) * 100 + EXTRACT(DAY FROM EMPDATA), "
+            "EMPNUMERO, '062009' FROM EMPENHO");
         sql("INSERT INTO CONVENIOS (CONCOD, CONNUMERO, CONDATA) VALUES (14, '14/2009', '2009-03-10')");
         sql("UPDATE EMPENHO SET EMPCONVENIO = 14 WHERE EMPCOD = 1");
         sql("UPDATE EMPENHO SET EMPCONVENIO = 0 WHERE EMPCOD = 2");

@@ -173,6 +173,11 @@ DocumentoDespesaSim DescricaoDocumentoDespesaSim(const QString &codigo, const Pe
     throw std::invalid_argument("no expense-document kind " + codigo.toStdString());
 }
 
+void MarcaEnvioMensalSim(ExecucaoRegistroSim &e)
+{
+    e.escalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'SIM_ENVIO_MENSAL', '1') FROM RDB$DATABASE"), {});
+}
+
 DescricaoRegistroSim DescricaoRegistroDocumentoSim(const QString &codigo, const PerfilSim &perfil)
 {
     const DocumentoDespesaSim k = DescricaoDocumentoDespesaSim(codigo, perfil);

@@ -46,6 +46,11 @@ const Forma &FormaDoEnvioSim(const Forma (&formas)[N], const PerfilSim &perfil)
 // The audit form of a kind (nothing for a monthly send): TPENVIO "A" staged as
 // the last column and only the competence's "A" rows read back.
 void AplicaEnvioPerfilSim(DescricaoRegistroSim &d, const PerfilSim &perfil);
+// Marks the writer's transaction as a monthly send's (SIM_ENVIO_MENSAL): the
+// schema checks the references of the rows it stages from then on (an
+// annulment's opening and budget line, an origin's commitment), which the
+// imports and the audit resends leave unchecked.
+void MarcaEnvioMensalSim(ExecucaoRegistroSim &e);
 // The audit's unit filter (organ = characters 1-2, unit = 3-4; nothing when
 // empty or for a monthly send) on the read-back, by the table's
 // <prefixo>_CODIGO_ORGAO and <prefixo>_CODIGO_UNIDADE.

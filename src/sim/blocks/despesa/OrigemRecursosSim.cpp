@@ -23,19 +23,27 @@ bool porConvenio(const RegistroSim &r, const char *campoConvenio, bool qualquerR
 
 // The month's resource origins with their commitment and agreement (the
 // commitment's in 2010, the origin's from 2011), whatever the year.
-// With the audit's unit filter, of its unit only. The month's commitments
-// lead ("+ 0"): their origins by the commitment's index, not every origin
-// read with its commitment looked up.
-ConsultaSim origem(const SimContexto &ctx, bool de2010, const FiltroOrigemAuditoriaSim &filtro = {})
+// With the audit's unit filter, of its unit only; with daJanela, as the
+// window's commitments, none of a unit that sends its own SIM (a unit not
+// found stays). The month's commitments lead ("+ 0"): their origins by the
+// commitment's index, not every origin read with its commitment looked up.
+ConsultaSim origem(const SimContexto &ctx, bool de2010, const FiltroOrigemAuditoriaSim &filtro = {},
+                   bool daJanela = false)
 {
     platform::Params p = filtro.parametros;
     p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());
-    return {QStringLiteral("SELECT R.*, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPCONVENIO, "
-                           "C.CONDATA, C.CONNUMERO FROM EMPENHO E JOIN EMPENHORECURSO R ON R.EMEEMPENHO = E.EMPCOD + 0 "
-                           "LEFT JOIN CONVENIOS C ON C.CONCOD = %1 "
-                           "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES%2 ORDER BY R.EMECOD")
-                .arg(de2010 ? c("E.EMPCONVENIO") : c("R.EMECONVENIO"), filtro.condicao),
-            p};
+    QString sql = QStringLiteral("SELECT R.*, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPDATA, E.EMPCONVENIO, "
+                                 "C.CONDATA, C.CONNUMERO FROM EMPENHO E "
+                                 "JOIN EMPENHORECURSO R ON R.EMEEMPENHO = E.EMPCOD + 0 "
+                                 "LEFT JOIN CONVENIOS C ON C.CONCOD = %1 ")
+                      .arg(de2010 ? c("E.EMPCONVENIO") : c("R.EMECONVENIO"));
+    if (daJanela)
+        sql += QStringLiteral("LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO "
+                              "AND U.UNDCODIGO = E.EMPUNIDADE ");
+    sql += QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES") + filtro.condicao;
+    if (daJanela)
+        sql += QStringLiteral(" AND ") + CondicaoUnidadeSim(ctx, c("U"));
+    return {sql + QStringLiteral(" ORDER BY R.EMECOD"), p};
 }
 
 std::optional<AchadoSim> recusa(const platform::Query &origem, const QString &textoBanco)
@@ -65,7 +73,10 @@ DescricaoRegistroSim descricaoOrigemRecursos(const PerfilSim &perfil, bool qualq
     using namespace elemento;
     const bool de2010 = perfil.exercicio <= 2010;
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(c("608"), perfil);
-    d.origem = [de2010](const SimContexto &ctx) { return origem(ctx, de2010); };
+    // From 2010 the origins go with the commitments the window sends.
+    d.origem = [de2010, daJanela = perfil.exercicio >= 2010](const SimContexto &ctx) {
+        return origem(ctx, de2010, {}, daJanela);
+    };
     d.elementos = cabecalho(c("OR"), c("608"));
     acrescenta(d.elementos, {exercicio(c("OR_EXERCICIO")), texto(c("OR_CODIGO_ORGAO"), c("EMPORGAO")),
                              texto(c("OR_CODIGO_UNIDADE"), c("EMPUNIDADE")), data(c("OR_DATA_EMPENHO"), c("EMPDATA")),
@@ -113,6 +124,9 @@ DescricaoRegistroSim descricaoOrigemRecursos(const PerfilSim &perfil, bool qualq
     d.recusaDetalhada = [](ExecucaoRegistroSim &, const platform::Query &origem, const ColunasSim &,
                            const QString &textoBanco, int) { return recusa(origem, textoBanco); };
     d.colunasSomatorio = {c("OR_VALOR")};
+    // A monthly send's origins are checked against its commitments
+    // (FK_SIM_OR608_1 of the schema).
+    d.aoIniciar = MarcaEnvioMensalSim;
     return d;
 }
 
@@ -158,6 +172,8 @@ DescricaoRegistroSim DescricaoOrigemRecursos2009OR608(const PerfilSim &perfil, c
     };
     if (!perfil.auditoria())
         return d;
+    // An audit's origins refer to commitments of any send: not checked.
+    d.aoIniciar = {};
     const FiltroOrigemAuditoriaSim f =
         FiltraOrigemAuditoriaSim(perfil, filtro, QStringLiteral("E.EMPORGAO"), QStringLiteral("E.EMPUNIDADE"));
     d.origem = [f](const SimContexto &ctx) { return origem(ctx, true, f); };

@@ -26,11 +26,23 @@ protected:
         ctx.GovernoAtual = 0;
     }
 
-    void empenho(int cod, const char *numero, const char *data, int convenio)
+    // A commitment of unit 02.01; enviado as the month's commitment writer
+    // would have staged it (the row its origins refer to), of the send envio.
+    void empenho(int cod, const char *numero, const char *data, int convenio, bool enviado = true,
+                 const QVariant &envio = QStringLiteral(""))
     {
         t.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPCONVENIO) "
                                    "VALUES (:C, :N, '02', '01', :D, :V)"),
                     {{"C", cod}, {"N", numero}, {"D", data}, {"V", convenio}});
+        if (enviado)
+            t.db().exec(QStringLiteral("INSERT INTO SIM_NE601 (NE_CODIGO_MUNICIPIO, NE_EXERCICIO, NE_CODIGO_ORGAO, "
+                                       "NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_COMPETENCIA, TPENVIO) "
+                                       "VALUES ('027', :X, '02', '01', :D, :N, :M, :T)"),
+                        {{"X", ctx.anoCompetencia() + QStringLiteral("00")},
+                         {"D", QString::fromLatin1(data).remove(u'-').toInt()},
+                         {"N", numero},
+                         {"M", ctx.Competencia},
+                         {"T", envio}});
     }
     void recurso(int cod, int empenho, const char *tipo, int sequencial, double valor, const char *especificacao,
                  int convenio)
@@ -109,6 +121,89 @@ TEST_F(OrigemRecursos, SemOrigemNoMesNemArquivoNemRegistro)
     EXPECT_FALSE(existe(QStringLiteral("RP201203.DCD")));
     EXPECT_TRUE(registrosArquivo().empty());
     EXPECT_EQ(ctx.PassoSim, 1);
+}
+
+// The schema's reference of an origin to its commitment, checked for the
+// monthly send: an origin whose commitment the month did not stage, or staged
+// only by an audit, is refused and reported; the monthly rows of every send
+// type but the audit's are found. Rows written outside a send (an import) are
+// not checked.
+TEST_F(OrigemRecursos, AnOriginWhoseCommitmentTheMonthDidNotStageIsRefusedByTheSchemasReference)
+{
+    ctx.Competencia = QStringLiteral("052013");
+    ctx.Exercicio = 2013;
+    struct Caso {
+        const char *numero;
+        bool enviado;
+        QVariant envio;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"0000001", true, QStringLiteral(""), true},  {"0000002", true, QVariant(), true},
+        {"0000003", true, QStringLiteral("M"), true}, {"0000004", true, QStringLiteral("A"), false},
+        {"0000005", false, QVariant(), false},
+    };
+    int cod = 0;
+    QStringList aceitos;
+    std::vector<AchadoTeste> recusados;
+    for (const Caso &c : casos) {
+        ++cod;
+        empenho(cod, c.numero, "2013-05-06", 0, c.enviado, c.envio);
+        recurso(cod, cod, "B", 1, 10, "Proprio", 0);
+        if (c.aceito)
+            aceitos << QString::fromLatin1(c.numero);
+        else
+            recusados.push_back({"Erro", "608-Origem de Recurs", "Empenhos",
+                                 QString::fromUtf8("Registro não localizado na Tabela de Empenhos"),
+                                 QString::fromLatin1(c.numero), QString::fromLatin1(c.numero), 100});
+    }
+    // A commitment staged for another day of the month is another commitment.
+    empenho(++cod, "0000006", "2013-05-07", 0, false);
+    t.db().exec(QStringLiteral("INSERT INTO SIM_NE601 (NE_CODIGO_MUNICIPIO, NE_EXERCICIO, NE_CODIGO_ORGAO, "
+                               "NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_COMPETENCIA) "
+                               "VALUES ('027', '201300', '02', '01', 20130508, '0000006', '052013')"));
+    recurso(cod, cod, "B", 1, 10, "Proprio", 0);
+    recusados.push_back({"Erro", "608-Origem de Recurs", "Empenhos",
+                         QString::fromUtf8("Registro não localizado na Tabela de Empenhos"), "0000006", "0000006", 100});
+
+    RP2011Click(ctx, t.db());
+
+    EXPECT_EQ(valoresSql("SELECT OR_EMPENHO FROM SIM_OR608 ORDER BY OR_EMPENHO"), aceitos);
+    EXPECT_EQ(achadosSim(), recusados);
+    ASSERT_EQ(registrosArquivo().size(), 1u);
+    EXPECT_EQ(registrosArquivo()[0].linhas, QStringLiteral("3"));
+    EXPECT_EQ(arquivo("RP201305.DCD").count("\r\n"), 3);
+
+    // The court's own row, written outside a monthly send, is kept.
+    t.db().exec(QStringLiteral("INSERT INTO SIM_OR608 (OR_CODIGO_MUNICIPIO, OR_EXERCICIO, OR_CODIGO_ORGAO, "
+                               "OR_CODIGO_UNIDADE, OR_DATA_EMPENHO, OR_EMPENHO, OR_TIPO, OR_SEQ, OR_VALOR, "
+                               "OR_COMPETENCIA) VALUES ('027', '201300', '02', '01', 20130506, '0000005', 'B', 1, 10, "
+                               "'042013')"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_OR608 WHERE OR_EMPENHO = '0000005'"), 1);
+}
+
+// As the month's commitments, the origins leave out a unit that sends its own
+// SIM: neither staged nor reported; another unit's are sent.
+TEST_F(OrigemRecursos, TheOriginsOfAUnitThatSendsItsOwnSimAreLeftOut)
+{
+    ctx.Competencia = QStringLiteral("052010");
+    ctx.Exercicio = 2010;
+    t.db().exec(QStringLiteral("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME, UNDSIMINDIVIDUAL) "
+                               "VALUES ('02', '01', 'Camara', 2)"));
+    empenho(1, "0000001", "2010-05-03", 0, false);
+    recurso(1, 1, "C", 1, 10, "Proprio", 0);
+    RP608Click(ctx, t.db());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_OR608"), 0);
+    EXPECT_TRUE(achadosSim().empty());
+    EXPECT_FALSE(existe(QStringLiteral("RP201005.DCD")));
+
+    t.db().exec(QStringLiteral("UPDATE UNIDADEORCAMENTARIA SET UNDSIMINDIVIDUAL = 1"));
+    t.db().exec(QStringLiteral("INSERT INTO SIM_NE601 (NE_CODIGO_MUNICIPIO, NE_EXERCICIO, NE_CODIGO_ORGAO, "
+                               "NE_CODIGO_UNIDADE, NE_DATA_EMPENHO, NE_EMPENHO, NE_COMPETENCIA) "
+                               "VALUES ('027', '201000', '02', '01', 20100503, '0000001', '052010')"));
+    RP608Click(ctx, t.db());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_OR608"), 1);
+    EXPECT_TRUE(achadosSim().empty());
 }
 
 // The older runs of 2010 and 2013 call their form, each answering in the
