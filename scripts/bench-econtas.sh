@@ -9,8 +9,10 @@
 # and the "Gera PCASP" run of the quadrimester holding the month against its floor
 # (VARNEO_BENCH_PCASP=1: that alone);
 # VARNEO_BENCH_QUADRIMESTRE=1: the first quadrimester of 2016 ("Gera 2015") over
-# a March 2016 of N documents against its floor, alone; VARNEO_BENCH_ANTIGO=1: a
-# first quadrimester of 2013 on the old plan of accounts against its floor, alone.
+# a March 2016 of N documents against its floor, alone; VARNEO_BENCH_ANTIGO=1: the
+# old plan of accounts in 2013 alone ("Gera Ug"), each run against its floor: the
+# first quadrimester over a March of N documents, then over a November of N
+# documents the three quadrimesters in turn and the annual file.
 #   scripts/bench-econtas.sh [N ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

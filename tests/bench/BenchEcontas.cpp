@@ -4,12 +4,14 @@
 // prepared INSERT per staged row, every column bound, in one transaction),
 // then the whole "Gera 2018" run of the month, consolidated, with each
 // routine's time, and the annual run of 2021 and the "Gera PCASP" run of the
-// quadrimester that holds the month; then a first quadrimester of 2013 on the
-// old plan of accounts ("Gera Ug", March 2013 of N documents).
+// quadrimester that holds the month; then 2013 on the old plan of accounts
+// ("Gera Ug"): a first quadrimester over a March 2013 of N documents, and a
+// year over a November 2013 of N documents, its three quadrimesters in turn
+// and its annual file ("Balanco").
 // Run by scripts/bench-econtas.sh; "bench_econtas N builder..." measures only
 // the builders named; "bench_econtas N --quadrimestre" the first quadrimester
 // of 2016 ("Gera 2015") over a March 2016 of N documents; "--antigo" the 2013
-// quadrimester alone; "--pcasp" the "Gera PCASP" run alone.
+// runs alone; "--pcasp" the "Gera PCASP" run alone.
 #include "BenchPiso.h"
 #include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/BalancoEcontas.h"
@@ -33,10 +35,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QSqlRecord>
 #include <sys/resource.h>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -85,16 +90,17 @@ void eventosPlanoAntigo(platform::Database &db)
     });
 }
 
-// The month: a March of N documents (of 2021 unless given) made by the month
-// generator (with the e-Contas registries and the old plan's events), in a
-// process of its own so that the peak memory is the run's.
-int geraMes(int n, const QString &arquivo, int exercicio = 2021)
+// The month: a March of N documents (of 2021 unless given, another month if
+// given) made by the month generator (with the e-Contas registries and the
+// old plan's events), in a process of its own so that the peak memory is the
+// run's.
+int geraMes(int n, const QString &arquivo, int exercicio = 2021, int mes = 3)
 {
     platform::Database db(QStringLiteral("bench_econtas_gera"));
     GeradorMesSim g;
     g.documentos = n;
     g.exercicio = exercicio;
-    g.mes = 3;
+    g.mes = mes;
     schema::createDatabase(db, arquivo, schema::Content::WithDemoData, [&](platform::Database &banco) {
         GeraMesSim(banco, g);
         eventosPlanoAntigo(banco);
@@ -102,11 +108,16 @@ int geraMes(int n, const QString &arquivo, int exercicio = 2021)
     return 0;
 }
 
+// The day of the floor's rows, which no run stages.
+const QDate DiaPiso(1900, 1, 1);
+
 // The floor: the document rows read with everything the builder joins, and
 // per document as many prepared inserts of every column of the entry row as
-// the builder stages (two entry rows and the lot), in one transaction.
+// the builder stages (two entry rows and the lot), in one transaction; then
+// every staged row deleted, or with anteriores only the floor's (the rows of
+// the periods before stay for the run).
 double piso(platform::Database &db, const QString &selecao, int linhasPorDocumento, int &linhas,
-            const QString &contagem = {})
+            const QString &contagem = {}, bool anteriores = false)
 {
     const QStringList &colunas = ColunasLinha100Econtas();
     QStringList parametros;
@@ -129,7 +140,7 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
                     if (c == QLatin1String("VELOTESTE") || c == QLatin1String("UG"))
                         ins.bind(parametros[i], 1);
                     else if (c == QLatin1String("DTINI") || c == QLatin1String("DTFIM"))
-                        ins.bind(parametros[i], QDate(2021, 3, 1));
+                        ins.bind(parametros[i], DiaPiso);
                     else
                         ins.bind(parametros[i], s.value(i % campos).toString().left(1));
                 }
@@ -139,7 +150,10 @@ double piso(platform::Database &db, const QString &selecao, int linhasPorDocumen
         }
     });
     const double segundos = relogio.nsecsElapsed() / 1e9;
-    db.exec(QStringLiteral("DELETE FROM REG100"));
+    if (anteriores)
+        db.exec(QStringLiteral("DELETE FROM REG100 WHERE DTINI = :D"), {{QStringLiteral("D"), DiaPiso}});
+    else
+        db.exec(QStringLiteral("DELETE FROM REG100"));
     return segundos;
 }
 
@@ -261,9 +275,9 @@ void cronometraRotinas(std::map<QString, double> &tempos, const QString &exceto 
 
 // A builder's floor: the floor of each of its passes that runs in the
 // consolidated month, every budget unit under a managing unit: the count the
-// pass runs for its bar, then its documents.
+// pass runs for its bar, then its documents (anteriores: see piso).
 double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &d, int linhasPorDocumento, int &linhas,
-                      const ContextoEcontas &ctx = contextoMarco())
+                      const ContextoEcontas &ctx = contextoMarco(), bool anteriores = false)
 {
     const QString exercicio = QString::number(ctx.controles.exercicio);
     const QString inicio = ctx.DataInicial.toString(Qt::ISODate);
@@ -284,6 +298,7 @@ double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &
             sql.replace(QStringLiteral(":DTI"), QLatin1Char('\'') + inicio + QLatin1Char('\''));
             sql.replace(QStringLiteral(":DTF"), QLatin1Char('\'') + fim + QLatin1Char('\''));
             sql.replace(QStringLiteral(":EXERCICIO"), exercicio);
+            sql.replace(QRegularExpression(QStringLiteral(":UG\\b")), QString::number(ctx.CodigoUG));
             return sql;
         };
         const QString selecao = doPeriodo(p.sqlDocumentos + unidade + p.ordemDocumentos);
@@ -291,7 +306,7 @@ double pisoConstrutor(platform::Database &db, const DescricaoConstrutorEcontas &
                                      ? QString()
                                      : doPeriodo(p.sqlContagem + (p.contagemSemUnidade ? QString() : unidade));
         int doPasse = 0;
-        segundos += piso(db, selecao, linhasPorDocumento, doPasse, contagem);
+        segundos += piso(db, selecao, linhasPorDocumento, doPasse, contagem, anteriores);
         linhas += doPasse;
     }
     return segundos;
@@ -592,20 +607,136 @@ void quadrimestre2016(platform::Database &db, const QString &pastaBase, int n)
         mostraAchados(db);
 }
 
-// The first quadrimester of 2013 on the old plan ("Gera Ug"), consolidated,
-// over a March 2013 of N documents: the old plan's builders registered so far
-// (the others doing nothing); its floor: those builders' floors and the
-// quadrimester's staged rows read in the file's order and written as lines.
-int quadrimestreAntigo(QCoreApplication &app, const QString &pastaBase, int n)
+// The opening balances of the old plan's exercise: every analytic plan
+// account in every budget unit of a managing unit a balance (a debit, every
+// third a credit, and every seventh also the other side), each remains-to-pay
+// commitment its balance (processed when not liquidated in the year) and its
+// first source.
+void saldosAberturaPlanoAntigo(platform::Database &db, int exercicio)
 {
-    const QString arquivo = QDir(pastaBase).filePath(QStringLiteral("ANTIGO.FDB"));
+    platform::inTransaction(db, [&] {
+        db.exec(QStringLiteral(
+            "INSERT INTO SALDO_PLANO_CONTAS (SPCCOD, PLCCOD, SPCORGAO, SPCUNIDADE, SPCTIPOSALDO, SPCSALDO) "
+            "SELECT ROW_NUMBER() OVER (ORDER BY P.PLCCOD, U.UNDCODORGAO, U.UNDCODIGO), P.PLCCOD, U.UNDCODORGAO, U.UNDCODIGO, "
+            "IIF(MOD(P.PLCCOD, 3) = 0, 'C', 'D'), 1000 + MOD(P.PLCCOD * 37, 9001) FROM PLANOCONTAS P "
+            "CROSS JOIN UNIDADEORCAMENTARIA U WHERE P.PLCTIPO = 'A' AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G "
+            "WHERE G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO)"));
+        db.exec(QStringLiteral(
+            "INSERT INTO SALDO_PLANO_CONTAS (SPCCOD, PLCCOD, SPCORGAO, SPCUNIDADE, SPCTIPOSALDO, SPCSALDO) "
+            "SELECT (SELECT MAX(SPCCOD) FROM SALDO_PLANO_CONTAS) + ROW_NUMBER() OVER (ORDER BY S.SPCCOD), S.PLCCOD, "
+            "S.SPCORGAO, S.SPCUNIDADE, IIF(S.SPCTIPOSALDO = 'D', 'C', 'D'), 400 FROM SALDO_PLANO_CONTAS S "
+            "WHERE MOD(S.PLCCOD, 7) = 0"));
+        db.exec(QStringLiteral("INSERT INTO RPEMPENHOSALDO (RPSRPEMPENHO, RPSTIPO, RPSDATA, RPSVALOR) "
+                               "SELECT R.RPECOD, IIF(EXISTS (SELECT 1 FROM RPLIQUIDACAO L WHERE L.RPLRPEMPENHO = R.RPECOD), "
+                               "2, 1), :D, R.RPEVALOR FROM RPEMPENHO R"),
+                {{QStringLiteral("D"), QDate(exercicio, 1, 1)}});
+        db.exec(QStringLiteral("INSERT INTO RPEMPENHOFONTERECURSO (RPFEMPENHO, RPFFONTE) "
+                               "SELECT CAST(TRIM(R.RPENUMERO) AS INTEGER), (SELECT MIN(F.FONCOD) FROM FONTERECURSO F) "
+                               "FROM RPEMPENHO R"));
+    });
+}
+
+// A period of the old plan ("401" to "403", or "999" for the annual file):
+// its item of the list and its run's line.
+struct PeriodoAntigo {
+    const char *codigo;
+    const char *item;
+};
+constexpr PeriodoAntigo PeriodosAntigos[] = {{"401", "401 Primeiro Quadrimestre"},
+                                            {"402", "402 Segundo Quadrimestre"},
+                                            {"403", "403 Terceiro Quadrimestre"},
+                                            {"999", "999 Balanço Geral"}};
+
+// One "Gera Ug" run of 2013, consolidated: for a quadrimester the old plan's
+// builders it clicks, timed each, against their floors over its dates and its
+// staged rows read in the file's order and written as lines; for the annual
+// file ("Balanco") the quadrimesters' rows it reads, in its order, written as
+// lines.
+void periodoAntigo(platform::Database &db, const QString &pastaBase, int n, const QString &codigo)
+{
+    const auto periodo = std::find_if(std::begin(PeriodosAntigos), std::end(PeriodosAntigos),
+                                      [&](const PeriodoAntigo &p) { return codigo == QLatin1String(p.codigo); });
+    const QString pasta = pastaBase + QStringLiteral("/antigo") + codigo;
+    QDir().mkpath(pasta);
+    RotinasEcontas().clear();
+    RegistraConstrutoresEcontas();
+    RegistraGeraUgEcontas();
+    RegistraBalancoAntigoEcontas();
+    ContextoEcontas ctx;
+    ctx.controles.exercicio = 2013;
+    ctx.controles.nbcasp = false;
+    EscolheQuadrimestre(ctx, QString::fromUtf8(periodo->item));
+    ctx.controles.dataGeracao = QStringLiteral("10/01/2014");
+    ctx.controles.codigoMunicipio = QStringLiteral("150140");
+    ctx.controles.nomeMunicipio = QStringLiteral("MUNICIPIO");
+    ctx.controles.pasta = pasta;
+    ctx.NomeEntidadeAtual = QStringLiteral("ENTIDADE");
+    ctx.CodigoUG = 1;
+    MarcaConsolidada(ctx, true);
+    const bool anual = codigo == QLatin1String("999");
+    double piso = 0;
+    std::map<QString, double> pisos;
+    QStringList ausentes;
+    for (const QString &b : anual ? QStringList() : BotoesGeraUg(codigo)) {
+        if (RotinasEcontas().count(b)) {
+            int linhas = 0;
+            ContextoEcontas datas = ctx;
+            datas.DataInicial = QDate::fromString(ctx.controles.dataInicio, QStringLiteral("dd/MM/yyyy"));
+            datas.DataFinal = QDate::fromString(ctx.controles.dataFim, QStringLiteral("dd/MM/yyyy"));
+            // The rows a builder stages per document as measured alone, else a pair.
+            const auto &medidos = ConstrutoresMedidos();
+            const auto medido = std::find_if(medidos.begin(), medidos.end(), [&](const auto &m) { return m.first == b; });
+            pisos[b] = pisoConstrutor(db, ConstrutorEcontas(b), medido == medidos.end() ? 2 : medido->second, linhas, datas,
+                                      true);
+            piso += pisos[b];
+        } else {
+            ausentes << b;
+            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
+        }
+    }
+    std::map<QString, double> tempos;
+    cronometraRotinas(tempos, QStringLiteral("Gera Ug"));
+    LimpaErrosEcontas(db);
+    QElapsedTimer relogio;
+    relogio.start();
+    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera Ug"), ctx, db); });
+    const double tempo = relogio.nsecsElapsed() / 1e9;
+    const long memoria = picoMemoriaKb();
+    piso += pisoEscrita(db,
+                        anual ? QStringLiteral("SELECT * FROM REG100 WHERE NOT (REG000 <> '401' AND "
+                                               "COALESCE(COD_HISTORICO_PADRAO, '') = '31000') ORDER BY BRANCO2, SEQUENCIAL, UG")
+                              : QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '%1' ORDER BY SEQUENCIAL").arg(codigo),
+                        pasta);
+    // The annual path ends as every "Gerar" of it does, without returning.
+    const bool escrito = anual ? !QDir(pasta).entryList({QStringLiteral("*999*")}, QDir::Files).isEmpty() : terminou;
+    const QString nome = (anual ? QStringLiteral("Balanco ") : QStringLiteral("Gera Ug ")) + codigo;
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", qPrintable(nome), n, int(ctx.LinhasArquivo.size()), tempo,
+                piso, piso > 0 ? tempo / piso : 0.0, memoria, escrito ? "" : "  (interrompida)");
+    // Each routine's time, a builder's beside its floor.
+    for (const auto &[rotina, segundos] : tempos)
+        if (segundos >= 0.005)
+            std::printf("  %-12s %10.2f %10.2f\n", qPrintable(rotina), segundos, pisos.count(rotina) ? pisos[rotina] : 0.0);
+    if (!ausentes.isEmpty())
+        std::printf("  sem construtor: %s\n", qPrintable(ausentes.join(QLatin1Char(' '))));
+    if (!escrito)
+        mostraAchados(db);
+}
+
+// An exercise of 2013 on the old plan over a month of N documents (March for
+// the first quadrimester, November for the third), the generated accounts on
+// analytic rows of the old plan, the events every old-plan builder reads and
+// the opening balances; then "Gera Ug" for each period given, in turn.
+int exercicioAntigo(QCoreApplication &app, const QString &pastaBase, int n, int mes, const QStringList &periodos)
+{
+    const QString arquivo = QDir(pastaBase).filePath(QStringLiteral("ANTIGO%1.FDB").arg(mes));
     if (QProcess::execute(app.applicationFilePath(),
-                          {QStringLiteral("--gera"), QString::number(n), arquivo, QStringLiteral("2013")})
+                          {QStringLiteral("--gera"), QString::number(n), arquivo, QStringLiteral("2013"),
+                           QString::number(mes)})
         != 0) {
         std::fprintf(stderr, "a geração de 2013 falhou\n");
         return 1;
     }
-    platform::Database db(QStringLiteral("bench_econtas_antigo"));
+    platform::Database db(QStringLiteral("bench_econtas_antigo%1").arg(mes));
     platform::ConnectionSettings s;
     s.database = arquivo;
     s.userName = QStringLiteral("SYSDBA");
@@ -621,59 +752,23 @@ int quadrimestreAntigo(QCoreApplication &app, const QString &pastaBase, int n)
     // The events every old-plan builder reads, as the month of 2021 gets them.
     eventosPagamentoPlanoAntigo(db);
     planoAntigo(db);
-    const QString pasta = pastaBase + QStringLiteral("/antigo");
-    QDir().mkpath(pasta);
-    RotinasEcontas().clear();
-    RegistraConstrutoresEcontas();
-    RegistraGeraUgEcontas();
-    ContextoEcontas ctx;
-    ctx.controles.exercicio = 2013;
-    ctx.controles.nbcasp = false;
-    EscolheQuadrimestre(ctx, QStringLiteral("401 Primeiro Quadrimestre"));
-    ctx.controles.dataGeracao = QStringLiteral("10/05/2013");
-    ctx.controles.codigoMunicipio = QStringLiteral("150140");
-    ctx.controles.nomeMunicipio = QStringLiteral("MUNICIPIO");
-    ctx.controles.pasta = pasta;
-    ctx.CodigoUG = 1;
-    MarcaConsolidada(ctx, true);
-    double piso = 0;
-    QStringList ausentes;
-    for (const QString &b : BotoesGeraUg(QStringLiteral("401"))) {
-        if (RotinasEcontas().count(b)) {
-            int linhas = 0;
-            ContextoEcontas periodo = ctx;
-            periodo.DataInicial = QDate(2013, 1, 1);
-            periodo.DataFinal = QDate(2013, 4, 30);
-            piso += pisoConstrutor(db, ConstrutorEcontas(b), 2, linhas, periodo);
-        } else {
-            ausentes << b;
-            RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
-        }
-    }
-    std::map<QString, double> tempos;
-    cronometraRotinas(tempos, QStringLiteral("Gera Ug"));
-    QElapsedTimer relogio;
-    relogio.start();
-    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera Ug"), ctx, db); });
-    const double tempo = relogio.nsecsElapsed() / 1e9;
-    const long memoria = picoMemoriaKb();
-    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '401' ORDER BY SEQUENCIAL"), pasta);
-    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera Ug", n, int(ctx.LinhasArquivo.size()), tempo, piso,
-                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
-    for (const auto &[nome, segundos] : tempos)
-        if (segundos >= 0.005)
-            std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
-    if (!ausentes.isEmpty())
-        std::printf("  sem construtor: %s\n", qPrintable(ausentes.join(QLatin1Char(' '))));
-    if (!terminou) {
-        auto e = db.query(QStringLiteral("SELECT FIRST 3 TABELA, ERRO, COUNT(*) FROM SIM_ERROS WHERE MODULO = 'ECONTAS' "
-                                         "GROUP BY TABELA, ERRO ORDER BY 3 DESC"));
-        e.exec();
-        while (e.next())
-            std::printf("  %s: %s (%d)\n", qPrintable(e.text(QStringLiteral("TABELA"))),
-                        qPrintable(e.text(QStringLiteral("ERRO"))), e.value(2).toInt());
-    }
+    saldosAberturaPlanoAntigo(db, 2013);
+    std::printf("mês %d de 2013 com %d documentos: %d saldos do plano, %d de restos\n", mes, n,
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM SALDO_PLANO_CONTAS")).toInt(),
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM RPEMPENHOSALDO")).toInt());
+    for (const QString &periodo : periodos)
+        periodoAntigo(db, pastaBase, n, periodo);
     return 0;
+}
+
+// The old plan's runs: the first quadrimester over a March, then the year
+// over a November, quadrimester by quadrimester, and its annual file.
+int exerciciosAntigos(QCoreApplication &app, const QString &pastaBase, int n)
+{
+    if (exercicioAntigo(app, pastaBase, n, 3, {QStringLiteral("401")}) != 0)
+        return 1;
+    return exercicioAntigo(app, pastaBase, n, 11,
+                           {QStringLiteral("401"), QStringLiteral("402"), QStringLiteral("403"), QStringLiteral("999")});
 }
 
 // The whole "Gera PCASP" run of the first quadrimester over the month's
@@ -734,11 +829,12 @@ int main(int argc, char **argv)
     platform::setPromptService(&caixas);
     const QStringList args = app.arguments();
     if (args.size() > 3 && args[1] == QLatin1String("--gera"))
-        return geraMes(args[2].toInt(), args[3], args.size() > 4 ? args[4].toInt() : 2021);
+        return geraMes(args[2].toInt(), args[3], args.size() > 4 ? args[4].toInt() : 2021,
+                       args.size() > 5 ? args[5].toInt() : 3);
     const int n = args.size() > 1 ? args[1].toInt() : 1000;
     // Further arguments name the builders to measure (all, the whole run and the
     // annual run without them); "--anual" after N: the annual run alone;
-    // "--antigo": the quadrimester of 2013 alone; "--pcasp": the "Gera PCASP"
+    // "--antigo": the runs of 2013 alone; "--pcasp": the "Gera PCASP"
     // run alone.
     const QStringList escolhidos = args.mid(2);
     const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
@@ -752,7 +848,7 @@ int main(int argc, char **argv)
     if (soAntigo) {
         std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                     "memoria(kb)");
-        const int r = quadrimestreAntigo(app, dir.path(), n);
+        const int r = exerciciosAntigos(app, dir.path(), n);
         platform::setPromptService(nullptr);
         return r;
     }
@@ -818,7 +914,7 @@ int main(int argc, char **argv)
         balancoAnual(db, dir.path(), n);
         balancoAntigo(db, dir.path(), n);
         geracaoPcasp(db, dir.path(), n);
-        quadrimestreAntigo(app, dir.path(), n);
+        exerciciosAntigos(app, dir.path(), n);
     }
     std::printf("caixas de mensagem: %d (a última: %s)\n", caixas.caixas, qPrintable(caixas.ultima.left(200)));
     platform::setPromptService(nullptr);
