@@ -87,6 +87,15 @@ long memoriaAtualKb()
     return residentes * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The monotonic clock, as a profiler stamps its samples (perf -k CLOCK_MONOTONIC):
+// the progress lines carry it so a profile can be cut to the run.
+double monotonico()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // The database's page writes and transactions begun so far, by the engine's
 // counters (every connection of this process to it).
 struct Escritas {
@@ -864,11 +873,15 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
         std::vector<SecaoOrdemVerificacaoSim> ordem;
         pausa([&] {
             medicao.etapaDeEscritas(ForaDosEscritores);
+            if (o.progresso)
+                std::fprintf(stderr, "cópias do benchmark %.6f\n", monotonico());
             aparta(apartado, contador, arquivo, [&] {
                 aposEscritores = contaLinhas(d);
                 copiaGravadas(d, antes, aposEscritores);
             });
             medicao.etapaDeEscritas(ApartadoDoRun);
+            if (o.progresso)
+                std::fprintf(stderr, "verificador %.6f\n", monotonico());
             ordem = OrdemVerificacaoSiafic();
             for (SecaoOrdemVerificacaoSim &secao : ordem)
                 if (o.parcial && !o.nomes.contains(secao.nome))
@@ -893,6 +906,8 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
     const Escritas escritasAntes = escritas(db);
     if (o.transacoes)
         medicao.contaEscritas([&contador] { return escritas(contador); });
+    if (o.progresso)
+        std::fprintf(stderr, "início da geração %.6f\n", monotonico());
     relogio.start();
     const double cpuAntes = cpuSegundos();
     m.fim = o.antiga == 2009 ? GeraSim2009(ctx, db, opcoes, janela)
@@ -901,6 +916,8 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
     m.run = agora();
     m.cpuRun = cpuSegundos() - cpuAntes - pausasCpu;
     m.memoriaRun = picoMemoriaKb();
+    if (o.progresso)
+        std::fprintf(stderr, "fim da geração %.6f\n", monotonico());
     medicao.etapaDeEscritas(AposOsEscritores);
     m.escritasRun = entre(escritasAntes, escritas(db));
     m.escritasRun.paginas -= medicao.custoDasLeituras().paginas + apartado.escritas.paginas;

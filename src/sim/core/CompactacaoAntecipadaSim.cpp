@@ -1,6 +1,7 @@
 #include "CompactacaoAntecipadaSim.h"
 
 #include "platform/AnsiText.h"
+#include "platform/Threads.h"
 #include "sim/core/SimEntrega.h"
 
 #include <QDir>
@@ -185,6 +186,7 @@ void CompactacaoAntecipadaSim::gravado(const QString &caminho)
 
 void CompactacaoAntecipadaSim::executa()
 {
+    platform::runInBackground();
     std::unique_lock trava(m_mutex);
     for (;;) {
         ++m_ociosas;

@@ -1,6 +1,7 @@
 #include "ContagemParalelaSim.h"
 
 #include "platform/Errors.h"
+#include "platform/Threads.h"
 #include "sim/core/AdiantamentoOrigensSim.h"
 #include "sim/core/SimContexto.h"
 
@@ -82,6 +83,8 @@ QStringList ContagemParalelaSim::rotinasDe(platform::Database &db)
 
 void ContagemParalelaSim::executa()
 {
+    // Counts and reads ahead: the run's own thread comes first.
+    platform::runInBackground();
     // A Qt connection is used only in the thread that made it.
     static std::atomic<int> conexoes{0};
     platform::Database db(QStringLiteral("varneoContagem%1").arg(++conexoes));

@@ -3,6 +3,7 @@
 #include "app/uMascaras.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "platform/Threads.h"
 #include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimRotinas.h"
@@ -21,7 +22,6 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 // --- The row ----------------------------------------------------------------
 
@@ -761,7 +761,7 @@ public:
         m_conexoes.push_back({v.m_ctx.ContagensSim.get(), {}});
         if (v.m_ctx.OrigensSim)
             m_conexoes.push_back({v.m_ctx.OrigensSim.get(), {}});
-        m_proprias = conexoesProprias(std::thread::hardware_concurrency());
+        m_proprias = conexoesProprias(platform::usableCores());
     }
     ~AdiantamentoVerificacaoSim()
     {
@@ -953,7 +953,7 @@ LeiturasPreviasVerificacaoSim::LeiturasPreviasVerificacaoSim(std::vector<SecaoOr
                                                              platform::ConnectionSettings conexao,
                                                              std::size_t conexoes)
     : m_ordem(std::move(ordem)), m_conexao(std::move(conexao)),
-      m_maximo(conexoes > 0 ? conexoes : conexoesProprias(std::thread::hardware_concurrency()))
+      m_maximo(conexoes > 0 ? conexoes : conexoesProprias(platform::usableCores()))
 {
 }
 
