@@ -43,6 +43,7 @@
 #include "schema/Schema.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/core/AdiantamentoOrigensSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/core/SimArquivos.h"
@@ -873,6 +874,9 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
         std::vector<SecaoOrdemVerificacaoSim> ordem;
         pausa([&] {
             medicao.etapaDeEscritas(ForaDosEscritores);
+            if (o.progresso && c.OrigensAdiantadasSim)
+                std::fprintf(stderr, "origens lidas adiante %d, tomadas %d\n", c.OrigensAdiantadasSim->adiantadas(),
+                             c.OrigensAdiantadasSim->tomadas());
             if (o.progresso)
                 std::fprintf(stderr, "cópias do benchmark %.6f\n", monotonico());
             aparta(apartado, contador, arquivo, [&] {

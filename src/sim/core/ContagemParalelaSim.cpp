@@ -7,8 +7,8 @@
 
 #include <utility>
 
-ContagemParalelaSim::ContagemParalelaSim(platform::ConnectionSettings conexao)
-    : m_conexao(std::move(conexao)), m_thread([this] { executa(); })
+ContagemParalelaSim::ContagemParalelaSim(platform::ConnectionSettings conexao, Prioridade prioridade)
+    : m_conexao(std::move(conexao)), m_prioridade(prioridade), m_thread([this] { executa(); })
 {
 }
 
@@ -83,8 +83,8 @@ QStringList ContagemParalelaSim::rotinasDe(platform::Database &db)
 
 void ContagemParalelaSim::executa()
 {
-    // Counts and reads ahead: the run's own thread comes first.
-    platform::runInBackground();
+    if (m_prioridade == Prioridade::Fundo)
+        platform::runInBackground();
     // A Qt connection is used only in the thread that made it.
     static std::atomic<int> conexoes{0};
     platform::Database db(QStringLiteral("varneoContagem%1").arg(++conexoes));
@@ -159,7 +159,7 @@ PartilhaExecucaoSim::PartilhaExecucaoSim(SimContexto &ctx, const platform::Conne
     // transaction for the whole run.
     const platform::ConnectionSettings lado = LeituraContinuaSim(conexao);
     ctx.LeiturasPartilhadasSim.clear();
-    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(lado);
+    ctx.ContagensSim = std::make_shared<ContagemParalelaSim>(lado, ContagemParalelaSim::Prioridade::Fundo);
     if (origens) {
         ctx.OrigensSim = std::make_shared<ContagemParalelaSim>(lado);
         ctx.LeiturasSim = std::make_shared<ContagemParalelaSim>(lado);

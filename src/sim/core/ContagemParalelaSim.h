@@ -52,7 +52,11 @@ public:
     // read-only, read-committed ones (LeituraContinuaSim) every count and read
     // runs in one transaction begun then and ended with the connection: each
     // sees what was committed when it ran, as one transaction apiece would.
-    explicit ContagemParalelaSim(platform::ConnectionSettings conexao);
+    // Its thread does work nobody waits on yet (progress counts, a checker's
+    // sections read ahead): in the background, below the run's own thread
+    // and the reads the running writer consumes (Espera).
+    enum class Prioridade { Espera, Fundo };
+    explicit ContagemParalelaSim(platform::ConnectionSettings conexao, Prioridade prioridade = Prioridade::Espera);
     // Counts not started yet fail; the one running is waited for.
     ~ContagemParalelaSim();
     ContagemParalelaSim(const ContagemParalelaSim &) = delete;
@@ -87,6 +91,7 @@ private:
     void executa();
 
     platform::ConnectionSettings m_conexao;
+    Prioridade m_prioridade;
     std::optional<QStringList> m_rotinas;
     std::mutex m_mutex;
     std::condition_variable m_aviso;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using testing_support::readAll;
 using testing_support::ScriptedPrompt;
@@ -794,6 +796,27 @@ TEST_F(Frame, TheRunsMarkIsCheckedInTheWritersOwnTransactionBeforeAnythingIsWrit
         EXPECT_EQ(registros(t.db()).size(), c.tomada ? 0u : 3u);   // the file and its two totals
         EXPECT_EQ(QFile::exists(saida(QStringLiteral("TS202305.CRD"))), !c.tomada);
     }
+}
+
+// The counts behind the bars yield the processor to the run's thread; the
+// sources and reads the running writer waits on keep the run's priority.
+TEST(ContagemParalelaSim, OnlyWhatNobodyWaitsOnRunsInTheBackground)
+{
+    TempDatabase t;
+    const auto prioridade = [](ContagemParalelaSim &lado) {
+        int nice = 0;
+        lado.le([&nice](platform::Database &) { nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); })
+            .get();
+        return nice;
+    };
+    const int propria = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    if (propria >= 19)
+        GTEST_SKIP() << "already at the lowest priority";
+    SimContexto ctx;
+    const PartilhaExecucaoSim partilha(ctx, t.db().settings(), true);
+    EXPECT_GT(prioridade(*ctx.ContagensSim), propria);
+    EXPECT_EQ(prioridade(*ctx.OrigensSim), propria);
+    EXPECT_EQ(prioridade(*ctx.LeiturasSim), propria);
 }
 
 TEST(ContagemParalelaSim, EndingLeavesNoCountPending)
