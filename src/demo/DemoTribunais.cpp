@@ -18,6 +18,12 @@ using gerador_mes::Insercao;
 
 namespace {
 
+// The month's last day: the date of its trial balance.
+QDate fimDoMes(const GeradorMesSim &g)
+{
+    return QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
+}
+
 // The level of a chart code: the place of its last significant digit, the
 // sixth and seventh and the eighth and ninth each one level.
 int NivelConta(const QString &codigo)
@@ -132,7 +138,7 @@ void SaldosRestos(platform::Database &db, int exercicio)
 // bank reconciliation's pending item).
 void BalanceteConciliacao(platform::Database &db, const GeradorMesSim &g)
 {
-    const QDate fim = QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
+    const QDate fim = fimDoMes(g);
     db.exec(QStringLiteral(
                 "INSERT INTO NBCASP_BALANCETE_PREPARADO (UG, ORGAO, UNIDADE, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO, TITULO, "
                 "SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_NO, CREDITO_NO, SALDOFINAL_TIPO, SALDOFINAL) "
@@ -159,7 +165,7 @@ void BalanceteConciliacao(platform::Database &db, const GeradorMesSim &g)
 // month moves them.
 void DividaFundada(platform::Database &db, const GeradorMesSim &g)
 {
-    const QDate fim = QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
+    const QDate fim = fimDoMes(g);
     Insercao linha(db, QStringLiteral("NBCASP_BALANCETE_PREPARADO"),
                    QStringLiteral("UG, ORGAO, UNIDADE, GOVERNO, DATAFIM, CODIGO, TITULO, NIVEL, SALDOINICIAL_ATE, "
                                   "SALDOINICIAL_EXER_TIPO, SALDOINICIAL_PER_TIPO, SALDOINICIAL_NO, DEBITO_ATE, "
@@ -198,7 +204,7 @@ void ResumoPrevidencia(platform::Database &db, const GeradorMesSim &g)
             {{QStringLiteral("REFERENCIA"), QStringLiteral("%1%2").arg(g.mes, 2, 10, QChar(u'0')).arg(g.exercicio)},
              {QStringLiteral("FOLHA"), QString::fromLatin1(gerador_mes::ElementoFolha.codigo)},
              {QStringLiteral("INICIO"), inicio},
-             {QStringLiteral("FIM"), inicio.addMonths(1).addDays(-1)}});
+             {QStringLiteral("FIM"), fimDoMes(g)}});
 }
 
 // What the bookkeeping stages for the SICAP send of the month's bimester of
@@ -350,7 +356,7 @@ void LancaBalancete(platform::Database &db, const GeradorMesSim &g, const QVaria
     if (!u.next())
         throw DatabaseError(
             QStringLiteral("Unidade %1%2 sem unidade gestora.").arg(orgao.toString(), unidade.toString()));
-    const QDate fim = QDate(g.exercicio, g.mes, 1).addMonths(1).addDays(-1);
+    const QDate fim = fimDoMes(g);
     const platform::Params chave{
         {QStringLiteral("UG"), u.value(0)},
         {QStringLiteral("G"), u.value(1)},

@@ -3,6 +3,7 @@
 
 #include "platform/Currency.h"
 #include "platform/Database.h"
+#include "sim/core/SimRotinas.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -137,11 +138,7 @@ QString textoOuNulo(const platform::Query &q, int coluna)
         return QString();
     QString texto;
     q.appendText(coluna, texto);
-    qsizetype fim = texto.size();
-    while (fim > 0 && texto[fim - 1] == u' ')
-        --fim;
-    texto.truncate(fim);
-    return texto;
+    return SemBrancosFinaisSim(texto);
 }
 
 // The commitments, their annulments, liquidations and liquidation annulments

@@ -7,9 +7,9 @@ namespace platform {
 // that many cores would report), at least one.
 unsigned usableCores();
 
-// Lowers the calling thread's scheduling priority: work done ahead of need
-// (reads ahead, progress counts) yields the processor to the thread that
-// waits on the user's run; where cores are spare nothing changes.
+// Lowers the calling thread's scheduling priority: work nobody waits on yet
+// (progress counts, reads before their turn) yields the processor to the
+// user's run and what it waits on; where cores are spare nothing changes.
 void runInBackground();
 
 }

@@ -1004,7 +1004,8 @@ void LeiturasPreviasVerificacaoSim::inicia(const QStringList &nomes, const SimCo
     for (const Conexao &c : m_conexoes)
         livres += c.trabalhando ? 0 : 1;
     while (m_conexoes.size() < m_maximo && livres < m_pendentes.size()) {
-        m_conexoes.push_back({nullptr, std::make_unique<ContagemParalelaSim>(m_conexao, ContagemParalelaSim::Prioridade::Fundo), false});
+        m_conexoes.push_back(
+            {nullptr, std::make_unique<ContagemParalelaSim>(m_conexao, ContagemParalelaSim::Prioridade::Fundo), false});
         ++livres;
     }
     for (Conexao &c : m_conexoes) {
