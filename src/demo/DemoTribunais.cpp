@@ -493,11 +493,12 @@ void EventosRestos(platform::Database &db, const GeradorMesSim &g)
 
 
 // The education fund's month after the demo's (April, the bimester's second
-// month), as the bookkeeping goes on after the month sent: the FUNDEB transfer received in
-// the fund's account (under the transfer's nature of the education
-// statement) and a commitment of the FUNDEB share for school supplies on the
-// fund's appropriation, liquidated whole and still to pay. The payroll's
-// nature is personnel spending of group 1, as the budget import brings it.
+// month), as the bookkeeping goes on after the month sent: the FUNDEB
+// transfer received in the fund's account, under the transfer's nature of the
+// education statement budgeted at zero, and a commitment of the FUNDEB share
+// for school supplies on the fund's appropriation, liquidated whole and still
+// to pay. The payroll's nature is personnel spending of group 1, as the
+// budget import brings it.
 void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
 {
     db.exec(QStringLiteral("UPDATE NATUREZADESPESA SET NATGP = 1 WHERE NATCOD = :NAT"),
@@ -517,15 +518,33 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
                                                     "CONUNIDADEORCAMENTARIA = :U"),
                                      {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
 
+    // The transfer's nature, budgeted in the fund at zero, as the budget
+    // import brings a nature the year's forecast leaves out.
+    const QString natureza = QStringLiteral("172135010000000"), nome = QStringLiteral("Transferências do FUNDEB");
+    Insercao naturezaReceita(db, QStringLiteral("NATUREZARECEITA"),
+                             QStringLiteral("NATCOD, NATNOME, NATTIPO, NATNIVEL, NATEVENTOPCASP, NATPCASP"));
+    naturezaReceita.linha({natureza, nome, 1, 8, QStringLiteral("421110101"), QStringLiteral("41121010000")});
+    const qint64 previsao = proximo("ORCCOD", "ORCAMENTORECEITA");
+    const QVariant zero = gerador_mes::dinheiro(0);
+    Insercao orcada(db, QStringLiteral("ORCAMENTORECEITA"),
+                    QStringLiteral("ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCNOME, "
+                                   "ORCPREVISAO, ORCTIPORECEITA, ORCABREVIACAO"));
+    orcada.linha({previsao, natureza, orgao, unidade, orgao + unidade, nome, zero, 1, natureza});
+    Insercao porFonte(db, QStringLiteral("PREVISAOFONTERECEITA"),
+                      QStringLiteral("PRECOD, PREORCAMENTORECEITA, PREORGAO, PREUNIDADE, PREORGAUNIDADE, "
+                                     "PRENATUREZARECEITA, PREFONTERECURSO, PREVALOR, PREDATA, PRETIPOORCAMENTO"));
+    porFonte.linha({proximo("PRECOD", "PREVISAOFONTERECEITA"), previsao, orgao, unidade, orgao + unidade, natureza,
+                    fundeb, zero, QDate(g.exercicio, 1, 1), 1});
+
     const qint64 receita = proximo("REOCOD", "RECEITA_ORC");
     const QString talao = gerador_mes::zeros(receita, 8);
     const QVariant transferencia = gerador_mes::dinheiro(9876543);
     Insercao talaoReceita(db, QStringLiteral("RECEITA_ORC"),
                           QStringLiteral("REOCOD, REOORGAO, REOUNIDADE, REOCLASSIFICACAO, REOTALAO, REOPCASP, "
-                                         "REOHISTORICO, REOCODCONTA, REODATARECEITA, REOVALOR"));
-    talaoReceita.linha({receita, orgao, unidade, QStringLiteral("172135010000000"), talao, QStringLiteral("421110101"),
+                                         "REOHISTORICO, REOORCAMENTORECEITA, REOCODCONTA, REODATARECEITA, REOVALOR"));
+    talaoReceita.linha({receita, orgao, unidade, natureza, talao, QStringLiteral("421110101"),
                         QStringLiteral("Transferência do FUNDEB recebida em %1").arg(recebido.toString(u"MM/yyyy")),
-                        conta, recebido, transferencia});
+                        previsao, conta, recebido, transferencia});
     Insercao fonte(db, QStringLiteral("RECEITA_ORC_FONTE"), QStringLiteral("ROFCOD, ROFRECEITA, ROFFONTE, ROFVALOR"));
     fonte.linha({proximo("ROFCOD", "RECEITA_ORC_FONTE"), receita, fundeb, transferencia});
     Insercao deposito(db, QStringLiteral("MOV_BANCO"),

@@ -41,10 +41,11 @@ TEST(SiaiDemo, TheSecondBimesterIsDeliveredWholeWithoutFindings)
     // included), the agreements' annex with its agreement and account; the
     // expense annexes one line per appropriation (one per unit, action and
     // element, whatever its sources); the pension annex a line per receipt of
-    // the bimester, March's ten and the FUNDEB transfer of April.
+    // the bimester, March's ten and the FUNDEB transfer of April, whose nature
+    // the revenue annex lists with the others.
     const std::map<QString, qsizetype> esperados{
         {u"A03BBAAS.TXT"_s, 350},          {u"A11BBAAS.TXT"_s, 108},      {u"A15AAS.TXT"_s, 16},
-        {u"A21BBAA.TXT"_s, 4},             {u"ANEXO01DESPESA.TXT"_s, 56}, {u"ANEXO01RECEITA.TXT"_s, 60},
+        {u"A21BBAA.TXT"_s, 4},             {u"ANEXO01DESPESA.TXT"_s, 56}, {u"ANEXO01RECEITA.TXT"_s, 61},
         {u"ANEXO02DESPESAFUNCAO.TXT"_s, 29}, {u"ANEXO04.TXT"_s, 13},      {u"ANEXO05.TXT"_s, 24},
         {u"ANEXO07.TXT"_s, 7},             {u"ANEXO26.TXT"_s, 4},         {u"ANEXO42.TXT"_s, 8},
         {u"EMPBBAA.TXT"_s, 39},            {u"LICBBAA.TXT"_s, 16},
@@ -68,7 +69,7 @@ TEST(SiaiDemo, TheSecondBimesterIsDeliveredWholeWithoutFindings)
                 return l.mid(11, 14 * quantas);
         return QString();
     };
-    // Education: April's FUNDEB transfer of 98,765.43 (no forecast) in rows
+    // Education: April's FUNDEB transfer of 98,765.43 (budgeted at zero) in rows
     // 44, 45 and 53; the FUNDEB commitment of 12,345.67 liquidated in April on
     // the fund's appropriations of subfunction 361 (four of 200,000.00, none of
     // element 11) in rows 69, 71, 72 and 83, its share of them 1.54 %.
