@@ -491,7 +491,6 @@ void EventosRestos(platform::Database &db, const GeradorMesSim &g)
 }
 
 
-
 // The education fund's month after the demo's (April, the bimester's second
 // month), as the bookkeeping goes on after the month sent: the FUNDEB
 // transfer received in the fund's account, under the transfer's nature of the
@@ -587,6 +586,7 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
                         QStringLiteral("LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO"));
     liquidacao.linha({proximo("LIQCOD", "LIQUIDACAO"), empenho, liquidado, valor, QStringLiteral("1"), 1});
 }
+
 }
 
 void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g)
