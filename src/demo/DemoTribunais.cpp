@@ -490,7 +490,6 @@ void EventosRestos(platform::Database &db, const GeradorMesSim &g)
                    devolvido.value(2), false);
 }
 
-
 // The education fund's month after the demo's (April, the bimester's second
 // month), as the bookkeeping goes on after the month sent: the FUNDEB
 // transfer received in the fund's account, under the transfer's nature of the
