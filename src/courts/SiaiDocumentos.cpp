@@ -304,8 +304,9 @@ const QString DotacoesDaLicitacao =
     "JOIN DOTACOES T ON T.DOTREDUZIDO = D.LIDDOTACAO "
     "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = T.DOTCODORGAO AND U.UNDCODIGO = T.DOTCODUNIDADE "_s;
 
-// The contract's value as ADCADITIVO holds the contract itself.
-constexpr int AditivoContrato = 1;
+// The modality of the contract's own row; every other row of the contract is
+// an amendment.
+const QString ModalidadeContrato = u"1"_s;
 
 // A line of the numbered annexes: the row count is the line's number (the
 // header line 1); the period and the number are the writer's, the rest the row's.
@@ -606,15 +607,15 @@ void Lic13Click(ContextoSiai &ctx, platform::Database &db)
         }
     }
 
-    // The contracts (their own document) and the amendments signed in the
-    // bimester, of the unit's budget units.
-    const auto documentos = [&](const QString &etapa, const QString &comparacao, const LayoutFixo &layout) {
+    // The contracts (their own row) and the amendments signed in the bimester,
+    // of the unit's budget units.
+    const auto documentos = [&](const QString &etapa, const QString &condicao, const LayoutFixo &layout) {
         platform::Params parametros = daUnidade;
-        parametros.push_back({u"PADT"_s, AditivoContrato});
+        parametros.push_back({u"PMOD"_s, ModalidadeContrato});
         escrita.secao(
             db, etapa,
-            u"SELECT COUNT(*) FROM ADITIVOCONTRATO WHERE ADCADITIVO %1 :PADT "
-            "AND ADCASSINATURA BETWEEN :DTI AND :DTF"_s.arg(comparacao),
+            u"SELECT COUNT(*) FROM ADITIVOCONTRATO A WHERE %1 "
+            "AND A.ADCASSINATURA BETWEEN :DTI AND :DTF"_s.arg(condicao),
             u"SELECT A.ADCADITIVO, A.ADCOBJETO, A.ADCVALOR, A.ADCINICIO, A.ADCFINAL, A.ADCASSINATURA, "
             "A.ADCPUBLICACAO, C.CTRNUMERO, P.PESTIPO, P.PESCNPJ, P.PESCPF "
             "FROM ADITIVOCONTRATO A "
@@ -622,16 +623,16 @@ void Lic13Click(ContextoSiai &ctx, platform::Database &db)
             "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = C.CTRORGAO AND U.UNDCODIGO = C.CTRUNIDADE "_s +
                 VinculoUnidade +
                 u"LEFT JOIN PESSOA P ON P.PESCOD = C.CTRPESSOA "
-                "WHERE A.ADCADITIVO %1 :PADT AND A.ADCASSINATURA BETWEEN :DTI AND :DTF ORDER BY A.ADCCOD"_s.arg(
-                    comparacao),
+                "WHERE %1 AND A.ADCASSINATURA BETWEEN :DTI AND :DTF ORDER BY A.ADCCOD"_s.arg(condicao),
             parametros, [&](const platform::Query &q) {
                 return linhaNumerada(ctx, layout, q,
                                 {{u"DOCUMENTO"_s, credor13(q).documento},
                                  {u"NUMEROADITIVO"_s, q.text(u"CTRNUMERO"_s) + q.text(u"ADCADITIVO"_s)}});
             });
     };
-    documentos(u"Contratos Administrativos"_s, u"="_s, LayoutContrato13);
-    documentos(u"Aditivo Contratos Administrativos"_s, u"<>"_s, LayoutAditivo13);
+    documentos(u"Contratos Administrativos"_s, u"A.ADCMODALIDADE = :PMOD"_s, LayoutContrato13);
+    documentos(u"Aditivo Contratos Administrativos"_s, u"A.ADCMODALIDADE IS DISTINCT FROM :PMOD"_s,
+               LayoutAditivo13);
     ctx.SequenciaLinhaSiai = ctx.RegistroAtualSiai;
     escrita.conclui();
 }

@@ -490,12 +490,109 @@ void EventosRestos(platform::Database &db, const GeradorMesSim &g)
                    devolvido.value(2), false);
 }
 
+// The education fund's month after the demo's (April, the bimester's second
+// month), as the bookkeeping goes on after the month sent: the FUNDEB
+// transfer received in the fund's account, under the transfer's nature of the
+// education statement budgeted at zero, and a commitment of the FUNDEB share
+// for school supplies on the fund's appropriation, liquidated whole and still
+// to pay. The payroll's nature is personnel spending of group 1, as the
+// budget import brings it.
+void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
+{
+    db.exec(QStringLiteral("UPDATE NATUREZADESPESA SET NATGP = 1 WHERE NATCOD = :NAT"),
+            {{QStringLiteral("NAT"), QString::fromLatin1(gerador_mes::ElementoFolha.codigo)}});
+
+    const gerador_mes::Unidade &fundo = gerador_mes::Unidades[3];
+    const QString orgao = QString::fromLatin1(fundo.orgao), unidade = QString::fromLatin1(fundo.codigo);
+    const QString fundeb = QStringLiteral("1540107000");
+    const QDate recebido = fimDoMes(g).addDays(5), empenhado = fimDoMes(g).addDays(10),
+                liquidado = fimDoMes(g).addDays(28);
+    const auto proximo = [&db](const char *coluna, const char *tabela) {
+        return db.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+                             .arg(QLatin1String(coluna), QLatin1String(tabela)))
+            .toLongLong();
+    };
+    const QVariant conta = db.scalar(QStringLiteral("SELECT MIN(CONCOD) FROM CONTA WHERE CONORGAO = :O AND "
+                                                    "CONUNIDADEORCAMENTARIA = :U"),
+                                     {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
+
+    // The transfer's nature, budgeted in the fund at zero, as the budget
+    // import brings a nature the year's forecast leaves out.
+    const QString natureza = QStringLiteral("172135010000000"), nome = QStringLiteral("Transferências do FUNDEB");
+    Insercao naturezaReceita(db, QStringLiteral("NATUREZARECEITA"),
+                             QStringLiteral("NATCOD, NATNOME, NATTIPO, NATNIVEL, NATEVENTOPCASP, NATPCASP"));
+    naturezaReceita.linha({natureza, nome, 1, 8, QStringLiteral("421110101"), QStringLiteral("41121010000")});
+    const qint64 previsao = proximo("ORCCOD", "ORCAMENTORECEITA");
+    const QVariant zero = gerador_mes::dinheiro(0);
+    Insercao orcada(db, QStringLiteral("ORCAMENTORECEITA"),
+                    QStringLiteral("ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCNOME, "
+                                   "ORCPREVISAO, ORCTIPORECEITA, ORCABREVIACAO"));
+    orcada.linha({previsao, natureza, orgao, unidade, orgao + unidade, nome, zero, 1, natureza});
+    Insercao porFonte(db, QStringLiteral("PREVISAOFONTERECEITA"),
+                      QStringLiteral("PRECOD, PREORCAMENTORECEITA, PREORGAO, PREUNIDADE, PREORGAUNIDADE, "
+                                     "PRENATUREZARECEITA, PREFONTERECURSO, PREVALOR, PREDATA, PRETIPOORCAMENTO"));
+    porFonte.linha({proximo("PRECOD", "PREVISAOFONTERECEITA"), previsao, orgao, unidade, orgao + unidade, natureza,
+                    fundeb, zero, QDate(g.exercicio, 1, 1), 1});
+
+    const qint64 receita = proximo("REOCOD", "RECEITA_ORC");
+    const QString talao = gerador_mes::zeros(receita, 8);
+    const QVariant transferencia = gerador_mes::dinheiro(9876543);
+    Insercao talaoReceita(db, QStringLiteral("RECEITA_ORC"),
+                          QStringLiteral("REOCOD, REOORGAO, REOUNIDADE, REOCLASSIFICACAO, REOTALAO, REOPCASP, "
+                                         "REOHISTORICO, REOORCAMENTORECEITA, REOCODCONTA, REODATARECEITA, REOVALOR"));
+    talaoReceita.linha({receita, orgao, unidade, natureza, talao, QStringLiteral("421110101"),
+                        QStringLiteral("Transferência do FUNDEB recebida em %1").arg(recebido.toString(u"MM/yyyy")),
+                        previsao, conta, recebido, transferencia});
+    Insercao fonte(db, QStringLiteral("RECEITA_ORC_FONTE"), QStringLiteral("ROFCOD, ROFRECEITA, ROFFONTE, ROFVALOR"));
+    fonte.linha({proximo("ROFCOD", "RECEITA_ORC_FONTE"), receita, fundeb, transferencia});
+    Insercao deposito(db, QStringLiteral("MOV_BANCO"),
+                      QStringLiteral("MBACOD, MBACODRECEITAORC, MBACONTADEBITO, MBADATALANCA, MBAVALOR, "
+                                     "MBATIPOMOVIMENTO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
+    const qint64 movimento = proximo("MBACOD", "MOV_BANCO");
+    deposito.linha({movimento, receita, conta, recebido, transferencia, QStringLiteral("D"), QStringLiteral("1"),
+                    gerador_mes::zeros(movimento, 8), QStringLiteral("Depósito do talão %1").arg(talao)});
+
+    const gerador_mes::Elemento &material = gerador_mes::Elementos[0];
+    const QString elemento = QString::fromLatin1(material.codigo), projeto = QStringLiteral("001");
+    const QVariant dotacao = db.scalar(QStringLiteral("SELECT D.DOTREDUZIDO FROM DOTACOES D JOIN DOTACOESPORFONTE F "
+                                                      "ON F.DPFREDUZIDO = D.DOTREDUZIDO WHERE D.DOTCODORGAO = :O AND "
+                                                      "D.DOTCODUNIDADE = :U AND D.DOTELEMENTO = :E AND "
+                                                      "D.DOTCODPROJETO = :P AND F.DPFCODFONTE = :F"),
+                                       {{QStringLiteral("O"), orgao},
+                                        {QStringLiteral("U"), unidade},
+                                        {QStringLiteral("E"), elemento},
+                                        {QStringLiteral("P"), projeto},
+                                        {QStringLiteral("F"), fundeb}});
+    if (dotacao.isNull())
+        throw DatabaseError(QStringLiteral("O orçamento de demonstração não tem a dotação do FUNDEB."));
+    const QVariant fornecedor = db.scalar(QStringLiteral("SELECT FIRST 1 EMPPESSOA FROM EMPENHO WHERE EMPNATUREZA = :E "
+                                                         "ORDER BY EMPCOD"),
+                                          {{QStringLiteral("E"), elemento}});
+    const qint64 empenho = proximo("EMPCOD", "EMPENHO");
+    const QVariant valor = gerador_mes::dinheiro(1234567);
+    Insercao compromisso(db, QStringLiteral("EMPENHO"),
+                         QStringLiteral("EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPFUNCAO, "
+                                        "EMPSUBFUNCAO, EMPPROGRAMA, EMPPA, EMPSUBPA, EMPNATUREZA, EMPMODALIDADE, "
+                                        "EMPHISTORICO, EMPDOTACAO, EMPFONTERECURSO, EMPPCASP, EMPPESSOA, EMPFUNDEB"));
+    compromisso.linha({empenho, gerador_mes::numeroEmpenho(empenho), orgao, unidade, empenhado, valor,
+                       QString::fromLatin1(fundo.funcao), QString::fromLatin1(fundo.subfuncao),
+                       QString::fromLatin1(fundo.programa), QStringLiteral("2") + projeto, QStringLiteral("0000"),
+                       elemento, QStringLiteral("O"),
+                       QStringLiteral("Aquisição de material didático para as escolas da rede municipal com "
+                                      "recursos do FUNDEB"),
+                       dotacao, fundeb, QString::fromLatin1(material.pcasp), fornecedor, 1});
+    Insercao liquidacao(db, QStringLiteral("LIQUIDACAO"),
+                        QStringLiteral("LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO"));
+    liquidacao.linha({proximo("LIQCOD", "LIQUIDACAO"), empenho, liquidado, valor, QStringLiteral("1"), 1});
+}
+
 }
 
 void PreparaTribunaisDemo(platform::Database &db, const GeradorMesSim &g)
 {
     platform::inTransaction(db, [&] {
         CodigosTribunal(db);
+        EducacaoDoBimestre(db, g);
         CredoresDosEmpenhos(db);
         LeisDoOrcamento(db, g.exercicio);
         CodigosReceitaFonte(db);

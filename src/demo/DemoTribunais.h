@@ -2,7 +2,9 @@
 // What the demo month lacks for the court returns of its period (SIAI's and
 // SICAP's bimester, SAGRES's month, SIGER's exercise): the managing units'
 // court codes, the extra-budget accounts' court chart, the budget laws, a
-// change of manager and the remains to pay's reversals and withholding.
+// change of manager, the remains to pay's reversals and withholding, the
+// personnel natures' group and the education fund's FUNDEB of the bimester's
+// second month.
 #include <QString>
 
 struct GeradorMesSim;

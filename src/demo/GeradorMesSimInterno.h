@@ -70,6 +70,15 @@ inline const QVariant Nulo;
 
 inline QString zeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QChar(u'0')); }
 
+// A commitment's number (EMPNUMERO): eight digits, the code's seven with a 0
+// after the first four, so that numbers stay distinct in a return that drops
+// the fifth character.
+inline QString numeroEmpenho(qint64 codigo)
+{
+    const QString sete = zeros(codigo, 7);
+    return sete.left(4) + u'0' + sete.mid(4);
+}
+
 // Check digits of the federal registration numbers.
 inline QString cpfDe(qint64 base)
 {
@@ -339,14 +348,6 @@ private:
     // The ordinary appropriation of the i-th document of the month (commitment or remains).
     int dotacaoDoDocumento(int i) const { return semCamara + i % (ordinarias - semCamara); }
     QDate inicioMes() const { return QDate(g.exercicio, g.mes, 1); }
-    // A commitment's number (EMPNUMERO): eight digits, the code's seven with a 0
-    // after the first four, so that numbers stay distinct in a return that
-    // drops the fifth character.
-    static QString numeroEmpenho(int codigo)
-    {
-        const QString sete = zeros(codigo, 7);
-        return sete.left(4) + u'0' + sete.mid(4);
-    }
     // The i-th creditor that is a company.
     int juridica(int i) const { return primeiroCredor + i % juridicas; }
 

@@ -381,8 +381,10 @@ namespace {
 // second key) and two participants (items 1, 5 and 2; none); tender 2 over
 // two of the unit's appropriations, without modality and publication, with a
 // participant of another kind; tenders after the bimester and of unit 8.
-// Contracts 1 (its own row and three amendments, one after the bimester), 2
-// (a contractor of another kind) and 3 (of unit 8).
+// Contracts as the suite keeps them, the contract's own row of number 0 and
+// modality "1", its amendments numbered on: 1 (its own row and three
+// amendments of modality "2", one after the bimester), 2 (a contractor of
+// another kind, an amendment without modality) and 3 (of unit 8).
 void licitacoes(AmbienteDocumentos &a)
 {
     dotacoes(a);
@@ -429,20 +431,25 @@ void licitacoes(AmbienteDocumentos &a)
         "'02', '01')",
         "INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRPESSOA, CTRORGAO, CTRUNIDADE) VALUES (3, 'CT-99', 10, '02', "
         "'02')",
-        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCOBJETO, ADCVALOR, ADCINICIO, ADCFINAL, "
-        "ADCASSINATURA, ADCPUBLICACAO) VALUES (1, 1, 1, 'Fornecimento', 10000.00, '2024-03-10', '2024-12-31', "
-        "'2024-03-10', '2024-03-12')",
-        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCOBJETO, ADCVALOR, ADCINICIO, ADCFINAL, "
-        "ADCASSINATURA) VALUES (2, 1, 2, 'Prazo', 0, '2025-01-01', '2025-06-30', '2024-04-15')",
-        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCOBJETO, ADCVALOR, ADCASSINATURA, "
-        "ADCPUBLICACAO) VALUES (3, 1, 3, 'Valor', 2500.00, '2024-04-20', '2024-04-22')",
-        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCOBJETO, ADCVALOR, ADCINICIO, ADCFINAL, "
-        "ADCASSINATURA, ADCPUBLICACAO) VALUES (4, 2, 1, 'Serviços', 500.00, '2024-03-20', '2024-09-20', "
-        "'2024-03-20', '2024-03-21')",
-        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCVALOR, ADCASSINATURA) "
-        "VALUES (5, 3, 1, 1, '2024-03-20')",
-        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCVALOR, ADCASSINATURA) "
-        "VALUES (6, 1, 4, 1, '2024-05-05')",
+        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCOBJETO, ADCVALOR, "
+        "ADCINICIO, ADCFINAL, ADCASSINATURA, ADCPUBLICACAO) VALUES (1, 1, 0, '1', 'Fornecimento', 10000.00, "
+        "'2024-03-10', '2024-12-31', '2024-03-10', '2024-03-12')",
+        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCOBJETO, ADCVALOR, "
+        "ADCINICIO, ADCFINAL, ADCASSINATURA) VALUES (2, 1, 1, '2', 'Prazo', 0, '2025-01-01', '2025-06-30', "
+        "'2024-04-15')",
+        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCOBJETO, ADCVALOR, "
+        "ADCASSINATURA, ADCPUBLICACAO) VALUES (3, 1, 2, '2', 'Valor', 2500.00, '2024-04-20', '2024-04-22')",
+        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCOBJETO, ADCVALOR, "
+        "ADCINICIO, ADCFINAL, ADCASSINATURA, ADCPUBLICACAO) VALUES (4, 2, 0, '1', 'Serviços', 500.00, "
+        "'2024-03-20', '2024-09-20', '2024-03-20', '2024-03-21')",
+        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCVALOR, ADCASSINATURA) "
+        "VALUES (5, 3, 0, '1', 1, '2024-03-20')",
+        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCVALOR, ADCASSINATURA) "
+        "VALUES (6, 1, 3, '2', 1, '2024-05-05')",
+        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCOBJETO, ADCVALOR, "
+        "ADCASSINATURA) VALUES (7, 2, 1, NULL, 'Reajuste', 25.00, '2024-04-25')",
+        "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCVALOR, ADCASSINATURA) "
+        "VALUES (8, 3, 1, '2', 1, '2024-03-25')",
     });
 }
 
@@ -460,6 +467,37 @@ TEST(SiaiAnexo13, WritesTendersParticipantsContractsAndAmendmentsByteForByte)
     EXPECT_EQ(rotulos, (QStringList{u"Anexo XIII - Licitações"_s, u"12 de 14:"_s, u"Anexo XIII - Licitações"_s,
                                     u"Anexo XIII - Empresas participantes"_s, u"Contratos Administrativos"_s,
                                     u"Aditivo Contratos Administrativos"_s}));
+}
+
+TEST(SiaiAnexo13, TheContractsOwnRowIsTheRowOfModalityOneAndEveryOtherRowAnAmendment)
+{
+    const struct {
+        const char *aditivo;
+        const char *modalidade;
+        const char *inicio;   // the line's kind and the number after it
+    } casos[] = {
+        {"0", "1", "3CT-7/20240"},  {"1", "1", "3CT-7/20241"},
+        {"1", "2", "4CT-7/2024"},   {"2", "3", "4CT-7/2024"},
+        {"3", nullptr, "4CT-7/2024"}, {"0", "2", "4CT-7/2024"},
+    };
+    AmbienteDocumentos a;
+    dotacoes(a);
+    a.insere({"INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRORGAO, CTRUNIDADE) VALUES (1, 'CT-7/2024', '02', '01')",
+              "INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCASSINATURA) VALUES (1, 1, '2024-04-01')"});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.aditivo) + "/" + (c.modalidade ? c.modalidade : "null"));
+        testing_support::ExecutaTeste(a.db(), u"UPDATE ADITIVOCONTRATO SET ADCADITIVO = :A, ADCMODALIDADE = :M"_s,
+                                      {{u"A"_s, QString::fromLatin1(c.aditivo).toInt()},
+                                       {u"M"_s, c.modalidade ? QVariant(QString::fromLatin1(c.modalidade))
+                                                             : QVariant()}});
+        const QStringList linhas = a.gera(Lic13Click, Anexo13);
+        ASSERT_EQ(linhas.size(), 3);
+        const QString inicio = QString::fromLatin1(c.inicio);
+        EXPECT_EQ(linhas[1].left(1) + linhas[1].mid(7, inicio.size() - 1), inicio);
+        if (inicio.startsWith(u'4')) {
+            EXPECT_EQ(linhas[1].mid(38, 16), QString::fromLatin1(c.aditivo).rightJustified(16, u'0'));
+        }
+    }
 }
 
 TEST(SiaiAnexo13, TheModalityGivesItsTwoCodes)
@@ -538,10 +576,10 @@ void documentos(AmbienteDocumentos &a, int n)
         u"INSERT INTO LICITACAOITEM (LIICOD, LIILICITACAO, LIILICITANTE, LIIITEM, LIIVALOR) "
         "VALUES (:PAR + 1, :I, 1, 2, 1)"_s,
         u"INSERT INTO CONTRATOS (CTRCOD, CTRNUMERO, CTRPESSOA, CTRORGAO, CTRUNIDADE) VALUES (:I, :I, 1, '02', '01')"_s,
-        u"INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCASSINATURA) "
-        "VALUES (:PAR, :I, 1, '2024-03-15')"_s,
-        u"INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCASSINATURA) "
-        "VALUES (:PAR + 1, :I, 2, '2024-03-16')"_s,
+        u"INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCASSINATURA) "
+        "VALUES (:PAR, :I, 0, '1', '2024-03-15')"_s,
+        u"INSERT INTO ADITIVOCONTRATO (ADCCOD, ADCCONTRATO, ADCADITIVO, ADCMODALIDADE, ADCASSINATURA) "
+        "VALUES (:PAR + 1, :I, 1, '2', '2024-03-16')"_s,
     };
     platform::Transaction transacao(a.db());
     for (const QString &sql : comandos) {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@ protected:
         banco.db().exec("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (7, 'Prefeitura')");
         janela = std::make_unique<TFSicap>(banco.db());
     }
+    // The drive root the window's folder "\\quarvo" maps under.
+    testing_support::TempRoot raiz;
     testing_support::TempDatabase banco;
     std::unique_ptr<TFSicap> janela;
 };
@@ -91,7 +94,8 @@ TEST_F(SicapJanelaTeste, SairDaListaDefineOPeriodoEGerarExecutaOEnvio)
     EXPECT_EQ(janela->contexto().DataInicialBimestre, QDate(2016, 3, 1));
     EXPECT_EQ(janela->contexto().DataFinalBimestre, QDate(2016, 4, 30));
 
-    // The bimester send runs its 21 writers.
+    // The bimester send runs its 21 writers into the window's folder.
+    ASSERT_TRUE(QDir().mkpath(raiz.path() + QStringLiteral("/quarvo")));
     banco.db().exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ) VALUES (1, 'Loja', 1, '11222333000181')");
     ScriptedPrompt prompt;
     janela->Button1->click();

@@ -105,12 +105,12 @@ TEST_F(SagresDemo, MarchIsDeliveredWholeWithoutFindings)
         {u"PagamentoRestoEstorno.txt"_s, 1},
         {u"Pagamentos.txt"_s, 21},
         {u"PagamentosRestos.txt"_s, 3},
-        {u"PrevisaoReceita.txt"_s, 11},
+        {u"PrevisaoReceita.txt"_s, 12},   // the FUNDEB transfer's nature too, budgeted at zero
         {u"Programas.txt"_s, 5},
         {u"ReceitaExtra.txt"_s, 7},      // the tax withheld on a remains-to-pay payment too
         {u"ReceitaOrcamentaria.txt"_s, 10},
         {u"RelacionamentoFonteRecurso.txt"_s, 47},
-        {u"RelacionamentoReceitaOrcamentaria.txt"_s, 11},
+        {u"RelacionamentoReceitaOrcamentaria.txt"_s, 12},   // and its forecast's source
         {u"RestosInscritos.txt"_s, 4},
         {u"Retencao.txt"_s, 6},
         {u"RetencaoRestos.txt"_s, 1},
@@ -163,12 +163,12 @@ TEST_F(SagresDemo, TheBudgetLawSendWritesTheBudgetAndRegistries)
         {u"PagamentoRestoEstorno.txt"_s, 0},
         {u"Pagamentos.txt"_s, 0},
         {u"PagamentosRestos.txt"_s, 0},
-        {u"PrevisaoReceita.txt"_s, 11},
+        {u"PrevisaoReceita.txt"_s, 12},
         {u"Programas.txt"_s, 5},
         {u"ReceitaExtra.txt"_s, 0},
         {u"ReceitaOrcamentaria.txt"_s, 0},
         {u"RelacionamentoFonteRecurso.txt"_s, 47},
-        {u"RelacionamentoReceitaOrcamentaria.txt"_s, 11},
+        {u"RelacionamentoReceitaOrcamentaria.txt"_s, 12},
         {u"RestosInscritos.txt"_s, 4},   // every inscription, at every competence
         {u"Retencao.txt"_s, 0},
         {u"RetencaoRestos.txt"_s, 0},

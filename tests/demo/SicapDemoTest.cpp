@@ -52,16 +52,19 @@ TEST_F(SicapDemo, TheSecondBimesterSendIsDeliveredWhole)
               QStringList{u"2|2023"_s});
     // The 21 files of a bimester, each with its rows: the payroll's payments
     // are deposits, the demo cheque a payment by cheque; the revenue's trial
-    // balance has the 11 natures and the 10 synthetic levels above them.
+    // balance has the 12 natures (the FUNDEB transfer's budgeted at zero) and
+    // the 10 synthetic levels above them; the education fund's FUNDEB
+    // commitment of April, liquidated, adds its commitment, liquidation,
+    // voucher and appropriation's line.
     const std::map<QString, qsizetype> esperados{
-        {u"AlteracaoLei.xml"_s, 1},          {u"BalanceteDespesa.xml"_s, 17},
-        {u"BalanceteReceita.xml"_s, 21},     {u"BalanceteVerificacao.xml"_s, 11},
-        {u"ComprovanteLiquidacao.xml"_s, 23}, {u"ContaDisponibilidade.xml"_s, 5},
+        {u"AlteracaoLei.xml"_s, 1},          {u"BalanceteDespesa.xml"_s, 18},
+        {u"BalanceteReceita.xml"_s, 22},     {u"BalanceteVerificacao.xml"_s, 11},
+        {u"ComprovanteLiquidacao.xml"_s, 24}, {u"ContaDisponibilidade.xml"_s, 5},
         {u"Credor.xml"_s, 38},               {u"DecretoAlteracaoOrcamentaria.xml"_s, 10},
-        {u"DepositoPagamento.xml"_s, 2},     {u"Empenho.xml"_s, 25},
+        {u"DepositoPagamento.xml"_s, 2},     {u"Empenho.xml"_s, 26},
         {u"InfoRemessa.xml"_s, 1},           {u"LeiOrcamentaria.xml"_s, 1},
-        {u"Liquidacao.xml"_s, 23},           {u"LoaDespesa.xml"_s, 52},
-        {u"LoaReceita.xml"_s, 11},           {u"MetaFiscalAnexoI.xml"_s, 1},
+        {u"Liquidacao.xml"_s, 24},           {u"LoaDespesa.xml"_s, 52},
+        {u"LoaReceita.xml"_s, 12},           {u"MetaFiscalAnexoI.xml"_s, 1},
         {u"MovimentoContabil.xml"_s, 17},    {u"Pagamento.xml"_s, 21},
         {u"PagamentoFinanceiro.xml"_s, 1},   {u"ReceitaDespesaExtraOrcamentaria.xml"_s, 10},
         {u"Transferencia.xml"_s, 2},
@@ -78,7 +81,7 @@ TEST_F(SicapDemo, TheBudgetSendIsDeliveredWhole)
     EXPECT_EQ(gera(0), QStringList{u"Arquivos gerados na pasta \\quarvo"_s});
     EXPECT_EQ(demo().linhas(u"SELECT DISTINCT BIMESTRE, EXERCICIO FROM SCP_ORGAO"_s), QStringList{u"1|2023"_s});
     const std::map<QString, qsizetype> esperados{
-        {u"ContaReceitaOrcamentaria.xml"_s, 21}, {u"Funcao.xml"_s, 1},
+        {u"ContaReceitaOrcamentaria.xml"_s, 22}, {u"Funcao.xml"_s, 1},
         {u"Orgao.xml"_s, 2},                      {u"Programa.xml"_s, 2},
         {u"ProjetoAtividade.xml"_s, 5},           {u"RecursoVinculado.xml"_s, 47},
         {u"RubricaDespesa.xml"_s, 15},            {u"UnidadeOrcamentaria.xml"_s, 2},

@@ -67,13 +67,16 @@ TEST_F(SigerDemo, TheExerciseIsDeliveredWholeForTheEntity)
     // Every file with its lines: the remains to pay of 2022 by nature, the
     // processed ones followed by the unprocessed liquidated in the year; one
     // line per appropriation (one per unit, action and element) in the
-    // expense files, two journal lines for each one's fixed amount.
+    // expense files, two journal lines for each one's fixed amount. The
+    // education fund's April: the FUNDEB transfer's nature, budgeted at zero,
+    // in the revenue files and two journal lines for its forecast; its
+    // receipt, commitment and liquidation four, four and six journal lines.
     const std::map<QString, qsizetype> esperados{
-        {u"BO01_BalanOrca_Quad_Pric_ReceiOrcam.CSV"_s, 9},  {u"BO02_Balan_Orc_Quad_Princ_Desp_Orc.CSV"_s, 7},
+        {u"BO01_BalanOrca_Quad_Pric_ReceiOrcam.CSV"_s, 10}, {u"BO02_Balan_Orc_Quad_Princ_Desp_Orc.CSV"_s, 7},
         {u"BO03_Quadro_exec_RP_nao_process.csv"_s, 2},      {u"BO04_Quadro_exec_RP_Proc_NProc_Liq.CSV"_s, 4},
-        {u"CAM03_Demo_03_CredAdicional_Exercio.CSV"_s, 7},  {u"D002A_Receita_Segu_Categ_Economica.CSV"_s, 11},
+        {u"CAM03_Demo_03_CredAdicional_Exercio.CSV"_s, 7},  {u"D002A_Receita_Segu_Categ_Economica.CSV"_s, 12},
         {u"D002B_Desp_Segu_Categ_Economica.CSV"_s, 27},     {u"D006_Arq_Unico_Anex_6_7_8_9_Lei4320.CSV"_s, 27},
-        {u"D011_Comp_Desp_Autoriz_com_Realiz.CSV"_s, 27},   {u"LD_Livro_Diario.CSV"_s, 491},
+        {u"D011_Comp_Desp_Autoriz_com_Realiz.CSV"_s, 27},   {u"LD_Livro_Diario.CSV"_s, 507},
     };
     EXPECT_EQ(demo_tribunais::LinhasDosArquivos(pasta(), {u"*.CSV"_s, u"*.csv"_s}), esperados);
 }
@@ -82,11 +85,12 @@ TEST_F(SigerDemo, TheExerciseIsDeliveredWholeForTheEntity)
 // message: each commitment (001) with its items (002) and its disbursement
 // schedule (003), each liquidation with its payment (005, 006) and each
 // payment with its liquidation (007), the commitment annulled (008), the
-// extra-budget payments and the remains to pay paid (012).
+// extra-budget payments and the remains to pay paid (012); the education
+// fund's FUNDEB commitment of April, liquidated and not paid, in 001 to 003.
 TEST_F(SigerDemo, TheAuditFileHoldsEveryRecordOfTheExpense)
 {
     EXPECT_EQ(clica(&courts::TFrmMaranhao::Button5), QStringList{});
-    const std::map<QByteArray, qsizetype> esperados{{"001", 25}, {"002", 25}, {"003", 23}, {"005", 21},
+    const std::map<QByteArray, qsizetype> esperados{{"001", 26}, {"002", 26}, {"003", 24}, {"005", 21},
                                                     {"006", 21}, {"007", 21}, {"008", 1},  {"012", 5}};
     EXPECT_EQ(registros(pasta() + u"/SAE.CSV"_s), esperados);
 }
