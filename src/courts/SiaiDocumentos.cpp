@@ -608,7 +608,9 @@ void Lic13Click(ContextoSiai &ctx, platform::Database &db)
     }
 
     // The contracts (their own row) and the amendments signed in the bimester,
-    // of the unit's budget units.
+    // of the unit's budget units. The suite stores a contract's own row with
+    // amendment 0; the court numbers it with the contract's own code "01".
+    static const QString CodigoContratoProprio = u"01"_s;
     const auto documentos = [&](const QString &etapa, const QString &condicao, const LayoutFixo &layout) {
         platform::Params parametros = daUnidade;
         parametros.push_back({u"PMOD"_s, ModalidadeContrato});
@@ -627,7 +629,7 @@ void Lic13Click(ContextoSiai &ctx, platform::Database &db)
             parametros, [&](const platform::Query &q) {
                 return linhaNumerada(ctx, layout, q,
                                 {{u"DOCUMENTO"_s, credor13(q).documento},
-                                 {u"NUMEROADITIVO"_s, q.text(u"CTRNUMERO"_s) + q.text(u"ADCADITIVO"_s)}});
+                                 {u"NUMEROADITIVO"_s, q.text(u"CTRNUMERO"_s) + CodigoContratoProprio}});
             });
     };
     documentos(u"Contratos Administrativos"_s, u"A.ADCMODALIDADE = :PMOD"_s, LayoutContrato13);

@@ -476,7 +476,7 @@ TEST(SiaiAnexo13, TheContractsOwnRowIsTheRowOfModalityOneAndEveryOtherRowAnAmend
         const char *modalidade;
         const char *inicio;   // the line's kind and the number after it
     } casos[] = {
-        {"0", "1", "3CT-7/20240"},  {"1", "1", "3CT-7/20241"},
+        {"0", "1", "3CT-7/202401"}, {"1", "1", "3CT-7/202401"},
         {"1", "2", "4CT-7/2024"},   {"2", "3", "4CT-7/2024"},
         {"3", nullptr, "4CT-7/2024"}, {"0", "2", "4CT-7/2024"},
     };

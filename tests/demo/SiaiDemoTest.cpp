@@ -60,7 +60,7 @@ TEST(SiaiDemo, TheSecondBimesterIsDeliveredWholeWithoutFindings)
     for (const QString &l : platform::readAnsiLines(pasta + u"LICBBAA.TXT"_s))
         if (l.startsWith(u'3') || l.startsWith(u'4'))
             documentos << l.left(1) + u' ' + l.mid(21, 30).trimmed();
-    EXPECT_EQ(documentos, (QStringList{u"3 0001/20230"_s, u"3 0002/20230"_s, u"3 0003/20230"_s, u"4 0001/2022"_s}));
+    EXPECT_EQ(documentos, (QStringList{u"3 0001/202301"_s, u"3 0002/202301"_s, u"3 0003/202301"_s, u"4 0001/2022"_s}));
 
     // A row's value columns, each 14 characters from the 12th.
     const auto colunas = [](const QStringList &linhas, const QString &linha, int quantas) {
