@@ -57,21 +57,22 @@ VerificacaoEcontas daTabela2018(const std::vector<VerificacaoEcontas> &tabela, c
     return semUnidade;
 }
 
-// The unit's rows of the period and of every later one (all units when
-// consolidated): the codes compare as text, so 401 takes 402 and 403 along.
+// A locked quadrimester refuses; then the staged records of every period
+// go, and the unit's entries of the period and of every later one (all
+// units when consolidated): the codes compare as text, so 401 takes 402 and
+// 403 along.
 void limpaPeriodo(ContextoEcontas &ctx, Database &db, const QString &periodo)
 {
+    // A locked quadrimester refuses before anything is cleared.
+    if (periodo.startsWith(QLatin1Char('4')))
+        TestaBloqueioGera2015(ctx, db, periodo);
+    for (const QString &sql : PerfilGera2018Econtas().limpezaInicial)
+        db.exec(sql);
     if (ctx.controles.consolidada)
         db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1"), {{QStringLiteral("PARAM1"), periodo}});
     else
         db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1 AND UG =:PARAM2"),
                 {{QStringLiteral("PARAM1"), periodo}, {QStringLiteral("PARAM2"), ctx.CodigoUG}});
-}
-
-void antesDoCabecalho(ContextoEcontas &ctx, Database &db, const QString &periodo)
-{
-    if (periodo.startsWith(QLatin1Char('4')))
-        TestaBloqueioGera2015(ctx, db, periodo);
 }
 
 void cabecalho(ContextoEcontas &ctx, Database &db, const QString &tipo, const QString &versao)
@@ -275,6 +276,14 @@ void LinhasResponsaveisEcontas(ContextoEcontas &ctx, Database &db, const QString
     }
 }
 
+QString FiltroFontesDaUnidadeEcontas()
+{
+    return QStringLiteral(
+        " AND ORGAO_UNIDADE_GESTORA IN (SELECT CASE WHEN COALESCE(TRIM(U.UNDCODORGAOTCMPA), '') = '' THEN '' ELSE "
+        "LPAD(TRIM(U.UNDCODORGAOTCMPA), 10, '0') END FROM UND_ORC_UND_GES G JOIN UNIDADEORCAMENTARIA U ON "
+        "U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE WHERE G.UOGUNIDADEGESTORA = :UG)");
+}
+
 void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &periodo, FontesRecursoDe de,
                           bool segueSequencia, bool devolveRecusado)
 {
@@ -297,10 +306,13 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
     const platform::Params unidade = filtro.isEmpty() ? platform::Params{}
                                                       : platform::Params{{QStringLiteral("UG"), ctx.CodigoUG}};
 
+    // The staged rows of the period that are the unit's.
+    const QString proprias = filtro.isEmpty() ? QString() : FiltroFontesDaUnidadeEcontas();
     QSet<QString> gravadas;
     {
-        platform::Query q = db.query(QStringLiteral("SELECT ORGAO_UNIDADE_GESTORA, CODIGO_FONTE FROM REG020 WHERE REG000 = :P"));
-        q.bind(QStringLiteral("P"), periodo).exec();
+        platform::Query q = db.query(
+            QStringLiteral("SELECT ORGAO_UNIDADE_GESTORA, CODIGO_FONTE FROM REG020 WHERE REG000 = :P") + proprias);
+        q.bind(QStringLiteral("P"), periodo).bind(unidade).exec();
         while (q.next())
             gravadas.insert(q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")).trimmed() + QLatin1Char('|')
                             + q.text(QStringLiteral("CODIGO_FONTE")).trimmed());
@@ -345,8 +357,9 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
     }
 
     etapa(ctx, QStringLiteral("Registro Tipo 020:"));
-    platform::Query q = db.query(QStringLiteral("SELECT * FROM REG020 WHERE REG000= :PARAM1 ORDER BY SEQUENCIAL"));
-    q.bind(QStringLiteral("PARAM1"), periodo).exec();
+    platform::Query q = db.query(QStringLiteral("SELECT * FROM REG020 WHERE REG000= :PARAM1") + proprias
+                                 + QStringLiteral(" ORDER BY SEQUENCIAL"));
+    q.bind(QStringLiteral("PARAM1"), periodo).bind(unidade).exec();
     const QStringList nomes = RegistroEcontas::nomesDaConsulta(q);
     while (q.next()) {
         const RegistroEcontas r = RegistroEcontas::daConsulta(q, nomes);
@@ -444,6 +457,16 @@ void EquilibraPelaRegraEcontas(ContextoEcontas &ctx, Database &db, const RegraEq
 
 // --- The run ------------------------------------------------------------------------------
 
+const VerificacaoEcontas &VerificacaoLiquidacoesAntigasEcontas()
+{
+    static const VerificacaoEcontas v{
+        QStringLiteral("SELECT L.LIQCOD AS O1, '' AS O2 FROM LIQUIDACAO L WHERE L.LIQDATA <= :DTF AND NOT EXISTS "
+                       "(SELECT 1 FROM LIQUIDACAOSUBELEMENTO S WHERE S.LISLIQUIDACAO = L.LIQCOD) ORDER BY L.LIQCOD"),
+        QStringLiteral("Liquidações"), QStringLiteral("Sub-Elementos"), QString(),
+        QStringLiteral("Liquidação Sem Sub-Elemento Vinculado"), QString(), false, 0};
+    return v;
+}
+
 const std::vector<VerificacaoEcontas> &VerificacoesRegistroGera2015()
 {
     static const std::vector<VerificacaoEcontas> v = [] {
@@ -456,7 +479,7 @@ const std::vector<VerificacaoEcontas> &VerificacoesRegistroGera2015()
             QStringLiteral("Centro de Custos não vinculado ao Histórico Padrão"), QString(), false, 0};
         return std::vector<VerificacaoEcontas>{
             daTabela2018(registro, QStringLiteral("Orgao TCM não informado")),
-            daTabela2018(registro, QStringLiteral("Liquidação Sem Sub-Elemento Vinculado")),
+            VerificacaoLiquidacoesAntigasEcontas(),
             centros,
             daTabela2018(VerificacoesOrcamentoGera2018(), QStringLiteral("Classificação não existe no orçamento")),
             daTabela2018(registro, QStringLiteral("Conta Não Vinculada ao PCASP")),
@@ -556,12 +579,12 @@ const PerfilGeradorEcontas &PerfilGera2015Econtas()
         for (const AlteracaoEcontas &a : p2018.alteracoes)
             if (!a.comandos.join(QLatin1Char(' ')).contains(QLatin1String("REG090")))
                 p.alteracoes.push_back(a);
-        p.limpezaInicial = p2018.limpezaInicial;
+        // The staged records of every period go with the period's entries,
+        // after the lock test.
         p.limpezaPeriodo = limpaPeriodo;
         p.verificacoesOrcamento = VerificacoesOrcamentoGera2015();
         p.balancoAnual = balancoAnual;
         p.leiOrcamentaria = LeiOrcamentariaGera2015;
-        p.antesDoCabecalho = antesDoCabecalho;
         p.cabecalho = {[](const ContextoEcontas &ctx) {
                            return ctx.controles.retificadora ? QStringLiteral("998") : ctx.codigoPeriodo();
                        },

@@ -271,7 +271,8 @@ TEST_F(Gera2015, A402After401KeepsItsRowsAndRegenerating401TakesTheLaterPeriods)
     EXPECT_EQ(linhasDoPeriodo(QStringLiteral("403")), QStringList());
 }
 
-TEST_F(Gera2015, ALocked401EndsWithItsMessageAfterTheClearing)
+// The lock refuses before anything is cleared, so the 999 file can still be made.
+TEST_F(Gera2015, ALocked401EndsWithItsMessageBeforeTheClearing)
 {
     registraRotinas();
     entrada(1, QStringLiteral("401"), QStringLiteral("D"), 5);
@@ -280,7 +281,7 @@ TEST_F(Gera2015, ALocked401EndsWithItsMessageAfterTheClearing)
     EXPECT_FALSE(gera());
     EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Arquivos Já Gerado para este quadrimestre e o Sistema "
                                                              "encontra-se bloqueado para nova geração")});
-    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 1);
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 0);
     EXPECT_TRUE(amb.chamadas.isEmpty());
     EXPECT_FALSE(QFile::exists(arquivo()));
@@ -507,14 +508,13 @@ TEST_F(Gera2015, ThePersonsRowsOfAQuadrimester)
                                  q.text(QStringLiteral("DATA_FINAL")).trimmed(), q.text(QStringLiteral("EMAIL")).trimmed(),
                                  q.text(QStringLiteral("REG000")).trimmed()}
                          .join(QLatin1Char(' '));
-    // The accountant begun after the period is the period's all the same.
+    // The accountant begun after the period is not the period's.
     EXPECT_EQ(linhasReg, (QStringList{QStringLiteral("0000000002 1 11111111111 01012016 30042016  401"),
                                       QStringLiteral("0000000003 1 33333333333 01022016 15032016 tres@exemplo.br 401"),
-                                      QStringLiteral("0000000004 2 22222222222 01012016 30042016  401"),
-                                      QStringLiteral("0000000005 2 33333333333 01012016 30042016 tres@exemplo.br 401")}));
-    EXPECT_EQ(amb.ctx.ContadorSequencial, 6);
+                                      QStringLiteral("0000000004 2 22222222222 01012016 30042016  401")}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 5);
     EXPECT_EQ(amb.ctx.CpfOrdenadorPadrao, QStringLiteral("33333333333"));
-    EXPECT_EQ(amb.ctx.CpfContadorPadrao, QStringLiteral("33333333333"));
+    EXPECT_EQ(amb.ctx.CpfContadorPadrao, QStringLiteral("22222222222"));
     EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
 }
 
