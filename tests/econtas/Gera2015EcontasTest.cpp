@@ -215,6 +215,28 @@ TEST_F(Gera2015, EachDataCheckLogsItsRowsAndStopsBeforeTheStagingTables)
     EXPECT_EQ(documento(4), QStringLiteral("12345678901"));
 }
 
+// A liquidation without sub-element is found whatever its commitment: none,
+// one missing or one of another unit; a later one or one with a sub-element
+// is not.
+TEST_F(Gera2015, TheLiquidationCheckReadsEveryLiquidationOfThePeriod)
+{
+    registraRotinas();
+    db().runScript(QStringLiteral(
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (1, '09', '09', 1, '11111111111');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (30, NULL, '2016-02-01');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (31, 99, '2016-04-30');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (32, 1, '2016-03-01');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (33, NULL, '2016-05-01');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (34, NULL, '2016-01-10');"
+        "INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO) VALUES (34);"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.relatorios, 1);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Liquidações|Sub-Elementos||Liquidação Sem Sub-Elemento Vinculado|30|"),
+                                      QStringLiteral("Liquidações|Sub-Elementos||Liquidação Sem Sub-Elemento Vinculado|31|"),
+                                      QStringLiteral("Liquidações|Sub-Elementos||Liquidação Sem Sub-Elemento Vinculado|32|")}));
+    EXPECT_TRUE(amb.chamadas.isEmpty());
+}
+
 // The classification checks come after the clearing and stop the run at the
 // test after the persons' rows.
 TEST_F(Gera2015, TheClassificationChecksStopAtThePersons)
