@@ -172,7 +172,7 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
-        r.filtroContadores = FiltroContadores::Nenhum;
+        r.filtroContadores = FiltroContadores::EmExercicio;
         r.fimOrdenadorDoTermo = false;
         r.fimContadorDoTermo = false;
         r.enderecoContadorCortado = false;
@@ -187,7 +187,7 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
-        r.filtroContadores = FiltroContadores::Nenhum;
+        r.filtroContadores = FiltroContadores::EmExercicio;
         r.fimOrdenadorRegistrado = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;

@@ -15,9 +15,9 @@ enum class VarianteResponsaveisEcontas {
                        // run's unit (every unit when consolidated), under ComboBox1's code
     // The annual and budget-law variants from 2018 and the older layouts'
     // quadrimesters read the officers whose term overlaps the period (begun
-    // by its last day, not ended before its first); those quadrimesters read
-    // the accountants whose signature overlaps it alike. Every variant cuts
-    // each value to its staging column.
+    // by its last day, not ended before its first); every variant of the
+    // older layouts reads the accountants whose signature overlaps it alike.
+    // Every variant cuts each value to its staging column.
     //
     // The layout of 2015-2017 (quadrimesters, 902, 903): the unit's officers
     // from the later of the term's start and the period's first day to the
@@ -26,14 +26,14 @@ enum class VarianteResponsaveisEcontas {
     // "Oredenador" (a duplicate key dropped).
     Quadrimestre2015,
     // Its budget law (901): every unit's officers of any term from its start
-    // to the period's last day, every accountant from his start to that day; a
-    // refusal other than a key one logged under "REG010".
+    // to the period's last day, every accountant in office from his start to
+    // that day; a refusal other than a key one logged under "REG010".
     LeiOrcamentaria2015,
     // The annual files before 2020 ("NBBalanco", "Balanco"): every officer's
     // term as registered (an open one to the year's end) and every unit's
-    // accountants over the year, under "999"; one row per unit, person and
-    // start whatever the post, a refused row dropped; no finding for an empty
-    // selection, no gate and no defaults.
+    // accountants in office over the year, under "999"; one row per unit,
+    // person and start whatever the post, a refused row dropped; no finding
+    // for an empty selection, no gate and no defaults.
     BalancoAntigo,
     // The return on the old plan (quadrimesters, 902, 903): the officers of
     // the unit's budget units and its accountants, all over the period's

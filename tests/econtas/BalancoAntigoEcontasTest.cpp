@@ -382,6 +382,54 @@ TEST_F(BalancoAntigo, TheOldPlansFileNeedsEveryQuadrimesterToo)
     EXPECT_FALSE(QFile::exists(arquivo()));
 }
 
+// An accountant of unit 201 out of office the whole year, signing first by
+// start and code, is not the year's: each profile's entries of the unit
+// carry the sitting one.
+TEST_F(BalancoAntigo, AnAccountantOutOfOfficeAllYearIsNotDeclared)
+{
+    struct Caso {
+        const char *nome;
+        const char *inicio;
+        const char *fim;
+    };
+    const std::vector<Caso> casos = {
+        {"left before the year", "2010-01-01", "2015-12-31"},
+        {"begun after the year", "2017-01-01", nullptr},
+    };
+    for (const char *rotina : {"NBBalanco", "Balanco"}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(rotina) + ": " + c.nome);
+            db().runScript(QStringLiteral("DELETE FROM REG010; DELETE FROM REG000; DELETE FROM REG999; "
+                                          "DELETE FROM UNIDADEGESTORAASSINATURA WHERE UGACOD = 0; "
+                                          "DELETE FROM PESSOA WHERE PESCOD = 6;"));
+            db().exec(QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (6, 'Fabio Antigo', '71428793860')"));
+            db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, "
+                                     "UGAINICIO, UGAFINAL) VALUES (0, 1, 6, 1, :I, :F)"),
+                      {{QStringLiteral("I"), QDate::fromString(QString::fromLatin1(c.inicio), Qt::ISODate)},
+                       {QStringLiteral("F"), c.fim ? QVariant(QDate::fromString(QString::fromLatin1(c.fim), Qt::ISODate))
+                                                   : QVariant()}});
+            amb.ctx.ContadorSequencial = 0;
+            amb.ctx.LinhasArquivo.clear();
+            ASSERT_TRUE(executa(QString::fromLatin1(rotina))) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+            QStringList contadores;
+            platform::Query q = db().query(
+                QStringLiteral("SELECT CPF FROM REG010 WHERE REG000 = '999' AND IND_TIPO_CARGO = '2' ORDER BY SEQUENCIAL"));
+            q.exec();
+            while (q.next())
+                contadores << q.text(QStringLiteral("CPF")).trimmed();
+            EXPECT_EQ(contadores, QStringList{QStringLiteral("11144477735")});
+            int daUnidade = 0;
+            for (const QString &l : linhas()) {
+                if (l.startsWith(QStringLiteral("100")) && l.mid(15, 10) == QLatin1String("0000000201")) {
+                    ++daUnidade;
+                    EXPECT_EQ(l.mid(1046, 11), QStringLiteral("11144477735")) << l.mid(64, 30).toStdString();
+                }
+            }
+            EXPECT_GT(daUnidade, 0);
+        }
+    }
+}
+
 TEST_F(BalancoAntigo, AnAccountantWhoIsTheUnitsOfficerFromTheFirstDayGetsNoRowOfHisOwn)
 {
     // The rows are told apart by unit, person and start, whatever the post.

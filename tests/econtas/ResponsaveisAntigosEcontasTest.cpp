@@ -209,9 +209,10 @@ TEST(ResponsaveisAntigos, AQuadrimesterDeclaresThePeopleInOfficeCutToTheirColumn
         }
 }
 
-// The budget law keeps its own dates (each term's start to the year's end)
-// and cuts every value to its column too: the PCASP accountant's telephones
-// of eleven digits no longer end the run.
+// The budget law keeps its own dates (each term's start to the year's end),
+// declares only the accountants in office and cuts every value to its column
+// too: the PCASP accountant's telephones of eleven digits no longer end the
+// run.
 void confereLeiOrcamentaria(const Layout &layout, const Caso &caso)
 {
     Responsaveis t(layout);
@@ -244,8 +245,8 @@ TEST(ResponsaveisAntigos, TheBudgetLawCutsThePersonsValuesToTheirColumns)
 {
     for (const Layout &layout : layouts())
         for (const Caso &caso : casos()) {
-            // A term of an earlier year: the budget law declares every term.
-            if (QString::fromUtf8(caso.script).contains(QLatin1String("2012-12-31")))
+            // An officer's term of an earlier year: the budget law declares every term.
+            if (QString::fromUtf8(caso.script).contains(QLatin1String("UND_ORC_ORD")))
                 continue;
             SCOPED_TRACE(std::string(layout.nome) + ": " + caso.nome);
             confereLeiOrcamentaria(layout, caso);
