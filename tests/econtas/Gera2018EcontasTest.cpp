@@ -353,7 +353,7 @@ TEST_F(Gera2018, TheAnnualVariantClipsATermBegunBeforeTheExerciseAndDeclaresOneS
     EXPECT_TRUE(platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("OrdCont"), amb.ctx, db()); }));
     QStringList termos;
     platform::Query q = db().query(QStringLiteral(
-        "SELECT CPF, DATA_INICIAL, DATA_FINAL, REG000 FROM REG010 WHERE IND_TIPO_CARGO = '1' ORDER BY SEQUENCIAL"));
+        "SELECT DATA_INICIAL, DATA_FINAL, REG000 FROM REG010 WHERE IND_TIPO_CARGO = '1' ORDER BY SEQUENCIAL"));
     q.exec();
     while (q.next())
         termos << q.text(QStringLiteral("DATA_INICIAL")) + q.text(QStringLiteral("DATA_FINAL")) + q.text(QStringLiteral("REG000"));

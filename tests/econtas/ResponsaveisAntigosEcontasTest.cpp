@@ -8,6 +8,7 @@
 #include "econtas/GeraPlanoSetorPublicoEcontas.h"
 #include "econtas/GeraUgEcontas.h"
 #include "econtas/GeradorEcontas.h"
+#include "econtas/ResponsaveisEcontas.h"
 #include "platform/AnsiText.h"
 
 #include <QDir>
@@ -92,6 +93,17 @@ const std::vector<Caso> &casos()
     return c;
 }
 
+// The sitting officer (2013-2016) and accountant (from 2013).
+const QString PessoasEmExercicio = QStringLiteral(
+    "UPDATE CARGO SET CARDESCRICAO = 'Prefeito Municipal' WHERE CARCODIGO = '01';"
+    "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
+    "VALUES (2, 'Prefeito Atual', '22222222222', '9132222222', '2001-02-03');"
+    "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (4, 'Contadora Atual', '44444444444');"
+    "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+    "VALUES ('02', '01', 2, '01', '2013-01-01', '2016-12-31');"
+    "INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL) "
+    "VALUES (2, 1, 4, 1, '2013-01-01', NULL);");
+
 struct Responsaveis {
     const Layout &layout;
     AmbienteEcontas amb;
@@ -104,6 +116,7 @@ struct Responsaveis {
     void prepara(const Caso &caso)
     {
         amb.unidade(1, QStringLiteral("Prefeitura"));
+        db().runScript(PessoasEmExercicio);
         db().runScript(QStringLiteral(
             "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA, UNDTIPOADM) "
             "VALUES ('02', '01', '0201', '3', 1);"
@@ -111,14 +124,6 @@ struct Responsaveis {
             "INSERT INTO ECONTAS_EVENTOS (EVENTO, EVENTOTCMPA, DESCRICAO) VALUES ('E1', '5001', 'Empenho');"
             "INSERT INTO ECONTAS_EVENTOS_CONTAS (EVENTO, CONTA, LANCAMENTO, EVENTOTCMPA) "
             "VALUES ('E1', '52211010000', 1, '5001');"
-            "UPDATE CARGO SET CARDESCRICAO = 'Prefeito Municipal' WHERE CARCODIGO = '01';"
-            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
-            "VALUES (2, 'Prefeito Atual', '22222222222', '9132222222', '2001-02-03');"
-            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (4, 'Contadora Atual', '44444444444');"
-            "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
-            "VALUES ('02', '01', 2, '01', '2013-01-01', '2016-12-31');"
-            "INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL) "
-            "VALUES (2, 1, 4, 1, '2013-01-01', NULL);"
             // One forecast, for the budget law's entries.
             "INSERT INTO NATUREZARECEITA (NATCOD, NATCOD_TCMPA) VALUES ('1112010100', '1112010100');"
             "INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAOUNIDADE, ORCTIPORECEITA) "
@@ -251,6 +256,45 @@ TEST(ResponsaveisAntigos, TheBudgetLawCutsThePersonsValuesToTheirColumns)
             SCOPED_TRACE(std::string(layout.nome) + ": " + caso.nome);
             confereLeiOrcamentaria(layout, caso);
         }
+}
+
+// The annual and budget-law variants from 2018 read the officers by the same
+// rule: a term spanning the exercise of 2015 is declared, one ended before it
+// is not.
+TEST(ResponsaveisAntigos, TheVariantsFrom2018DeclareTheOfficersInOfficeAlike)
+{
+    for (const VarianteResponsaveisEcontas variante :
+         {VarianteResponsaveisEcontas::Anual, VarianteResponsaveisEcontas::LeiOrcamentaria}) {
+        SCOPED_TRACE(int(variante));
+        AmbienteEcontas amb(2015);
+        amb.unidade(1, QStringLiteral("Prefeitura"));
+        amb.db().runScript(PessoasEmExercicio);
+        amb.db().runScript(QStringLiteral(
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA) "
+            "VALUES ('02', '01', '0201', '3');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
+            "VALUES (1, 'Prefeito Antigo', '11111111111', '9132221111', '1999-01-01');"
+            "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+            "VALUES ('02', '01', 1, '01', '2009-01-01', '2012-12-31');"));
+        amb.ctx.controles.exercicio = 2015;
+        amb.ctx.controles.periodoQuadrimestre = QStringLiteral("901 LOA");
+        amb.ctx.CodigoUG = 1;
+        amb.ctx.DataInicial = QDate(2015, 1, 1);
+        amb.ctx.DataFinal = QDate(2015, 12, 31);
+        amb.ctx.ContadorSequencial = 1;
+        ASSERT_TRUE(platform::runHandler([&] { ResponsaveisEcontas(amb.ctx, amb.db(), variante); }))
+            << textos(amb).toStdString();
+        QStringList ordenadores;
+        platform::Query q = amb.db().query(
+            QStringLiteral("SELECT CPF, DATA_INICIAL, DATA_FINAL FROM REG010 WHERE IND_TIPO_CARGO = '1' ORDER BY SEQUENCIAL"));
+        q.exec();
+        while (q.next())
+            ordenadores << q.text(QStringLiteral("CPF")) + QLatin1Char(' ') + q.text(QStringLiteral("DATA_INICIAL"))
+                               + q.text(QStringLiteral("DATA_FINAL"));
+        EXPECT_EQ(ordenadores, QStringList{QStringLiteral("22222222222 0101201531122015")});
+        EXPECT_EQ(amb.ctx.CpfOrdenadorPadrao, QStringLiteral("22222222222"));
+    }
 }
 
 }
