@@ -57,22 +57,28 @@ VerificacaoEcontas daTabela2018(const std::vector<VerificacaoEcontas> &tabela, c
     return semUnidade;
 }
 
-// A locked quadrimester refuses; then the staged records of every period
-// go, and the unit's entries of the period and of every later one (all
-// units when consolidated): the codes compare as text, so 401 takes 402 and
-// 403 along.
+// A locked quadrimester refuses; then the staged headers, persons and
+// trailers of every period go, the unit's sources of the period (the annual
+// balance writes every unit's), and the unit's entries of the period and of
+// every later one (all units' when consolidated): the codes compare as text,
+// so 401 takes 402 and 403 along.
 void limpaPeriodo(ContextoEcontas &ctx, Database &db, const QString &periodo)
 {
     // A locked quadrimester refuses before anything is cleared.
     if (periodo.startsWith(QLatin1Char('4')))
         TestaBloqueioGera2015(ctx, db, periodo);
-    for (const QString &sql : PerfilGera2018Econtas().limpezaInicial)
-        db.exec(sql);
-    if (ctx.controles.consolidada)
-        db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1"), {{QStringLiteral("PARAM1"), periodo}});
-    else
+    for (const char *sql : {"DELETE FROM reg999", "DELETE FROM reg010", "DELETE FROM REG000"})
+        db.exec(QString::fromLatin1(sql));
+    const platform::Params p{{QStringLiteral("PARAM1"), periodo}};
+    if (ctx.controles.consolidada) {
+        db.exec(QStringLiteral("DELETE FROM reg020 where REG000 = :PARAM1"), p);
+        db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1"), p);
+    } else {
+        db.exec(QStringLiteral("DELETE FROM reg020 where REG000 = :PARAM1") + FiltroFontesDaUnidadeEcontas(),
+                {{QStringLiteral("PARAM1"), periodo}, {QStringLiteral("UG"), ctx.CodigoUG}});
         db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1 AND UG =:PARAM2"),
                 {{QStringLiteral("PARAM1"), periodo}, {QStringLiteral("PARAM2"), ctx.CodigoUG}});
+    }
 }
 
 void cabecalho(ContextoEcontas &ctx, Database &db, const QString &tipo, const QString &versao)
@@ -107,17 +113,22 @@ void balancoAnual(ContextoEcontas &ctx, Database &db)
 }
 
 // The 100 lines go on from the last header record: the period's last 020
-// record, else its last 010 record, else the 000.
+// record of the unit (of any unit when consolidated), else its last 010
+// record, else the 000.
 int ultimoCabecalho(ContextoEcontas &ctx, Database &db)
 {
-    const QString periodo = ctx.codigoPeriodo();
-    for (const char *tabela : {"REG020", "REG010"}) {
-        const QVariant maior = db.scalar(QStringLiteral("SELECT MAX(SEQUENCIAL) FROM %1 WHERE REG000 = :PREG0")
-                                             .arg(QString::fromLatin1(tabela)),
-                                         {{QStringLiteral("PREG0"), periodo}});
+    const platform::Params periodo{{QStringLiteral("PREG0"), ctx.codigoPeriodo()}};
+    platform::Params daUnidade = periodo;
+    QString fontes = QStringLiteral("SELECT MAX(SEQUENCIAL) FROM REG020 WHERE REG000 = :PREG0");
+    if (!ctx.controles.consolidada) {
+        fontes += FiltroFontesDaUnidadeEcontas();
+        daUnidade.push_back({QStringLiteral("UG"), ctx.CodigoUG});
+    }
+    for (const QVariant &maior : {db.scalar(fontes, daUnidade),
+                                  db.scalar(QStringLiteral("SELECT MAX(SEQUENCIAL) FROM REG010 WHERE REG000 = :PREG0"),
+                                            periodo)})
         if (!maior.isNull() && !maior.toString().trimmed().isEmpty())
             return maior.toString().trimmed().toInt();
-    }
     return 1;
 }
 
@@ -579,8 +590,8 @@ const PerfilGeradorEcontas &PerfilGera2015Econtas()
         for (const AlteracaoEcontas &a : p2018.alteracoes)
             if (!a.comandos.join(QLatin1Char(' ')).contains(QLatin1String("REG090")))
                 p.alteracoes.push_back(a);
-        // The staged records of every period go with the period's entries,
-        // after the lock test.
+        // After the lock test: the staged records of every period but the
+        // other units' sources, and the period's entries.
         p.limpezaPeriodo = limpaPeriodo;
         p.verificacoesOrcamento = VerificacoesOrcamentoGera2015();
         p.balancoAnual = balancoAnual;

@@ -28,14 +28,12 @@ QString corta(const QString &texto, int largura) { return largura > 0 ? texto.le
 
 // Which officers a variant reads.
 enum class FiltroOrdenadores {
-    InicioAteFim,   // begun by the period's end
     EmExercicio,    // a term that overlaps the period (begun by its end, not ended before its start)
     Nenhum,         // every term
 };
 
 // Which accountants a variant reads.
 enum class FiltroContadores {
-    InicioAteFim,   // begun by the period's end
     EmExercicio,    // a signature that overlaps the period
     Nenhum,         // every signature
 };
@@ -60,10 +58,10 @@ struct RecusaResponsavel {
 
 // The rules of a variant: which persons, their dates and what is logged.
 struct RegrasResponsaveis {
-    FiltroOrdenadores filtroOrdenadores = FiltroOrdenadores::InicioAteFim;
+    FiltroOrdenadores filtroOrdenadores = FiltroOrdenadores::EmExercicio;
     bool ordenadoresDaUnidade = true;     // unless consolidated
     bool contadoresDaUnidade = true;      // unless consolidated
-    FiltroContadores filtroContadores = FiltroContadores::InicioAteFim;
+    FiltroContadores filtroContadores = FiltroContadores::EmExercicio;
     bool inicioOrdenadorNoPeriodo = false;   // an earlier start gives the period's first day
     bool fimOrdenadorDoTermo = true;      // an end within the period kept, else the last day
     bool fimOrdenadorRegistrado = false;  // the officer's end as registered, else the last day
@@ -103,7 +101,6 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
     case V::Periodo:
         break;
     case V::Anual:
-        r.filtroOrdenadores = FiltroOrdenadores::EmExercicio;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
         r.filtroContadores = FiltroContadores::Nenhum;
@@ -111,15 +108,12 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.enderecoOrdenadorCortado = true;
         break;
     case V::LeiOrcamentaria:
-        r.filtroOrdenadores = FiltroOrdenadores::EmExercicio;
         r.ordenadoresDaUnidade = false;
         r.filtroContadores = FiltroContadores::Nenhum;
         r.inicioOrdenadorNoPeriodo = true;
         r.enderecoOrdenadorCortado = true;
         break;
     case V::Quadrimestre2015:
-        r.filtroOrdenadores = FiltroOrdenadores::EmExercicio;
-        r.filtroContadores = FiltroContadores::EmExercicio;
         r.inicioOrdenadorNoPeriodo = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;
@@ -127,8 +121,6 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
                              QStringLiteral("Código da conta não localizado na tabela de contas extra"), QString(), true};
         break;
     case V::QuadrimestrePlanoAntigo:
-        r.filtroOrdenadores = FiltroOrdenadores::EmExercicio;
-        r.filtroContadores = FiltroContadores::EmExercicio;
         r.periodoOrdenador = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;
@@ -148,8 +140,6 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.recusaContador = {};
         break;
     case V::QuadrimestrePcasp:
-        r.filtroOrdenadores = FiltroOrdenadores::EmExercicio;
-        r.filtroContadores = FiltroContadores::EmExercicio;
         r.inicioOrdenadorNoPeriodo = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;
@@ -169,10 +159,8 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
                             true};
         break;
     case V::LeiOrcamentaria2015:
-        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
-        r.filtroContadores = FiltroContadores::EmExercicio;
         r.fimOrdenadorDoTermo = false;
         r.fimContadorDoTermo = false;
         r.enderecoContadorCortado = false;
@@ -187,7 +175,6 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
-        r.filtroContadores = FiltroContadores::EmExercicio;
         r.fimOrdenadorRegistrado = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;
@@ -390,9 +377,6 @@ private:
         case FiltroOrdenadores::EmExercicio:
             sql += QStringLiteral("O.UOOINICIO <= :DTF AND (O.UOOFINAL IS NULL OR O.UOOFINAL >= :DTI)");
             break;
-        case FiltroOrdenadores::InicioAteFim:
-            sql += QStringLiteral("O.UOOINICIO <= :DTF");
-            break;
         case FiltroOrdenadores::Nenhum:
             sql += QStringLiteral("1 = 1");
             break;
@@ -458,9 +442,6 @@ private:
             "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
             "LEFT JOIN PESSOA P ON P.PESCOD = A.UGAPESSOA WHERE A.UGATIPO = 1");
         switch (m_regras.filtroContadores) {
-        case FiltroContadores::InicioAteFim:
-            sql += QStringLiteral(" AND A.UGAINICIO <= :DTF");
-            break;
         case FiltroContadores::EmExercicio:
             // A signature without a start counts from any day.
             sql += QStringLiteral(" AND (A.UGAINICIO IS NULL OR A.UGAINICIO <= :DTF) AND (A.UGAFINAL IS NULL OR "

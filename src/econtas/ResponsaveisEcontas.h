@@ -13,10 +13,10 @@ enum class VarianteResponsaveisEcontas {
     Anual,             // "OrdCont" of the annual balance: the exercise's people of every unit
     LeiOrcamentaria,   // the budget-law branch: the exercise's officers of every unit, the accountants of the
                        // run's unit (every unit when consolidated), under ComboBox1's code
-    // The annual and budget-law variants from 2018 and the older layouts'
-    // quadrimesters read the officers whose term overlaps the period (begun
-    // by its last day, not ended before its first); every variant of the
-    // older layouts reads the accountants whose signature overlaps it alike.
+    // Every variant but the annual files before 2020 reads the officers
+    // whose term overlaps the period (begun by its last day, not ended
+    // before its first); the variants other than the annual and budget-law
+    // ones from 2018 read the accountants whose signature overlaps it alike.
     // Every variant cuts each value to its staging column.
     //
     // The layout of 2015-2017 (quadrimesters, 902, 903): the unit's officers
@@ -25,9 +25,9 @@ enum class VarianteResponsaveisEcontas {
     // period's dates; addresses whole; a refused officer logged as
     // "Oredenador" (a duplicate key dropped).
     Quadrimestre2015,
-    // Its budget law (901): every unit's officers of any term from its start
-    // to the period's last day, every accountant in office from his start to
-    // that day; a refusal other than a key one logged under "REG010".
+    // Its budget law (901): every unit's officers in office from the term's
+    // start to the period's last day, every accountant in office from his
+    // start to that day; a refusal other than a key one logged under "REG010".
     LeiOrcamentaria2015,
     // The annual files before 2020 ("NBBalanco", "Balanco"): every officer's
     // term as registered (an open one to the year's end) and every unit's

@@ -1,10 +1,12 @@
 // The year of two managing units on the layouts of 2014 ("Gera PCASP" and
-// "Gera Ug"), unit by unit and quadrimester by quadrimester as "Gerar" runs
-// them, then the annual balance: every unit's sources reach the 999 file, and
-// a refused rerun of a locked quadrimester leaves its rows for it.
+// "Gera Ug") and of 2016 ("Gera 2015"), unit by unit and quadrimester by
+// quadrimester as "Gerar" runs them, then the annual balance: every unit's
+// sources reach the 999 file, and a refused rerun of a locked quadrimester
+// leaves its rows for it.
 #include "AmbienteEcontas.h"
 
 #include "econtas/BalancoAntigoEcontas.h"
+#include "econtas/Gera2015Econtas.h"
 #include "econtas/GeraPlanoSetorPublicoEcontas.h"
 #include "econtas/GeraUgEcontas.h"
 #include "econtas/GeradorEcontas.h"
@@ -18,6 +20,7 @@ namespace {
 
 struct Layout {
     const char *nome;
+    int exercicio;
     const PerfilGeradorEcontas &(*perfil)();
     QStringList (*botoes)(const QString &periodo);
     bool nbcasp;
@@ -26,8 +29,10 @@ struct Layout {
 const std::vector<Layout> &layouts()
 {
     static const std::vector<Layout> l = {
-        {"Gera PCASP", &PerfilGeraPcaspEcontas, &BotoesGeraPcasp, true},
-        {"Gera Ug", &PerfilGeraUgEcontas, &BotoesGeraUg, false},
+        {"Gera PCASP", 2014, &PerfilGeraPcaspEcontas, &BotoesGeraPcasp, true},
+        {"Gera Ug", 2014, &PerfilGeraUgEcontas, &BotoesGeraUg, false},
+        {"Gera 2015", 2016, &PerfilGera2015Econtas,
+         [](const QString &periodo) { return BotoesGera2015(2016, periodo); }, true},
     };
     return l;
 }
@@ -44,12 +49,12 @@ QString linha020(int numero, const QString &orgao, const QString &codigo, const 
 
 struct Ano {
     const Layout &layout;
-    AmbienteEcontas amb{2014};
+    AmbienteEcontas amb;
     QTemporaryDir pasta;
 
     platform::Database &db() { return amb.db(); }
 
-    explicit Ano(const Layout &l) : layout(l)
+    explicit Ano(const Layout &l) : layout(l), amb(l.exercicio)
     {
         amb.unidade(1, QStringLiteral("Prefeitura"));
         amb.unidade(2, QStringLiteral("Fundo"));
@@ -84,11 +89,11 @@ struct Ano {
             "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE) VALUES (1, '1000', '0201');"
             "INSERT INTO PREVISAOFONTERECEITA (PRECOD, PREFONTERECURSO, PREORGAUNIDADE) VALUES (2, '2000', '0501');"));
         ContextoEcontas &c = amb.ctx;
-        c.controles.exercicio = 2014;
+        c.controles.exercicio = layout.exercicio;
         c.controles.nbcasp = layout.nbcasp;
         c.controles.codigoMunicipio = QStringLiteral("150140");
         c.controles.nomeMunicipio = QStringLiteral("BELEM");
-        c.controles.dataGeracao = QStringLiteral("10/01/2015");
+        c.controles.dataGeracao = QStringLiteral("10/01/%1").arg(layout.exercicio + 1);
         c.controles.pasta = pasta.path();
         RegistraBalancoAntigoEcontas();
         // Every builder a stub; the opening balances' stages one debit of the unit.
@@ -188,7 +193,9 @@ TEST(BalancoUnidadesAntigas, ARefusedRerunOfALockedQuadrimesterKeepsItsRows)
         Ano ano(layout);
         ano.quadrimestres();
         ano.db().exec(QStringLiteral("INSERT INTO FERIADO (FERCODIGO, FERDATA, FERTIPO, FERSITUACAO, FERDATAFINAL, "
-                                     "FERUNIDADEORC) VALUES (1, '2014-01-01', 98, '2', '2014-12-31', '1')"));
+                                     "FERUNIDADEORC) VALUES (1, :I, 98, '2', :F, '1')"),
+                      {{QStringLiteral("I"), QDate(layout.exercicio, 1, 1)},
+                       {QStringLiteral("F"), QDate(layout.exercicio, 12, 31)}});
         EXPECT_FALSE(ano.gera(1, Quadrimestres.last()));
         EXPECT_EQ(ano.amb.prompt.texts().last(), QStringLiteral("Arquivos Já Gerado para este quadrimestre e o Sistema "
                                                                 "encontra-se bloqueado para nova geração"));

@@ -678,10 +678,10 @@ TEST_F(Gera2015, TheBalancingEntryOfALaterPeriodAndOfAConsolidatedRun)
 
 // --- The budget law ---------------------------------------------------------------------------
 
-// Three persons (an officer whose term ended years ago among them), one
-// source, two forecasts (one of 0) and one appropriation: header 1, persons
-// 2-4, source 5, revenue 6-7 and 8-9 (none written for the 0), appropriation
-// 10-11 (12 unused), trailer 13.
+// Two persons in office (an officer whose term ended years ago is not
+// declared), one source, two forecasts (one of 0) and one appropriation:
+// header 1, persons 2-3, source 4, revenue 5-6 and 7-8 (none written for the
+// 0), appropriation 9-10 (11 unused), trailer 12.
 TEST_F(Gera2015, TheBudgetLawNumbersItsLinesAndWritesTheEntitysFile)
 {
     db().runScript(QStringLiteral(
@@ -712,35 +712,37 @@ TEST_F(Gera2015, TheBudgetLawNumbersItsLinesAndWritesTheEntitysFile)
     EXPECT_EQ(amb.prompt.texts(),
               QStringList{QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path()});
     const QStringList l = linhas(pasta.path() + QStringLiteral("/BELÉM_901 LOA_2016_ECONTAS.TXT"));
-    ASSERT_EQ(l.size(), 10);
+    ASSERT_EQ(l.size(), 9);
     QStringList numeros;
     for (const QString &linha : l) {
         EXPECT_EQ(linha.size(), 1200);
         numeros << linha.left(3) + QLatin1Char(' ') + QString::number(linha.mid(3, 10).toInt()) + QLatin1Char(' ')
                        + (linha.startsWith(QLatin1String("100")) ? QString::number(linha.mid(25, 10).toInt()) : QString());
     }
-    EXPECT_EQ(numeros, (QStringList{"000 1 ", "010 2 ", "010 3 ", "010 4 ", "020 5 ", "100 6 6", "100 7 7", "100 10 10",
-                                    "100 11 11", "999 13 "}));
+    EXPECT_EQ(numeros, (QStringList{"000 1 ", "010 2 ", "010 3 ", "020 4 ", "100 5 5", "100 6 6", "100 9 9",
+                                    "100 10 10", "999 12 "}));
     // The header in the 2018 order with the entity's CNPJ and no organ.
     EXPECT_EQ(l.at(0).mid(87, 3), QStringLiteral("901"));
     EXPECT_EQ(l.at(0).mid(138, 28), QStringLiteral("05105127000109              "));
-    // Every officer to the year's end from the start of his term.
-    EXPECT_EQ(l.at(1).mid(36, 17), QStringLiteral("01012008311220161"));
-    EXPECT_EQ(l.at(2).mid(36, 17), QStringLiteral("01062015311220161"));
-    EXPECT_EQ(l.at(3).mid(36, 17), QStringLiteral("01012014311220162"));
+    // Each person in office to the year's end from the start of his term;
+    // the entries signed by them.
+    EXPECT_EQ(l.at(1).mid(25, 28), QStringLiteral("11111111111" "01062015" "31122016" "1"));
+    EXPECT_EQ(l.at(2).mid(25, 28), QStringLiteral("22222222222" "01012014" "31122016" "2"));
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(l.at(i).mid(1035, 22), QStringLiteral("1111111111122222222222"));
     // Accounts, source and classification; the label's 132 after the classification.
     const auto campos = [](const QString &linha) {
         return QStringList{linha.mid(43, 4), linha.mid(47, 11), linha.mid(58, 1), linha.mid(364, 15), linha.mid(389, 2)}
             .join(QLatin1Char(' '));
     };
-    EXPECT_EQ(campos(l.at(5)), QStringLiteral("1100 52111000000 D 000000000150000 10"));
-    EXPECT_EQ(campos(l.at(6)), QStringLiteral("1100 62110000000 C 000000000150000 10"));
-    EXPECT_EQ(campos(l.at(7)), QStringLiteral("2000 52211010000 D 000000000200000 20"));
-    EXPECT_EQ(campos(l.at(8)), QStringLiteral("2000 62211000000 C 000000000200000 20"));
-    EXPECT_EQ(l.at(5).mid(1057, 10), QStringLiteral("1112010100"));
-    EXPECT_EQ(l.at(7).mid(1057, 10), QStringLiteral("3390390000"));
-    EXPECT_EQ(l.at(5).mid(1067, 132).trimmed(), QStringLiteral("orcamento Receita - PCASP"));
-    EXPECT_EQ(l.at(7).mid(1067, 132).trimmed(), QStringLiteral("orcamento despesa - PCASP"));
+    EXPECT_EQ(campos(l.at(4)), QStringLiteral("1100 52111000000 D 000000000150000 10"));
+    EXPECT_EQ(campos(l.at(5)), QStringLiteral("1100 62110000000 C 000000000150000 10"));
+    EXPECT_EQ(campos(l.at(6)), QStringLiteral("2000 52211010000 D 000000000200000 20"));
+    EXPECT_EQ(campos(l.at(7)), QStringLiteral("2000 62211000000 C 000000000200000 20"));
+    EXPECT_EQ(l.at(4).mid(1057, 10), QStringLiteral("1112010100"));
+    EXPECT_EQ(l.at(6).mid(1057, 10), QStringLiteral("3390390000"));
+    EXPECT_EQ(l.at(4).mid(1067, 132).trimmed(), QStringLiteral("orcamento Receita - PCASP"));
+    EXPECT_EQ(l.at(6).mid(1067, 132).trimmed(), QStringLiteral("orcamento despesa - PCASP"));
     // The budget rows carry no unit nor dates; the other periods' rows stay.
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '901' AND UG IS NULL AND DTINI IS NULL")), 4);
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '401'")), 1);

@@ -1,7 +1,8 @@
 // The people the returns before 2018 declare, in each layout's quadrimester
 // and budget law: the officers and accountants in office during the period,
 // every value cut to its staging column; the 010 lines written by hand and
-// the CPFs of an entry of the period.
+// the CPFs of an entry of the period. The variants from 2018 by the same
+// rule.
 #include "AmbienteEcontas.h"
 
 #include "econtas/Gera2015Econtas.h"
@@ -215,9 +216,9 @@ TEST(ResponsaveisAntigos, AQuadrimesterDeclaresThePeopleInOfficeCutToTheirColumn
 }
 
 // The budget law keeps its own dates (each term's start to the year's end),
-// declares only the accountants in office and cuts every value to its column
-// too: the PCASP accountant's telephones of eleven digits no longer end the
-// run.
+// declares only the officers and accountants in office and cuts every value
+// to its column too: the PCASP accountant's telephones of eleven digits no
+// longer end the run.
 void confereLeiOrcamentaria(const Layout &layout, const Caso &caso)
 {
     Responsaveis t(layout);
@@ -250,9 +251,6 @@ TEST(ResponsaveisAntigos, TheBudgetLawCutsThePersonsValuesToTheirColumns)
 {
     for (const Layout &layout : layouts())
         for (const Caso &caso : casos()) {
-            // An officer's term of an earlier year: the budget law declares every term.
-            if (QString::fromUtf8(caso.script).contains(QLatin1String("UND_ORC_ORD")))
-                continue;
             SCOPED_TRACE(std::string(layout.nome) + ": " + caso.nome);
             confereLeiOrcamentaria(layout, caso);
         }
@@ -294,6 +292,83 @@ TEST(ResponsaveisAntigos, TheVariantsFrom2018DeclareTheOfficersInOfficeAlike)
                                + q.text(QStringLiteral("DATA_FINAL"));
         EXPECT_EQ(ordenadores, QStringList{QStringLiteral("22222222222 0101201531122015")});
         EXPECT_EQ(amb.ctx.CpfOrdenadorPadrao, QStringLiteral("22222222222"));
+    }
+}
+
+// The month's persons of "Gera 2018" by the same rule: the unit's officer of
+// 2020-2022 and accountant of 2021-2024 in office through March 2021, and
+// what each case adds; a term or signature ended before the month, though
+// begun after the sitting one's, is neither declared nor the month's default.
+TEST(ResponsaveisAntigos, TheMonthOf2018DeclaresOnlyThePeopleInOfficeInIt)
+{
+    struct CasoMes {
+        const char *nome;
+        const char *script;
+        QStringList linhas;   // number, kind, unit, CPF, start, end, post
+        QString ordenador, contador;
+    };
+    const QString ordenador = QStringLiteral("0000000001 1 0000000003 11111111111 01012020 31032021 Prefeito");
+    const QString contador2 = QStringLiteral("0000000002 2 0000000003 22222222222 01012021 31122024 ");
+    const std::vector<CasoMes> casosMes = {
+        {"the sitting two", "", {ordenador, contador2}, QStringLiteral("11111111111"), QStringLiteral("22222222222")},
+        {"an officer's term ended before the month",
+         "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+         "VALUES ('02', '01', 3, '01', '2021-01-15', '2021-02-28');",
+         {ordenador, contador2}, QStringLiteral("11111111111"), QStringLiteral("22222222222")},
+        {"an accountant's signature ended before the month",
+         "INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL) "
+         "VALUES (2, 1, 4, 1, '2021-01-15', '2021-02-28');",
+         {ordenador, contador2}, QStringLiteral("11111111111"), QStringLiteral("22222222222")},
+        {"an officer's term ending within the month, to its end",
+         "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+         "VALUES ('02', '01', 3, '01', '2021-01-15', '2021-03-15');",
+         {ordenador, QStringLiteral("0000000002 1 0000000003 33333333333 15012021 15032021 Prefeito"),
+          QStringLiteral("0000000003 2 0000000003 22222222222 01012021 31122024 ")},
+         QStringLiteral("33333333333"), QStringLiteral("22222222222")},
+    };
+    for (const CasoMes &c : casosMes) {
+        SCOPED_TRACE(c.nome);
+        AmbienteEcontas amb(2021);
+        amb.unidade(1, QStringLiteral("Prefeitura"));
+        amb.db().runScript(QStringLiteral(
+            "INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDUNIFICADO, UNDCODORGAOTCMPA) "
+            "VALUES ('02', '01', '0201', '3');"
+            "INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (1, '02', '01');"
+            "UPDATE CARGO SET CARDESCRICAO = 'Prefeito' WHERE CARCODIGO = '01';"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
+            "VALUES (1, 'Ordenador Um', '11111111111', '9132221111', '2000-01-01');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (2, 'Contador Dois', '22222222222');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF, PESTELEFONE, PESEMISSAORG) "
+            "VALUES (3, 'Ordenador Tres', '33333333333', '9132223333', '2000-01-01');"
+            "INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (4, 'Contador Quatro', '44444444444');"
+            "INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
+            "VALUES ('02', '01', 1, '01', '2020-01-01', '2022-12-31');"
+            "INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, UGAINICIO, UGAFINAL) "
+            "VALUES (1, 1, 2, 1, '2021-01-01', '2024-12-31');"));
+        if (*c.script)
+            amb.db().runScript(QString::fromUtf8(c.script));
+        amb.ctx.controles.exercicio = 2021;
+        amb.ctx.controles.periodoMensal = QStringLiteral("103 - Março");
+        amb.ctx.CodigoUG = 1;
+        amb.ctx.DataInicial = QDate(2021, 3, 1);
+        amb.ctx.DataFinal = QDate(2021, 3, 31);
+        ASSERT_TRUE(platform::runHandler(
+            [&] { ResponsaveisEcontas(amb.ctx, amb.db(), VarianteResponsaveisEcontas::Periodo); }))
+            << textos(amb).toStdString();
+        QStringList linhas;
+        platform::Query q = amb.db().query(QStringLiteral("SELECT * FROM REG010 WHERE REG000 = '103' ORDER BY SEQUENCIAL"));
+        q.exec();
+        while (q.next()) {
+            QStringList campos;
+            for (const char *coluna : {"SEQUENCIAL", "IND_TIPO_CARGO", "ORGAO_UNIDADE_GESTORA", "CPF", "DATA_INICIAL",
+                                       "DATA_FINAL", "CARGO"})
+                campos << q.text(QString::fromLatin1(coluna)).trimmed();
+            linhas << campos.join(QLatin1Char(' '));
+        }
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(amb.ctx.CpfOrdenadorPadrao, c.ordenador);
+        EXPECT_EQ(amb.ctx.CpfContadorPadrao, c.contador);
+        EXPECT_TRUE(amb.achadosLancamento().isEmpty()) << amb.achadosLancamento().join(QLatin1Char('\n')).toStdString();
     }
 }
 
