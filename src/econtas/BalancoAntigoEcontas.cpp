@@ -153,14 +153,13 @@ private:
         return semBrancosFinais(orgao) + QChar(0x1f) + cargo.trimmed();
     }
 
-    // The CPF of an entry's signatory of a kind ("1" officer, "2" accountant).
+    // The CPF of an entry's signatory of a kind ("1" officer, "2"
+    // accountant): the unit's whose term covers the entry's date, else none.
     QString cpf(const RegistroEcontas &r, const QString &cargo, const QString &aviso)
     {
         const QString orgao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA"));
         const auto achadas = m_assinaturas.constFind(chave(orgao, cargo));
         if (achadas != m_assinaturas.constEnd()) {
-            if (!m_perfil.cpfNaDataDoLancamento)
-                return achadas->front().cpf;
             const QString data = aaaammdd(r.texto(QStringLiteral("DATA_LANCAMENTO")));
             for (const Assinatura &a : *achadas)
                 if (a.inicio <= data && data <= a.fim)
@@ -245,15 +244,14 @@ const PerfilBalancoAntigoEcontas &PerfilNBBalancoEcontas()
     return p;
 }
 
-// The old plan's form: the unit's first signatory whatever the date, told
-// when missing; no preparation of the entries; grouped by label; the entry
-// number as stored; the label at its whole width.
+// The old plan's form: a missing signatory told; no preparation of the
+// entries; grouped by label; the entry number as stored; the label at its
+// whole width.
 const PerfilBalancoAntigoEcontas &PerfilBalancoPlanoAntigoEcontas()
 {
     static const PerfilBalancoAntigoEcontas p = [] {
         PerfilBalancoAntigoEcontas b = PerfilNBBalancoEcontas();
         b.nome = QStringLiteral("Balanco");
-        b.cpfNaDataDoLancamento = false;
         b.avisaCpfAusente = true;
         b.preparaLancamentos = false;
         b.ordemFontes = QStringLiteral("PRIMEIRO, ORGAO_UNIDADE_GESTORA, CODIGO_FONTE, DESCRICAO_FONTE");

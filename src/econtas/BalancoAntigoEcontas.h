@@ -19,10 +19,8 @@ struct PerfilLinha;
 
 struct PerfilBalancoAntigoEcontas {
     QString nome;   // the routine's name
-    // The CPFs of an entry line: the unit's signatory whose term covers the
-    // entry's date, else the unit's first of the kind.
-    bool cpfNaDataDoLancamento = true;
-    // A unit without a signatory of a kind is told once per kind.
+    // A unit without a signatory of a kind on an entry's date is told once
+    // per kind.
     bool avisaCpfAusente = false;
     // Blank labels set and the budget rows of no amount removed first.
     bool preparaLancamentos = true;

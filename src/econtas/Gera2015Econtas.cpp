@@ -57,21 +57,28 @@ VerificacaoEcontas daTabela2018(const std::vector<VerificacaoEcontas> &tabela, c
     return semUnidade;
 }
 
-// The unit's rows of the period and of every later one (all units when
-// consolidated): the codes compare as text, so 401 takes 402 and 403 along.
+// A locked quadrimester refuses; then the staged headers, persons and
+// trailers of every period go, the unit's sources of the period (the annual
+// balance writes every unit's), and the unit's entries of the period and of
+// every later one (all units' when consolidated): the codes compare as text,
+// so 401 takes 402 and 403 along.
 void limpaPeriodo(ContextoEcontas &ctx, Database &db, const QString &periodo)
 {
-    if (ctx.controles.consolidada)
-        db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1"), {{QStringLiteral("PARAM1"), periodo}});
-    else
-        db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1 AND UG =:PARAM2"),
-                {{QStringLiteral("PARAM1"), periodo}, {QStringLiteral("PARAM2"), ctx.CodigoUG}});
-}
-
-void antesDoCabecalho(ContextoEcontas &ctx, Database &db, const QString &periodo)
-{
+    // A locked quadrimester refuses before anything is cleared.
     if (periodo.startsWith(QLatin1Char('4')))
         TestaBloqueioGera2015(ctx, db, periodo);
+    for (const char *sql : {"DELETE FROM reg999", "DELETE FROM reg010", "DELETE FROM REG000"})
+        db.exec(QString::fromLatin1(sql));
+    const platform::Params p{{QStringLiteral("PARAM1"), periodo}};
+    if (ctx.controles.consolidada) {
+        db.exec(QStringLiteral("DELETE FROM reg020 where REG000 = :PARAM1"), p);
+        db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1"), p);
+    } else {
+        db.exec(QStringLiteral("DELETE FROM reg020 where REG000 = :PARAM1") + FiltroFontesDaUnidadeEcontas(),
+                {{QStringLiteral("PARAM1"), periodo}, {QStringLiteral("UG"), ctx.CodigoUG}});
+        db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1 AND UG =:PARAM2"),
+                {{QStringLiteral("PARAM1"), periodo}, {QStringLiteral("PARAM2"), ctx.CodigoUG}});
+    }
 }
 
 void cabecalho(ContextoEcontas &ctx, Database &db, const QString &tipo, const QString &versao)
@@ -106,17 +113,22 @@ void balancoAnual(ContextoEcontas &ctx, Database &db)
 }
 
 // The 100 lines go on from the last header record: the period's last 020
-// record, else its last 010 record, else the 000.
+// record of the unit (of any unit when consolidated), else its last 010
+// record, else the 000.
 int ultimoCabecalho(ContextoEcontas &ctx, Database &db)
 {
-    const QString periodo = ctx.codigoPeriodo();
-    for (const char *tabela : {"REG020", "REG010"}) {
-        const QVariant maior = db.scalar(QStringLiteral("SELECT MAX(SEQUENCIAL) FROM %1 WHERE REG000 = :PREG0")
-                                             .arg(QString::fromLatin1(tabela)),
-                                         {{QStringLiteral("PREG0"), periodo}});
+    const platform::Params periodo{{QStringLiteral("PREG0"), ctx.codigoPeriodo()}};
+    platform::Params daUnidade = periodo;
+    QString fontes = QStringLiteral("SELECT MAX(SEQUENCIAL) FROM REG020 WHERE REG000 = :PREG0");
+    if (!ctx.controles.consolidada) {
+        fontes += FiltroFontesDaUnidadeEcontas();
+        daUnidade.push_back({QStringLiteral("UG"), ctx.CodigoUG});
+    }
+    for (const QVariant &maior : {db.scalar(fontes, daUnidade),
+                                  db.scalar(QStringLiteral("SELECT MAX(SEQUENCIAL) FROM REG010 WHERE REG000 = :PREG0"),
+                                            periodo)})
         if (!maior.isNull() && !maior.toString().trimmed().isEmpty())
             return maior.toString().trimmed().toInt();
-    }
     return 1;
 }
 
@@ -275,6 +287,14 @@ void LinhasResponsaveisEcontas(ContextoEcontas &ctx, Database &db, const QString
     }
 }
 
+QString FiltroFontesDaUnidadeEcontas()
+{
+    return QStringLiteral(
+        " AND ORGAO_UNIDADE_GESTORA IN (SELECT CASE WHEN COALESCE(TRIM(U.UNDCODORGAOTCMPA), '') = '' THEN '' ELSE "
+        "LPAD(TRIM(U.UNDCODORGAOTCMPA), 10, '0') END FROM UND_ORC_UND_GES G JOIN UNIDADEORCAMENTARIA U ON "
+        "U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE WHERE G.UOGUNIDADEGESTORA = :UG)");
+}
+
 void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &periodo, FontesRecursoDe de,
                           bool segueSequencia, bool devolveRecusado)
 {
@@ -297,10 +317,13 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
     const platform::Params unidade = filtro.isEmpty() ? platform::Params{}
                                                       : platform::Params{{QStringLiteral("UG"), ctx.CodigoUG}};
 
+    // The staged rows of the period that are the unit's.
+    const QString proprias = filtro.isEmpty() ? QString() : FiltroFontesDaUnidadeEcontas();
     QSet<QString> gravadas;
     {
-        platform::Query q = db.query(QStringLiteral("SELECT ORGAO_UNIDADE_GESTORA, CODIGO_FONTE FROM REG020 WHERE REG000 = :P"));
-        q.bind(QStringLiteral("P"), periodo).exec();
+        platform::Query q = db.query(
+            QStringLiteral("SELECT ORGAO_UNIDADE_GESTORA, CODIGO_FONTE FROM REG020 WHERE REG000 = :P") + proprias);
+        q.bind(QStringLiteral("P"), periodo).bind(unidade).exec();
         while (q.next())
             gravadas.insert(q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")).trimmed() + QLatin1Char('|')
                             + q.text(QStringLiteral("CODIGO_FONTE")).trimmed());
@@ -345,8 +368,9 @@ void FontesRecursoEcontas(ContextoEcontas &ctx, Database &db, const QString &per
     }
 
     etapa(ctx, QStringLiteral("Registro Tipo 020:"));
-    platform::Query q = db.query(QStringLiteral("SELECT * FROM REG020 WHERE REG000= :PARAM1 ORDER BY SEQUENCIAL"));
-    q.bind(QStringLiteral("PARAM1"), periodo).exec();
+    platform::Query q = db.query(QStringLiteral("SELECT * FROM REG020 WHERE REG000= :PARAM1") + proprias
+                                 + QStringLiteral(" ORDER BY SEQUENCIAL"));
+    q.bind(QStringLiteral("PARAM1"), periodo).bind(unidade).exec();
     const QStringList nomes = RegistroEcontas::nomesDaConsulta(q);
     while (q.next()) {
         const RegistroEcontas r = RegistroEcontas::daConsulta(q, nomes);
@@ -444,6 +468,16 @@ void EquilibraPelaRegraEcontas(ContextoEcontas &ctx, Database &db, const RegraEq
 
 // --- The run ------------------------------------------------------------------------------
 
+const VerificacaoEcontas &VerificacaoLiquidacoesAntigasEcontas()
+{
+    static const VerificacaoEcontas v{
+        QStringLiteral("SELECT L.LIQCOD AS O1, '' AS O2 FROM LIQUIDACAO L WHERE L.LIQDATA <= :DTF AND NOT EXISTS "
+                       "(SELECT 1 FROM LIQUIDACAOSUBELEMENTO S WHERE S.LISLIQUIDACAO = L.LIQCOD) ORDER BY L.LIQCOD"),
+        QStringLiteral("Liquidações"), QStringLiteral("Sub-Elementos"), QString(),
+        QStringLiteral("Liquidação Sem Sub-Elemento Vinculado"), QString(), false, 0};
+    return v;
+}
+
 const std::vector<VerificacaoEcontas> &VerificacoesRegistroGera2015()
 {
     static const std::vector<VerificacaoEcontas> v = [] {
@@ -456,7 +490,7 @@ const std::vector<VerificacaoEcontas> &VerificacoesRegistroGera2015()
             QStringLiteral("Centro de Custos não vinculado ao Histórico Padrão"), QString(), false, 0};
         return std::vector<VerificacaoEcontas>{
             daTabela2018(registro, QStringLiteral("Orgao TCM não informado")),
-            daTabela2018(registro, QStringLiteral("Liquidação Sem Sub-Elemento Vinculado")),
+            VerificacaoLiquidacoesAntigasEcontas(),
             centros,
             daTabela2018(VerificacoesOrcamentoGera2018(), QStringLiteral("Classificação não existe no orçamento")),
             daTabela2018(registro, QStringLiteral("Conta Não Vinculada ao PCASP")),
@@ -556,12 +590,12 @@ const PerfilGeradorEcontas &PerfilGera2015Econtas()
         for (const AlteracaoEcontas &a : p2018.alteracoes)
             if (!a.comandos.join(QLatin1Char(' ')).contains(QLatin1String("REG090")))
                 p.alteracoes.push_back(a);
-        p.limpezaInicial = p2018.limpezaInicial;
+        // After the lock test: the staged records of every period but the
+        // other units' sources, and the period's entries.
         p.limpezaPeriodo = limpaPeriodo;
         p.verificacoesOrcamento = VerificacoesOrcamentoGera2015();
         p.balancoAnual = balancoAnual;
         p.leiOrcamentaria = LeiOrcamentariaGera2015;
-        p.antesDoCabecalho = antesDoCabecalho;
         p.cabecalho = {[](const ContextoEcontas &ctx) {
                            return ctx.controles.retificadora ? QStringLiteral("998") : ctx.codigoPeriodo();
                        },

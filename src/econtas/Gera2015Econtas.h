@@ -40,6 +40,11 @@ QString CnpjOrgaoDaUnidadeEcontas(const ContextoEcontas &ctx, platform::Database
 // LinhasArquivo.
 void LinhasResponsaveisEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
 
+// The condition (" AND ...", parameter :UG) of the REG020 rows of the budget
+// units linked to a managing unit: their court codes as the 020 records
+// write them.
+QString FiltroFontesDaUnidadeEcontas();
+
 // Whose sources the 020 records take.
 enum class FontesRecursoDe {
     Unidade,   // the budget units linked to the run's managing unit (every linked one when consolidated)
@@ -49,7 +54,9 @@ enum class FontesRecursoDe {
 // The 020 records of the period: one row per budget-unit court code and
 // source among the revenue forecasts' and then the appropriations' sources,
 // each numbered by the run's counter (advanced before its insert, a refused
-// insert skipped), then their lines appended to LinhasArquivo. With
+// insert skipped), then their lines appended to LinhasArquivo (of the
+// unit's budget units only: other units' rows of the period may stay staged
+// for the annual balance). With
 // segueSequencia the counter ends at the number of the last line read; with
 // devolveRecusado a refused insert gives its number back.
 void FontesRecursoEcontas(ContextoEcontas &ctx, platform::Database &db, const QString &periodo, FontesRecursoDe de,
@@ -87,6 +94,10 @@ void EquilibraDebitosCreditosEcontas(ContextoEcontas &ctx, platform::Database &d
 void EquilibraPelaRegraEcontas(ContextoEcontas &ctx, platform::Database &db, const RegraEquilibrioEcontas &regra);
 
 // --- The run ----------------------------------------------------------------------
+
+// The liquidations up to the period's end without a sub-element, whatever
+// their commitment (the layouts before 2018).
+const VerificacaoEcontas &VerificacaoLiquidacoesAntigasEcontas();
 
 // The checks of the run by their place: over the whole database before the
 // creditors' repair, the creditors after it, the classifications after the

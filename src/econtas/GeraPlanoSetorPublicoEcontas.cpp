@@ -58,11 +58,7 @@ const std::vector<VerificacaoEcontas> &VerificacoesGeraPcasp()
     static const std::vector<VerificacaoEcontas> v = [] {
         // Every liquidation up to the period's end, whatever its commitment;
         // then the 2015 layout's two classification checks.
-        std::vector<VerificacaoEcontas> v = {
-            {QStringLiteral("SELECT L.LIQCOD AS O1, '' AS O2 FROM LIQUIDACAO L WHERE L.LIQDATA <= :DTF AND NOT EXISTS "
-                            "(SELECT 1 FROM LIQUIDACAOSUBELEMENTO S WHERE S.LISLIQUIDACAO = L.LIQCOD) ORDER BY L.LIQCOD"),
-             QStringLiteral("Liquidações"), QStringLiteral("Sub-Elementos"), QString(),
-             QStringLiteral("Liquidação Sem Sub-Elemento Vinculado"), QString(), false, 0}};
+        std::vector<VerificacaoEcontas> v = {VerificacaoLiquidacoesAntigasEcontas()};
         const std::vector<VerificacaoEcontas> &orcamento = VerificacoesOrcamentoGera2015();
         v.insert(v.end(), orcamento.begin(), orcamento.end());
         return v;
@@ -90,12 +86,20 @@ QStringList BotoesGeraPcasp(const QString &periodo)
 
 void LimpaPeriodoGeraPcasp(ContextoEcontas &ctx, Database &db, const QString &periodo)
 {
+    // A locked quadrimester refuses before anything is cleared.
+    if (periodo.startsWith(QLatin1Char('4')))
+        TestaBloqueioGera2015(ctx, db, periodo);
     const platform::Params p{{QStringLiteral("PARAM1"), periodo}};
     db.exec(QStringLiteral("DELETE FROM reg999 where REG000 = :PARAM1"), p);
     db.exec(QStringLiteral("DELETE FROM reg100 where REG000 >= :PARAM1 AND (UG=:PARAM2 or UG is null) and DTINI >= :DTI"),
             {{QStringLiteral("PARAM1"), periodo}, {QStringLiteral("PARAM2"), ctx.CodigoUG},
              {QStringLiteral("DTI"), ctx.DataInicial}});
-    db.exec(QStringLiteral("DELETE FROM reg020 where REG000 = :PARAM1"), p);
+    // The unit's sources of the period: the annual balance writes every unit's.
+    if (ctx.controles.consolidada)
+        db.exec(QStringLiteral("DELETE FROM reg020 where REG000 = :PARAM1"), p);
+    else
+        db.exec(QStringLiteral("DELETE FROM reg020 where REG000 = :PARAM1") + FiltroFontesDaUnidadeEcontas(),
+                {{QStringLiteral("PARAM1"), periodo}, {QStringLiteral("UG"), ctx.CodigoUG}});
     db.exec(QStringLiteral("DELETE FROM reg010 where REG000 = :PARAM1"), p);
     db.exec(QStringLiteral("DELETE FROM REG000 where TIPO_DECLARACAO = :PARAM1"),
             {{QStringLiteral("PARAM1"), tipoDeclaracao(ctx)}});
@@ -128,8 +132,6 @@ void ContinuaNumeracaoGeraPcasp(ContextoEcontas &ctx, Database &db, const QStrin
                 platform::silentAbort();
         }
     }
-    if (periodo.startsWith(QLatin1Char('4')))
-        TestaBloqueioGera2015(ctx, db, periodo);
     // The header takes the next number.
     ctx.ContadorSequencial = numero + 1;
 }

@@ -24,15 +24,15 @@ const std::vector<VerificacaoEcontas> &VerificacoesGeraPcasp();
 const std::vector<PassoOrdemEcontas> &OrdemConstrutoresGeraPcasp();
 QStringList BotoesGeraPcasp(const QString &periodo);
 
-// The period's earlier rows: the unit's entries of the period and of every
-// later code from its first day on, the header, persons, sources and
-// trailer of the period.
+// The period's earlier rows, once a locked quadrimester has refused: the
+// unit's entries of the period and of every later code from its first day
+// on, the header, persons and trailer of the period, the unit's sources of
+// the period.
 void LimpaPeriodoGeraPcasp(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
 
 // Before the header of 401-403: the numbering goes on from the highest
 // stored entry number of the unit's previous period (901 for 401); a 402 or
-// 403 without it asks whether to go on from 1. Then a locked quadrimester
-// ends the run.
+// 403 without it asks whether to go on from 1.
 void ContinuaNumeracaoGeraPcasp(ContextoEcontas &ctx, platform::Database &db, const QString &periodo);
 
 // The balancing entry: the 2015 event and history, a credit on 21311010100

@@ -29,9 +29,11 @@ void comUnidade(const ContextoEcontas &ctx, QString &sql, platform::Params &p, c
 
 // Step 3: the declaration's rows and those of every later one, the unit's
 // entries of the period on (not on the annual path, whose builder needs the
-// quadrimesters' rows of every unit).
+// quadrimesters' rows of every unit). A locked quadrimester refuses first.
 void limpaDeclaracao(ContextoEcontas &ctx, Database &db, const QString &periodo)
 {
+    if (periodo.startsWith(QLatin1Char('4')))
+        TestaBloqueioGera2015(ctx, db, periodo);
     const QString tipo = ctx.controles.retificadora ? QStringLiteral("998") : periodo;
     for (const LimpezaDeclaracaoEcontas &l : LimpezaGeraUg()) {
         if (periodo == Balanco && !l.noBalanco)
@@ -48,8 +50,8 @@ void limpaDeclaracao(ContextoEcontas &ctx, Database &db, const QString &periodo)
     ctx.ContadorSequencial = 0;
 }
 
-// Steps 6, 7 and 9.1: the number the header goes on from, the lock of the
-// quadrimester, the liquidations without sub-element.
+// Steps 6 and 9.1: the number the header goes on from, the liquidations
+// without sub-element (the lock of step 7 comes before the clearing).
 void antesDoCabecalho(ContextoEcontas &ctx, Database &db, const QString &periodo)
 {
     int inicio = 0;
@@ -69,10 +71,7 @@ void antesDoCabecalho(ContextoEcontas &ctx, Database &db, const QString &periodo
     }
     ctx.ContadorSequencial = inicio + 1;
 
-    if (periodo.startsWith(QLatin1Char('4')))
-        TestaBloqueioGera2015(ctx, db, periodo);
-
-    VerificaEcontas({VerificacaoLiquidacoesGeraUg()}, ctx, db, periodo);
+    VerificaEcontas({VerificacaoLiquidacoesAntigasEcontas()}, ctx, db, periodo);
     ctx.PastaArquivo = PastaSaidaEcontas(ctx.controles.pasta);
 }
 
@@ -179,7 +178,8 @@ const std::vector<LimpezaDeclaracaoEcontas> &LimpezaGeraUg()
     static const std::vector<LimpezaDeclaracaoEcontas> l = {
         {QStringLiteral("DELETE FROM REG999 WHERE REG000 >= :CODIGO"), {}, true},
         {QStringLiteral("DELETE FROM REG100 WHERE DTINI >= :DTI"), QStringLiteral(" AND (UG = :UG OR UG IS NULL)"), false},
-        {QStringLiteral("DELETE FROM REG020 WHERE REG000 >= :CODIGO"), {}, true},
+        // The unit's sources: the annual balance writes every unit's.
+        {QStringLiteral("DELETE FROM REG020 WHERE REG000 >= :CODIGO"), FiltroFontesDaUnidadeEcontas(), true},
         {QStringLiteral("DELETE FROM REG010 WHERE REG000 >= :CODIGO"), {}, true},
         {QStringLiteral("DELETE FROM REG000 WHERE TIPO_DECLARACAO >= :TIPO"), {}, true},
     };
@@ -216,16 +216,6 @@ const std::vector<VerificacaoEcontas> &VerificacoesContasGeraUg()
         // Every account found in the plan, analytic or not.
         extra("CEOCONTAPLANOECONTAS", "C.CEOCOD", "%2 <> 'F'", "Conta Não é do Sistema Fianceiro", "PLCSISTEMA"),
     };
-    return v;
-}
-
-const VerificacaoEcontas &VerificacaoLiquidacoesGeraUg()
-{
-    static const VerificacaoEcontas v{
-        QStringLiteral("SELECT L.LIQCOD AS O1, '' AS O2 FROM LIQUIDACAO L WHERE L.LIQDATA <= :DTF AND NOT EXISTS "
-                       "(SELECT 1 FROM LIQUIDACAOSUBELEMENTO S WHERE S.LISLIQUIDACAO = L.LIQCOD) ORDER BY L.LIQCOD"),
-        utf8("Liquidações"), QStringLiteral("Sub-Elementos"), QString(), utf8("Liquidação Sem Sub-Elemento Vinculado"),
-        QString(), false, 0};
     return v;
 }
 

@@ -26,9 +26,9 @@ struct LimpezaDeclaracaoEcontas {
 const std::vector<LimpezaDeclaracaoEcontas> &LimpezaGeraUg();
 
 // The checks of the financial and extra-budget accounts against the old plan,
-// on every path, and the check of the liquidations before the header.
+// on every path (the liquidations' before the header:
+// VerificacaoLiquidacoesAntigasEcontas).
 const std::vector<VerificacaoEcontas> &VerificacoesContasGeraUg();
-const VerificacaoEcontas &VerificacaoLiquidacoesGeraUg();
 
 // The declaration a quadrimester goes on from: its rows of the unit give the
 // starting number; none shows the message (when there is one) and numbers

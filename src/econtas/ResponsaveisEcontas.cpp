@@ -28,9 +28,14 @@ QString corta(const QString &texto, int largura) { return largura > 0 ? texto.le
 
 // Which officers a variant reads.
 enum class FiltroOrdenadores {
-    InicioAteFim,   // begun by the period's end
-    TocaPeriodo,    // a term that touches the period
+    EmExercicio,    // a term that overlaps the period (begun by its end, not ended before its start)
     Nenhum,         // every term
+};
+
+// Which accountants a variant reads.
+enum class FiltroContadores {
+    EmExercicio,    // a signature that overlaps the period
+    Nenhum,         // every signature
 };
 
 // A finding's texts.
@@ -53,10 +58,10 @@ struct RecusaResponsavel {
 
 // The rules of a variant: which persons, their dates and what is logged.
 struct RegrasResponsaveis {
-    FiltroOrdenadores filtroOrdenadores = FiltroOrdenadores::InicioAteFim;
+    FiltroOrdenadores filtroOrdenadores = FiltroOrdenadores::EmExercicio;
     bool ordenadoresDaUnidade = true;     // unless consolidated
     bool contadoresDaUnidade = true;      // unless consolidated
-    bool contadoresIniciados = true;      // an accountant begun by the period's end
+    FiltroContadores filtroContadores = FiltroContadores::EmExercicio;
     bool inicioOrdenadorNoPeriodo = false;   // an earlier start gives the period's first day
     bool fimOrdenadorDoTermo = true;      // an end within the period kept, else the last day
     bool fimOrdenadorRegistrado = false;  // the officer's end as registered, else the last day
@@ -71,16 +76,12 @@ struct RegrasResponsaveis {
     bool enderecoOrdenadorCortado = false;
     bool enderecoContadorCortado = true;
     bool bairroOrdenadorCortado = false;    // the district alone cut to 20
-    bool telefonesContadorInteiros = false;
-    int emailOrdenador = 100;             // 0: whole
-    int emailContador = 0;
     bool paraComAchados = true;           // false: the report is shown and the run goes on
     AchadoResponsavel semOrdenadores;     // erro takes the unit's code in %1
     AchadoResponsavel semContadores;
     RecusaResponsavel recusaOrdenador;
     RecusaResponsavel recusaContador;
     bool chaveComCargo = true;            // the duplicate test tells the posts apart
-    bool cortaNasColunas = false;         // every value cut to its column's width
     bool fechaComPadroes = true;          // the error gate and the default CPFs with their ends
 };
 
@@ -100,23 +101,19 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
     case V::Periodo:
         break;
     case V::Anual:
-        r.filtroOrdenadores = FiltroOrdenadores::TocaPeriodo;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
-        r.contadoresIniciados = false;
+        r.filtroContadores = FiltroContadores::Nenhum;
         r.inicioOrdenadorNoPeriodo = true;
         r.enderecoOrdenadorCortado = true;
         break;
     case V::LeiOrcamentaria:
-        r.filtroOrdenadores = FiltroOrdenadores::TocaPeriodo;
         r.ordenadoresDaUnidade = false;
-        r.contadoresIniciados = false;
+        r.filtroContadores = FiltroContadores::Nenhum;
         r.inicioOrdenadorNoPeriodo = true;
         r.enderecoOrdenadorCortado = true;
         break;
     case V::Quadrimestre2015:
-        r.filtroOrdenadores = FiltroOrdenadores::TocaPeriodo;
-        r.contadoresIniciados = false;
         r.inicioOrdenadorNoPeriodo = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;
@@ -124,8 +121,6 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
                              QStringLiteral("Código da conta não localizado na tabela de contas extra"), QString(), true};
         break;
     case V::QuadrimestrePlanoAntigo:
-        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
-        r.contadoresIniciados = false;
         r.periodoOrdenador = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;
@@ -145,11 +140,9 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.recusaContador = {};
         break;
     case V::QuadrimestrePcasp:
-        r.contadoresIniciados = false;
         r.inicioOrdenadorNoPeriodo = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;
-        r.emailContador = 100;
         r.paraComAchados = false;
         r.semOrdenadores = {QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"),
                             QStringLiteral("Ordenador"),
@@ -160,22 +153,17 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         break;
     case V::LeiOrcamentariaPcasp:
         r = regras(V::LeiOrcamentaria2015);
-        r.emailOrdenador = 100;
         r.bairroOrdenadorCortado = true;
-        r.telefonesContadorInteiros = true;
         r.recusaOrdenador = {QStringLiteral("REG010"), QStringLiteral("REG010"), QString(), QString(), true};
         r.recusaContador = {QStringLiteral("B. Receita Extra"), QStringLiteral("B. Receita Extra"), QString(), QString(),
                             true};
         break;
     case V::LeiOrcamentaria2015:
-        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
-        r.contadoresIniciados = false;
         r.fimOrdenadorDoTermo = false;
         r.fimContadorDoTermo = false;
         r.enderecoContadorCortado = false;
-        r.emailOrdenador = 0;
         r.semOrdenadores = {QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
                             QStringLiteral("Informe os Ordenadores na tabela de Unidades Orçamentária"), true};
         r.semContadores = {QStringLiteral("UNIDADES GESTORAS"), QStringLiteral("UNIDADES GESTORAS"), QString(),
@@ -187,7 +175,6 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
-        r.contadoresIniciados = false;
         r.fimOrdenadorRegistrado = true;
         r.periodoContador = true;
         r.enderecoContadorCortado = false;
@@ -195,7 +182,6 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.semContadores = {};
         r.recusaOrdenador = {};
         r.chaveComCargo = false;
-        r.cortaNasColunas = true;
         r.fechaComPadroes = false;
         break;
     }
@@ -282,9 +268,9 @@ private:
                QString(), a.comSituacao ? m_ctx.controles.situacao : QString(), 0);
     }
 
-    // The person's columns of a row (a missing person gives empty texts).
-    void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r, bool bairroCortado = false,
-                bool telefonesInteiros = false)
+    // The person's columns of a row (a missing person gives empty texts);
+    // the insert cuts every value to its column.
+    void pessoa(const platform::Query &q, bool cortado, RegistroEcontas &r, bool bairroCortado = false)
     {
         const auto texto = [&](const char *campo, int largura) {
             return corta(q.text(QString::fromLatin1(campo)), largura);
@@ -299,10 +285,9 @@ private:
         r.define(QStringLiteral("CIDADE"), texto("PESCIDADE", cortado ? 20 : 0));
         r.define(QStringLiteral("CEP"), texto("PESCEP", 0));
         r.define(QStringLiteral("UF"), texto("PESUF", 0));
-        const int telefone = telefonesInteiros ? 0 : 10;
-        r.define(QStringLiteral("FONE_RESIDENCIAL"), texto("PESTELEFONE", telefone));
-        r.define(QStringLiteral("FONE_COMERCIAL"), texto("PESTELEFONE", telefone));
-        r.define(QStringLiteral("CELULAR"), texto("PESCELULAR", telefone));
+        r.define(QStringLiteral("FONE_RESIDENCIAL"), texto("PESTELEFONE", 10));
+        r.define(QStringLiteral("FONE_COMERCIAL"), texto("PESTELEFONE", 10));
+        r.define(QStringLiteral("CELULAR"), texto("PESCELULAR", 10));
     }
 
     RegistroEcontas base(const QString &orgao, const QString &cargo)
@@ -338,10 +323,7 @@ private:
               "BAIRRO", "CIDADE", "CEP", "UF", "FONE_RESIDENCIAL", "FONE_COMERCIAL", "CELULAR", "EMAIL", "BRANCO2",
               "FINAL", "REG000"})
             m_insere.bind(QString::fromLatin1(coluna),
-                          m_regras.cortaNasColunas
-                              ? QVariant(r.texto(QString::fromLatin1(coluna))
-                                             .left(reg010.coluna(QString::fromLatin1(coluna))->largura))
-                              : r.valor(QString::fromLatin1(coluna)));
+                          r.texto(QString::fromLatin1(coluna)).left(reg010.coluna(QString::fromLatin1(coluna))->largura));
         try {
             m_insere.exec();
             m_gravadas.insert(k);
@@ -392,12 +374,8 @@ private:
             sql += QStringLiteral("JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO ");
         sql += QStringLiteral("LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
         switch (m_regras.filtroOrdenadores) {
-        case FiltroOrdenadores::TocaPeriodo:
-            sql += QStringLiteral("((O.UOOINICIO BETWEEN :DTI AND :DTF) OR (O.UOOINICIO <= :DTF AND O.UOOFINAL IS NULL) "
-                                  "OR (O.UOOFINAL BETWEEN :DTI AND :DTF))");
-            break;
-        case FiltroOrdenadores::InicioAteFim:
-            sql += QStringLiteral("O.UOOINICIO <= :DTF");
+        case FiltroOrdenadores::EmExercicio:
+            sql += QStringLiteral("O.UOOINICIO <= :DTF AND (O.UOOFINAL IS NULL OR O.UOOFINAL >= :DTI)");
             break;
         case FiltroOrdenadores::Nenhum:
             sql += QStringLiteral("1 = 1");
@@ -431,7 +409,7 @@ private:
                                         || (m_regras.fimOrdenadorDoTermo && fim <= m_ctx.DataFinal));
             r.define(QStringLiteral("DATA_FINAL"), dataTexto(fimDoTermo ? fim : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), q.text(QStringLiteral("CARDESCRICAO")));
-            r.define(QStringLiteral("EMAIL"), corta(q.text(QStringLiteral("PESEMAIL")), m_regras.emailOrdenador));
+            r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")));
             const QString pessoaCodigo = q.text(QStringLiteral("UOOPESSOA"));
             if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
                 achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
@@ -463,8 +441,15 @@ private:
             "JOIN UND_ORC_UND_GES G ON G.UOGUNIDADEGESTORA = A.UGAUNIDADEGESTORA "
             "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
             "LEFT JOIN PESSOA P ON P.PESCOD = A.UGAPESSOA WHERE A.UGATIPO = 1");
-        if (m_regras.contadoresIniciados)
-            sql += QStringLiteral(" AND A.UGAINICIO <= :DTF");
+        switch (m_regras.filtroContadores) {
+        case FiltroContadores::EmExercicio:
+            // A signature without a start counts from any day.
+            sql += QStringLiteral(" AND (A.UGAINICIO IS NULL OR A.UGAINICIO <= :DTF) AND (A.UGAFINAL IS NULL OR "
+                                  "A.UGAFINAL >= :DTI)");
+            break;
+        case FiltroContadores::Nenhum:
+            break;
+        }
         if (contadoresPorUnidade())
             sql += QStringLiteral(" AND G.UOGUNIDADEGESTORA = :UG");
         sql += QStringLiteral(" ORDER BY A.UGAUNIDADEGESTORA, U.UNDCODORGAO, U.UNDCODIGO, A.UGAINICIO, A.UGACOD");
@@ -477,7 +462,7 @@ private:
             algum = true;
             progresso();
             RegistroEcontas r = base(q.text(QStringLiteral("UNDCODORGAOTCMPA")), QStringLiteral("2"));
-            pessoa(q, m_regras.enderecoContadorCortado, r, false, m_regras.telefonesContadorInteiros);
+            pessoa(q, m_regras.enderecoContadorCortado, r);
             const QDate fim = q.value(QStringLiteral("UGAFINAL")).toDate();
             r.define(QStringLiteral("DATA_INICIAL"), dataTexto(m_regras.periodoContador
                                                                    ? m_ctx.DataInicial
@@ -486,7 +471,7 @@ private:
                      dataTexto(!m_regras.periodoContador && m_regras.fimContadorDoTermo && fim.isValid() ? fim
                                                                                                      : m_ctx.DataFinal));
             r.define(QStringLiteral("CARGO"), QString());
-            r.define(QStringLiteral("EMAIL"), corta(q.text(QStringLiteral("PESEMAIL")), m_regras.emailContador));
+            r.define(QStringLiteral("EMAIL"), q.text(QStringLiteral("PESEMAIL")));
             if (r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")).isEmpty())
                 achado(QStringLiteral("UNIDADE ORCAMENTARIA"), QStringLiteral("UNIDADE ORCAMENTARIA"), QString(),
                        QStringLiteral("Código da Unidade no TCM Inválidos"), q.text(QStringLiteral("UNDCODORGAOTCMPA")),

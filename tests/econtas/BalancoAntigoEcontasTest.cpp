@@ -282,17 +282,25 @@ TEST_F(BalancoAntigo, EachEntryTakesTheSignatoriesOfItsUnitAndDate)
     for (const Caso &c : casos)
         lancamento({QStringLiteral("402"), 1, c.orgao, ++numero, c.data, QStringLiteral("1201"), QStringLiteral("52211010000"),
                     QStringLiteral("D"), c.historico, QString::fromLatin1(c.nome), 1, QStringLiteral("Empenho")});
-    ASSERT_TRUE(executa());
-    QHash<QString, QString> escritas;
-    for (const QString &l : linhas())
-        if (l.startsWith(QStringLiteral("100")))
-            escritas.insert(l.mid(64, 300).trimmed(), l.mid(1035, 22));
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        if (c.ordenador == QLatin1String("-"))
-            EXPECT_FALSE(escritas.contains(QString::fromLatin1(c.nome)));
-        else
-            EXPECT_EQ(escritas.value(QString::fromLatin1(c.nome)), c.ordenador.leftJustified(11) + c.contador.leftJustified(11));
+    // Both profiles look the signatories up by the entry's date.
+    for (const char *rotina : {"NBBalanco", "Balanco"}) {
+        SCOPED_TRACE(rotina);
+        db().runScript(QStringLiteral("DELETE FROM REG010; DELETE FROM REG000; DELETE FROM REG999;"));
+        amb.ctx.ContadorSequencial = 0;
+        amb.ctx.LinhasArquivo.clear();
+        ASSERT_TRUE(executa(QString::fromLatin1(rotina)));
+        QHash<QString, QString> escritas;
+        for (const QString &l : linhas())
+            if (l.startsWith(QStringLiteral("100")))
+                escritas.insert(l.mid(64, 300).trimmed(), l.mid(1035, 22));
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nome);
+            if (c.ordenador == QLatin1String("-"))
+                EXPECT_FALSE(escritas.contains(QString::fromLatin1(c.nome)));
+            else
+                EXPECT_EQ(escritas.value(QString::fromLatin1(c.nome)),
+                          c.ordenador.leftJustified(11) + c.contador.leftJustified(11));
+        }
     }
 }
 
@@ -304,12 +312,23 @@ TEST_F(BalancoAntigo, TheGeneratorsOfTheLayoutsFrom2015ReachItForTheirAnnualBala
         std::function<void()> registra;
         bool outraUnidade;   // unit 2's own row reaches the file
         int linhas;
+        QStringList fontes;  // the 020 lines
     };
-    // Both start by emptying the staged sources of every period; before 2020
-    // "Gera 2018" also clears every row of the run's unit.
+    // A 020 line numbered after the header and the six persons.
+    const auto fonte020 = [](int numero, const char *orgao, const char *codigo, const QString &descricao) {
+        return QStringLiteral("020%1 1").arg(numero, 10, 10, QLatin1Char('0')) + QLatin1String(orgao)
+               + QLatin1String(codigo) + descricao.leftJustified(1164) + QLatin1Char('*');
+    };
+    // "Gera 2018" starts by emptying the staged sources of every period and,
+    // before 2020, every row of the run's unit; "Gera 2015" clears only the
+    // sources of its unit and period: the year's three distinct sources of
+    // units 201 and 301 are written.
     const std::vector<Caso> casos = {
-        {"Gera 2018", 2019, [] { RegistraGera2018Econtas(); }, false, 13},
-        {"Gera 2015", 2016, [] { RegistraGera2015Econtas(); }, true, 14},
+        {"Gera 2018", 2019, [] { RegistraGera2018Econtas(); }, false, 13, {}},
+        {"Gera 2015", 2016, [] { RegistraGera2015Econtas(); }, true, 17,
+         {fonte020(8, "0000000201", "1000000000", QStringLiteral("Recursos Livres")),
+          fonte020(9, "0000000201", "1001000000", QStringLiteral("Recursos Ordinários")),
+          fonte020(10, "0000000301", "1002000000", QStringLiteral("Recursos do Fundo"))}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.gerador);
@@ -340,7 +359,7 @@ TEST_F(BalancoAntigo, TheGeneratorsOfTheLayoutsFrom2015ReachItForTheirAnnualBala
         const QStringList l = linhas();
         ASSERT_EQ(l.size(), c.linhas);
         EXPECT_EQ(l.at(0).mid(78, 9), QStringLiteral("BAL") + ano + QStringLiteral("00"));
-        EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^020"))), QStringList());
+        EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^020"))), c.fontes);
         EXPECT_EQ(l.join(QString()).contains(QStringLiteral("Empenho da outra unidade")), c.outraUnidade);
         EXPECT_EQ(l.last().left(13), QStringLiteral("999%1").arg(c.linhas, 10, 10, QLatin1Char('0')));
     }
@@ -353,7 +372,8 @@ TEST_F(BalancoAntigo, TheOldPlansFileByteForByte)
     limpaAno();
     exercicio(2013);
     // A source first staged by 402, of a lower unit code; two more entries of
-    // unit 301 (no accountant) and one of a unit without signatories.
+    // unit 301 (no accountant) and one of a unit without signatories. Unit
+    // 201's entries from July are signed by the officer who took office then.
     fonte(QStringLiteral("402"), QStringLiteral("0000000101"), QStringLiteral("0900000000"), QStringLiteral("Convênios"));
     lancamento({QStringLiteral("403"), 2, QStringLiteral("0000000301"), 7, QStringLiteral("01092013"), QStringLiteral("1201"),
                 QStringLiteral("52211010000"), QStringLiteral("D"), QStringLiteral("12011"), QStringLiteral("Empenho 8"), 10,
@@ -380,6 +400,54 @@ TEST_F(BalancoAntigo, TheOldPlansFileNeedsEveryQuadrimesterToo)
     EXPECT_FALSE(executa(QStringLiteral("Balanco")));
     EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Não Gerado e eCONTAS para o 2º quadrimestre")});
     EXPECT_FALSE(QFile::exists(arquivo()));
+}
+
+// An accountant of unit 201 out of office the whole year, signing first by
+// start and code, is not the year's: each profile's entries of the unit
+// carry the sitting one.
+TEST_F(BalancoAntigo, AnAccountantOutOfOfficeAllYearIsNotDeclared)
+{
+    struct Caso {
+        const char *nome;
+        const char *inicio;
+        const char *fim;
+    };
+    const std::vector<Caso> casos = {
+        {"left before the year", "2010-01-01", "2015-12-31"},
+        {"begun after the year", "2017-01-01", nullptr},
+    };
+    for (const char *rotina : {"NBBalanco", "Balanco"}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(rotina) + ": " + c.nome);
+            db().runScript(QStringLiteral("DELETE FROM REG010; DELETE FROM REG000; DELETE FROM REG999; "
+                                          "DELETE FROM UNIDADEGESTORAASSINATURA WHERE UGACOD = 0; "
+                                          "DELETE FROM PESSOA WHERE PESCOD = 6;"));
+            db().exec(QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (6, 'Fabio Antigo', '71428793860')"));
+            db().exec(QStringLiteral("INSERT INTO UNIDADEGESTORAASSINATURA (UGACOD, UGAUNIDADEGESTORA, UGAPESSOA, UGATIPO, "
+                                     "UGAINICIO, UGAFINAL) VALUES (0, 1, 6, 1, :I, :F)"),
+                      {{QStringLiteral("I"), QDate::fromString(QString::fromLatin1(c.inicio), Qt::ISODate)},
+                       {QStringLiteral("F"), c.fim ? QVariant(QDate::fromString(QString::fromLatin1(c.fim), Qt::ISODate))
+                                                   : QVariant()}});
+            amb.ctx.ContadorSequencial = 0;
+            amb.ctx.LinhasArquivo.clear();
+            ASSERT_TRUE(executa(QString::fromLatin1(rotina))) << amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
+            QStringList contadores;
+            platform::Query q = db().query(
+                QStringLiteral("SELECT CPF FROM REG010 WHERE REG000 = '999' AND IND_TIPO_CARGO = '2' ORDER BY SEQUENCIAL"));
+            q.exec();
+            while (q.next())
+                contadores << q.text(QStringLiteral("CPF")).trimmed();
+            EXPECT_EQ(contadores, QStringList{QStringLiteral("11144477735")});
+            int daUnidade = 0;
+            for (const QString &l : linhas()) {
+                if (l.startsWith(QStringLiteral("100")) && l.mid(15, 10) == QLatin1String("0000000201")) {
+                    ++daUnidade;
+                    EXPECT_EQ(l.mid(1046, 11), QStringLiteral("11144477735")) << l.mid(64, 30).toStdString();
+                }
+            }
+            EXPECT_GT(daUnidade, 0);
+        }
+    }
 }
 
 TEST_F(BalancoAntigo, AnAccountantWhoIsTheUnitsOfficerFromTheFirstDayGetsNoRowOfHisOwn)

@@ -215,6 +215,28 @@ TEST_F(Gera2015, EachDataCheckLogsItsRowsAndStopsBeforeTheStagingTables)
     EXPECT_EQ(documento(4), QStringLiteral("12345678901"));
 }
 
+// A liquidation without sub-element is found whatever its commitment: none,
+// one missing or one of another unit; a later one or one with a sub-element
+// is not.
+TEST_F(Gera2015, TheLiquidationCheckReadsEveryLiquidationOfThePeriod)
+{
+    registraRotinas();
+    db().runScript(QStringLiteral(
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (1, '09', '09', 1, '11111111111');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (30, NULL, '2016-02-01');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (31, 99, '2016-04-30');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (32, 1, '2016-03-01');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (33, NULL, '2016-05-01');"
+        "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (34, NULL, '2016-01-10');"
+        "INSERT INTO LIQUIDACAOSUBELEMENTO (LISLIQUIDACAO) VALUES (34);"));
+    EXPECT_FALSE(gera());
+    EXPECT_EQ(amb.relatorios, 1);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Liquidações|Sub-Elementos||Liquidação Sem Sub-Elemento Vinculado|30|"),
+                                      QStringLiteral("Liquidações|Sub-Elementos||Liquidação Sem Sub-Elemento Vinculado|31|"),
+                                      QStringLiteral("Liquidações|Sub-Elementos||Liquidação Sem Sub-Elemento Vinculado|32|")}));
+    EXPECT_TRUE(amb.chamadas.isEmpty());
+}
+
 // The classification checks come after the clearing and stop the run at the
 // test after the persons' rows.
 TEST_F(Gera2015, TheClassificationChecksStopAtThePersons)
@@ -271,7 +293,8 @@ TEST_F(Gera2015, A402After401KeepsItsRowsAndRegenerating401TakesTheLaterPeriods)
     EXPECT_EQ(linhasDoPeriodo(QStringLiteral("403")), QStringList());
 }
 
-TEST_F(Gera2015, ALocked401EndsWithItsMessageAfterTheClearing)
+// The lock refuses before anything is cleared, so the 999 file can still be made.
+TEST_F(Gera2015, ALocked401EndsWithItsMessageBeforeTheClearing)
 {
     registraRotinas();
     entrada(1, QStringLiteral("401"), QStringLiteral("D"), 5);
@@ -280,7 +303,7 @@ TEST_F(Gera2015, ALocked401EndsWithItsMessageAfterTheClearing)
     EXPECT_FALSE(gera());
     EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Arquivos Já Gerado para este quadrimestre e o Sistema "
                                                              "encontra-se bloqueado para nova geração")});
-    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 1);
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 0);
     EXPECT_TRUE(amb.chamadas.isEmpty());
     EXPECT_FALSE(QFile::exists(arquivo()));
@@ -507,14 +530,13 @@ TEST_F(Gera2015, ThePersonsRowsOfAQuadrimester)
                                  q.text(QStringLiteral("DATA_FINAL")).trimmed(), q.text(QStringLiteral("EMAIL")).trimmed(),
                                  q.text(QStringLiteral("REG000")).trimmed()}
                          .join(QLatin1Char(' '));
-    // The accountant begun after the period is the period's all the same.
+    // The accountant begun after the period is not the period's.
     EXPECT_EQ(linhasReg, (QStringList{QStringLiteral("0000000002 1 11111111111 01012016 30042016  401"),
                                       QStringLiteral("0000000003 1 33333333333 01022016 15032016 tres@exemplo.br 401"),
-                                      QStringLiteral("0000000004 2 22222222222 01012016 30042016  401"),
-                                      QStringLiteral("0000000005 2 33333333333 01012016 30042016 tres@exemplo.br 401")}));
-    EXPECT_EQ(amb.ctx.ContadorSequencial, 6);
+                                      QStringLiteral("0000000004 2 22222222222 01012016 30042016  401")}));
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 5);
     EXPECT_EQ(amb.ctx.CpfOrdenadorPadrao, QStringLiteral("33333333333"));
-    EXPECT_EQ(amb.ctx.CpfContadorPadrao, QStringLiteral("33333333333"));
+    EXPECT_EQ(amb.ctx.CpfContadorPadrao, QStringLiteral("22222222222"));
     EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -656,10 +678,10 @@ TEST_F(Gera2015, TheBalancingEntryOfALaterPeriodAndOfAConsolidatedRun)
 
 // --- The budget law ---------------------------------------------------------------------------
 
-// Three persons (an officer whose term ended years ago among them), one
-// source, two forecasts (one of 0) and one appropriation: header 1, persons
-// 2-4, source 5, revenue 6-7 and 8-9 (none written for the 0), appropriation
-// 10-11 (12 unused), trailer 13.
+// Two persons in office (an officer whose term ended years ago is not
+// declared), one source, two forecasts (one of 0) and one appropriation:
+// header 1, persons 2-3, source 4, revenue 5-6 and 7-8 (none written for the
+// 0), appropriation 9-10 (11 unused), trailer 12.
 TEST_F(Gera2015, TheBudgetLawNumbersItsLinesAndWritesTheEntitysFile)
 {
     db().runScript(QStringLiteral(
@@ -690,35 +712,37 @@ TEST_F(Gera2015, TheBudgetLawNumbersItsLinesAndWritesTheEntitysFile)
     EXPECT_EQ(amb.prompt.texts(),
               QStringList{QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + pasta.path()});
     const QStringList l = linhas(pasta.path() + QStringLiteral("/BELÉM_901 LOA_2016_ECONTAS.TXT"));
-    ASSERT_EQ(l.size(), 10);
+    ASSERT_EQ(l.size(), 9);
     QStringList numeros;
     for (const QString &linha : l) {
         EXPECT_EQ(linha.size(), 1200);
         numeros << linha.left(3) + QLatin1Char(' ') + QString::number(linha.mid(3, 10).toInt()) + QLatin1Char(' ')
                        + (linha.startsWith(QLatin1String("100")) ? QString::number(linha.mid(25, 10).toInt()) : QString());
     }
-    EXPECT_EQ(numeros, (QStringList{"000 1 ", "010 2 ", "010 3 ", "010 4 ", "020 5 ", "100 6 6", "100 7 7", "100 10 10",
-                                    "100 11 11", "999 13 "}));
+    EXPECT_EQ(numeros, (QStringList{"000 1 ", "010 2 ", "010 3 ", "020 4 ", "100 5 5", "100 6 6", "100 9 9",
+                                    "100 10 10", "999 12 "}));
     // The header in the 2018 order with the entity's CNPJ and no organ.
     EXPECT_EQ(l.at(0).mid(87, 3), QStringLiteral("901"));
     EXPECT_EQ(l.at(0).mid(138, 28), QStringLiteral("05105127000109              "));
-    // Every officer to the year's end from the start of his term.
-    EXPECT_EQ(l.at(1).mid(36, 17), QStringLiteral("01012008311220161"));
-    EXPECT_EQ(l.at(2).mid(36, 17), QStringLiteral("01062015311220161"));
-    EXPECT_EQ(l.at(3).mid(36, 17), QStringLiteral("01012014311220162"));
+    // Each person in office to the year's end from the start of his term;
+    // the entries signed by them.
+    EXPECT_EQ(l.at(1).mid(25, 28), QStringLiteral("11111111111" "01062015" "31122016" "1"));
+    EXPECT_EQ(l.at(2).mid(25, 28), QStringLiteral("22222222222" "01012014" "31122016" "2"));
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(l.at(i).mid(1035, 22), QStringLiteral("1111111111122222222222"));
     // Accounts, source and classification; the label's 132 after the classification.
     const auto campos = [](const QString &linha) {
         return QStringList{linha.mid(43, 4), linha.mid(47, 11), linha.mid(58, 1), linha.mid(364, 15), linha.mid(389, 2)}
             .join(QLatin1Char(' '));
     };
-    EXPECT_EQ(campos(l.at(5)), QStringLiteral("1100 52111000000 D 000000000150000 10"));
-    EXPECT_EQ(campos(l.at(6)), QStringLiteral("1100 62110000000 C 000000000150000 10"));
-    EXPECT_EQ(campos(l.at(7)), QStringLiteral("2000 52211010000 D 000000000200000 20"));
-    EXPECT_EQ(campos(l.at(8)), QStringLiteral("2000 62211000000 C 000000000200000 20"));
-    EXPECT_EQ(l.at(5).mid(1057, 10), QStringLiteral("1112010100"));
-    EXPECT_EQ(l.at(7).mid(1057, 10), QStringLiteral("3390390000"));
-    EXPECT_EQ(l.at(5).mid(1067, 132).trimmed(), QStringLiteral("orcamento Receita - PCASP"));
-    EXPECT_EQ(l.at(7).mid(1067, 132).trimmed(), QStringLiteral("orcamento despesa - PCASP"));
+    EXPECT_EQ(campos(l.at(4)), QStringLiteral("1100 52111000000 D 000000000150000 10"));
+    EXPECT_EQ(campos(l.at(5)), QStringLiteral("1100 62110000000 C 000000000150000 10"));
+    EXPECT_EQ(campos(l.at(6)), QStringLiteral("2000 52211010000 D 000000000200000 20"));
+    EXPECT_EQ(campos(l.at(7)), QStringLiteral("2000 62211000000 C 000000000200000 20"));
+    EXPECT_EQ(l.at(4).mid(1057, 10), QStringLiteral("1112010100"));
+    EXPECT_EQ(l.at(6).mid(1057, 10), QStringLiteral("3390390000"));
+    EXPECT_EQ(l.at(4).mid(1067, 132).trimmed(), QStringLiteral("orcamento Receita - PCASP"));
+    EXPECT_EQ(l.at(6).mid(1067, 132).trimmed(), QStringLiteral("orcamento despesa - PCASP"));
     // The budget rows carry no unit nor dates; the other periods' rows stay.
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '901' AND UG IS NULL AND DTINI IS NULL")), 4);
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '401'")), 1);

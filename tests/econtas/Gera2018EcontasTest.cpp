@@ -341,19 +341,23 @@ TEST_F(Gera2018, ThePersonsRowsClipTheOfficersTermToThePeriodAndKeepTheAccountan
     EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(Gera2018, TheAnnualVariantClipsATermBegunBeforeTheExerciseAndDropsOneSpanningIt)
+// A term that spans the exercise is declared too, cut to it.
+TEST_F(Gera2018, TheAnnualVariantClipsATermBegunBeforeTheExerciseAndDeclaresOneSpanningIt)
 {
     db().exec(QStringLiteral("UPDATE UND_ORC_ORD SET UOOINICIO = '2020-06-01', UOOFINAL = '2021-05-31'"));
     db().exec(QStringLiteral("INSERT INTO UND_ORC_ORD (UOOORGAO, UOOUNIDADE, UOOPESSOA, UOOCARGO, UOOINICIO, UOOFINAL) "
                              "VALUES ('02', '01', 2, '01', '2020-01-01', '2022-12-31')"));
+    db().exec(QStringLiteral("UPDATE PESSOA SET PESEMISSAORG = '2001-01-01' WHERE PESCOD = 2"));
     amb.ctx.DataInicial = QDate(2021, 1, 1);
     amb.ctx.DataFinal = QDate(2021, 12, 31);
     EXPECT_TRUE(platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("OrdCont"), amb.ctx, db()); }));
-    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG010 WHERE IND_TIPO_CARGO = '1'")), 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DATA_INICIAL || DATA_FINAL || REG000 FROM REG010 WHERE "
-                                         "IND_TIPO_CARGO = '1'"))
-                  .toString(),
-              QStringLiteral("0101202131052021999"));
+    QStringList termos;
+    platform::Query q = db().query(QStringLiteral(
+        "SELECT DATA_INICIAL, DATA_FINAL, REG000 FROM REG010 WHERE IND_TIPO_CARGO = '1' ORDER BY SEQUENCIAL"));
+    q.exec();
+    while (q.next())
+        termos << q.text(QStringLiteral("DATA_INICIAL")) + q.text(QStringLiteral("DATA_FINAL")) + q.text(QStringLiteral("REG000"));
+    EXPECT_EQ(termos, (QStringList{QStringLiteral("0101202131122021999"), QStringLiteral("0101202131052021999")}));
 }
 
 TEST_F(Gera2018, MissingPersonsAndTheirDataAreLoggedAndStopTheRun)

@@ -206,7 +206,8 @@ TEST_F(GeraPcasp, TheSecondQuadrimesterGoesOnFromTheHighestEntryOfTheFirst)
     }
 }
 
-TEST_F(GeraPcasp, ALockedQuadrimesterEndsAfterItsRowsAreGoneAnd902HasNeitherTestNorQuestion)
+// The lock refuses before anything is cleared, so the 999 file can still be made.
+TEST_F(GeraPcasp, ALockedQuadrimesterEndsBeforeItsRowsAreClearedAnd902HasNeitherTestNorQuestion)
 {
     db().runScript(QStringLiteral(
         "INSERT INTO FERIADO (FERCODIGO, FERTIPO, FERSITUACAO, FERDATAFINAL, FERUNIDADEORC) VALUES (1, 98, '2', '2014-04-30', '1');"
@@ -215,7 +216,7 @@ TEST_F(GeraPcasp, ALockedQuadrimesterEndsAfterItsRowsAreGoneAnd902HasNeitherTest
     EXPECT_FALSE(gera());
     EXPECT_EQ(amb.prompt.texts().last(), QStringLiteral("Arquivos Já Gerado para este quadrimestre e o Sistema "
                                                         "encontra-se bloqueado para nova geração"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 1);
     EXPECT_TRUE(amb.chamadas.isEmpty());
 
     periodo(QStringLiteral("902 LDO"));

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 using testing_support::fixturePath;
@@ -272,12 +274,13 @@ TEST(GeraUg, TheRowsOfAFileAreNumberedOnAndTheNextQuadrimesterGoesOnFromThem)
     EXPECT_EQ(t.linhas().at(7).mid(25, 10), QStringLiteral("0000000008"));
     EXPECT_TRUE(t.amb.prompt.texts().isEmpty()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
 
+    // The officer whose term ended in March is not declared for 402.
     t.periodo(QStringLiteral("402 Segundo Quadrimestre"));
     t.lancamentos = {{QStringLiteral("D"), 3}, {QStringLiteral("C"), 3}};
     ASSERT_TRUE(t.gera()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(t.numeros(), QStringList{QStringLiteral("000:19")} + sequencia(QStringLiteral("010"), 20, 22)
-                               + sequencia(QStringLiteral("020"), 23, 25) + sequencia(QStringLiteral("100"), 26, 27)
-                               + QStringList{QStringLiteral("999:29")});
+    EXPECT_EQ(t.numeros(), QStringList{QStringLiteral("000:19")} + sequencia(QStringLiteral("010"), 20, 21)
+                               + sequencia(QStringLiteral("020"), 22, 24) + sequencia(QStringLiteral("100"), 25, 26)
+                               + QStringList{QStringLiteral("999:28")});
     EXPECT_TRUE(t.amb.prompt.texts().isEmpty()) << t.amb.prompt.texts().join(QLatin1Char('\n')).toStdString();
     // The first quadrimester's rows stay.
     EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '401'")), 11);
@@ -320,10 +323,16 @@ void rowsAnteriores(GeraUg &t)
     for (const char *tipo : {"401", "402", "901", "998", "999"})
         sql += QStringLiteral("INSERT INTO REG000 (TIPOREGISTRO, TIPO_DECLARACAO, FINAL) VALUES ('000', '%1', '*');")
                    .arg(QLatin1String(tipo));
+    // The sources are the unit's (its budget unit's court code); another
+    // unit's source of 402 stays whatever is cleared.
     for (const char *tabela : {"REG010", "REG020", "REG999"})
         for (const char *periodo : {"401", "402", "903"})
-            sql += QStringLiteral("INSERT INTO %1 (TIPOREGISTRO, REG000, FINAL) VALUES ('x', '%2', '*');")
-                       .arg(QLatin1String(tabela), QLatin1String(periodo));
+            sql += QStringLiteral("INSERT INTO %1 (TIPOREGISTRO, REG000, FINAL%3) VALUES ('x', '%2', '*'%4);")
+                       .arg(QLatin1String(tabela), QLatin1String(periodo),
+                            tabela == QLatin1String("REG020") ? QStringLiteral(", ORGAO_UNIDADE_GESTORA") : QString(),
+                            tabela == QLatin1String("REG020") ? QStringLiteral(", '0000000201'") : QString());
+    sql += QStringLiteral("INSERT INTO REG020 (TIPOREGISTRO, REG000, FINAL, ORGAO_UNIDADE_GESTORA) "
+                          "VALUES ('y', '402', '*', '0000000301');");
     sql += QStringLiteral(
         "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, REG000, UG, DTINI, VELOTESTE, BRANCO2) VALUES ('100', '0000000090', '401', 1, '2013-01-01', 0, 'um-401');"
         "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, REG000, UG, DTINI, VELOTESTE, BRANCO2) VALUES ('100', '0000000091', '402', 1, '2013-05-01', 0, 'um-402');"
@@ -386,13 +395,15 @@ TEST(GeraUg, TheClearingOfADeclarationAndWhatGoesWithEachPath)
                 << tabela;
         EXPECT_EQ(valores(t, QStringLiteral("SELECT BRANCO2 FROM REG100 WHERE SEQUENCIAL >= '0000000090' ORDER BY 1")),
                   caso.lancamentos);
+        EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM REG020 WHERE TIPOREGISTRO = 'y'")), 1);
         EXPECT_EQ(t.amb.chamadas.contains(QStringLiteral("B100ORC:1")), caso.orcamento);
         EXPECT_EQ(t.amb.chamadas.contains(QStringLiteral("B100orec:1")), caso.orcamento);
         EXPECT_EQ(t.amb.chamadas.size(), caso.orcamento ? 16 : 14);
     }
 }
 
-TEST(GeraUg, ALockedQuadrimesterEndsAfterTheClearing)
+// The lock refuses before anything is cleared, so the 999 file can still be made.
+TEST(GeraUg, ALockedQuadrimesterEndsBeforeTheClearing)
 {
     struct Caso {
         const char *nome;
@@ -425,9 +436,15 @@ TEST(GeraUg, ALockedQuadrimesterEndsAfterTheClearing)
         EXPECT_EQ(t.amb.prompt.texts(),
                   QStringList{QStringLiteral("Arquivos Já Gerado para este quadrimestre e o Sistema encontra-se "
                                              "bloqueado para nova geração")});
-        // Cleared before the test, nothing written after it.
-        EXPECT_EQ(valores(t, QStringLiteral("SELECT TIPO_DECLARACAO FROM REG000 ORDER BY 1")), QStringList{QStringLiteral("401")});
-        EXPECT_EQ(valores(t, QStringLiteral("SELECT BRANCO2 FROM REG100 WHERE BRANCO2 = 'um-402'")), QStringList{});
+        // Nothing cleared, nothing written.
+        EXPECT_EQ(valores(t, QStringLiteral("SELECT TIPO_DECLARACAO FROM REG000 ORDER BY 1")),
+                  (QStringList{QStringLiteral("401"), QStringLiteral("402"), QStringLiteral("901"), QStringLiteral("998"),
+                               QStringLiteral("999")}));
+        EXPECT_EQ(valores(t, QStringLiteral("SELECT BRANCO2 FROM REG100 WHERE BRANCO2 = 'um-402'")),
+                  QStringList{QStringLiteral("um-402")});
+        for (const char *tabela : {"REG010", "REG020", "REG999"})
+            EXPECT_EQ(t.conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TIPOREGISTRO = 'x'").arg(QLatin1String(tabela))), 3)
+                << tabela;
         EXPECT_TRUE(t.amb.chamadas.isEmpty());
         EXPECT_FALSE(QFile::exists(t.arquivo()));
     }
@@ -452,7 +469,8 @@ TEST(GeraUg, TheBalancingEntryMakesUpTheUnitsDifferenceOfTheYear)
          QStringLiteral("D 000000000001025 01012013 11111111111 33333333333")},
         {"equal", "401 Primeiro Quadrimestre", {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}}, "", {}},
         // The unit's first quadrimester counts in the sums and gives no line;
-        // another unit's rows count in neither.
+        // another unit's rows count in neither; the officer whose term ended
+        // in March is not declared.
         {"earlier declaration", "402 Segundo Quadrimestre", {{QStringLiteral("D"), 7}, {QStringLiteral("C"), 7}},
          "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000, OPERACAO_CONTABIL, "
          "VELOTESTE, UG, DTINI, DTFIM, FINAL) VALUES ('100', '0000000010', '0000000201', '0000000010', '401', 'D', 50, "
@@ -460,7 +478,7 @@ TEST(GeraUg, TheBalancingEntryMakesUpTheUnitsDifferenceOfTheYear)
          "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, SEQ_CONTABIL, REG000, OPERACAO_CONTABIL, "
          "VELOTESTE, UG, DTINI, DTFIM, FINAL) VALUES ('100', '0000000011', '0000000301', '0000000011', '401', 'D', 900, "
          "2, '2013-01-01', '2013-04-30', '*');",
-         QStringLiteral("C 000000000005000 01052013 11111111111 33333333333"), 18},
+         QStringLiteral("C 000000000005000 01052013 11111111111 33333333333"), 17},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -474,12 +492,16 @@ TEST(GeraUg, TheBalancingEntryMakesUpTheUnitsDifferenceOfTheYear)
         for (const QString &l : linhas)
             if (l.startsWith(QLatin1String("100")) && l.mid(43, 4) == QLatin1String("9999"))
                 balanco << l;
-        // The 100 lines after the seven header lines (the numbers go on from
-        // the unit's earlier declaration), the trailer two above the last.
-        const int primeiro = t.numeros().value(7).mid(4).toInt();
+        // The 100 lines after the header lines (the numbers go on from the
+        // unit's earlier declaration), the trailer two above the last.
+        const QStringList numeros = t.numeros();
+        const auto primeira = std::find_if(numeros.begin(), numeros.end(),
+                                           [](const QString &n) { return n.startsWith(QLatin1String("100:")); });
+        ASSERT_NE(primeira, numeros.end());
+        const int primeiro = primeira->mid(4).toInt();
         const int ultimo = primeiro - 1 + int(caso.lancamentos.size()) + (caso.balanco.isEmpty() ? 0 : 1);
         EXPECT_EQ(primeiro, caso.primeiro);
-        EXPECT_EQ(t.numeros().mid(7), sequencia(QStringLiteral("100"), primeiro, ultimo)
+        EXPECT_EQ(numeros.mid(int(primeira - numeros.begin())), sequencia(QStringLiteral("100"), primeiro, ultimo)
                                           + QStringList{QStringLiteral("999:%1").arg(ultimo + 2)});
         if (caso.balanco.isEmpty()) {
             EXPECT_TRUE(balanco.isEmpty());
