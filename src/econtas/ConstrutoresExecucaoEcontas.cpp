@@ -595,9 +595,12 @@ PasseConstrutorEcontas saldosRestos(bool seguinte = false)
                        " LEFT JOIN PROJETOSATIVIDADES J ON J.PRJNUMIDENT = R.RPEPA"),
         QStringLiteral("S.RPSTIPO, S.RPSVALOR, R.RPEPESSOA AS EMPPESSOA, P.PRONOME, J.PRJNOME"), QStringLiteral("1 = 1"),
         QStringLiteral("R.RPECOD, S.RPSTIPO"));
+    // January of 2020 has its remains opened by the competence's opening
+    // rows ("Saldo2020"), which book them once.
     p.ativo = [](const ContextoEcontas &c) {
         const QString competencia = c.controles.periodoMensal.left(3);
-        return competencia == QLatin1String("101") || competencia == QLatin1String("999");
+        return (competencia == QLatin1String("101") && c.controles.exercicio != 2020)
+               || competencia == QLatin1String("999");
     };
     p.passo = 2;
     p.prefixo = QStringLiteral("RPI");

@@ -871,7 +871,7 @@ const QStringList ColunasPagamento = {
     QStringLiteral("TIPO_DOC_PROCESSADO"), QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QStringLiteral("COD_LICITACAO"),
     QStringLiteral("CAST(VELOTESTE * 100 AS INTEGER)")};
 
-TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithheldCashOnceThenItsVariationPerMovement)
+TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithheldCashOnceThenItsVariationOnce)
 {
     ASSERT_TRUE(executa(QStringLiteral("pg2015")));
     EXPECT_EQ(linhas(), (QStringList{QStringLiteral("090 0000000003  1 000000000300000 PAG00001 4001"),
@@ -881,9 +881,7 @@ TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithhe
                                      QStringLiteral("100 0000000007 11111010000 C 000000000007000 PAG00001 4001"),
                                      QStringLiteral("100 0000000008 11111060300 C 000000000040000 PAG00001 4001"),
                                      QStringLiteral("100 0000000010 33111010000 D 000000000100000 PAG00001 E402"),
-                                     QStringLiteral("100 0000000011 45111010000 C 000000000100000 PAG00001 E402"),
-                                     QStringLiteral("100 0000000012 33111010000 D 000000000100000 PAG00001 E402"),
-                                     QStringLiteral("100 0000000013 45111010000 C 000000000100000 PAG00001 E402")}));
+                                     QStringLiteral("100 0000000011 45111010000 C 000000000100000 PAG00001 E402")}));
     const QString comum = QStringLiteral("OP12|10032021|03|Pagamento NF 10||");
     EXPECT_EQ(colunas(ColunasPagamento),
               (QStringList{QStringLiteral("Pagamento Financeiro 1|40011|001|12345|987650|0||") + comum + QStringLiteral("100000"),
@@ -893,12 +891,10 @@ TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithhe
                                + QStringLiteral("7000"),
                            QStringLiteral("Pagamento Financeiro 2|40011|001|12345|555551|2|1245|") + comum + QStringLiteral("40000"),
                            QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
-                           QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
-                           QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
                            QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000")}));
-    EXPECT_EQ(amb.ctx.ContadorSequencial, 13);
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 11);
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE TIPOREGISTRO = '100' AND COD_LICITACAO IS NULL")),
-              4);
+              2);
     EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -1037,7 +1033,7 @@ TEST_F(PagamentoOrcamentario, APaymentWithoutABudgetRowLeavesItsLaterRowsWithout
               (QStringList{QStringLiteral("Pagamento Financeiro 1|PAG00001"), QStringLiteral("Pagamento Financeiro 1|PAG00001"),
                            QStringLiteral("Pagamento Financeiro 2|"), QStringLiteral("Pagamento Financeiro Ret|"),
                            QStringLiteral("Pagamento Financeiro 2|"), QStringLiteral("Pagamento|"),
-                           QStringLiteral("Pagamento|"), QStringLiteral("Pagamento|"), QStringLiteral("Pagamento|")}));
+                           QStringLiteral("Pagamento|")}));
 }
 
 TEST_F(PagamentoOrcamentario, Before2021ThePaymentsAreKeyedWithoutLotRows)
@@ -1045,8 +1041,8 @@ TEST_F(PagamentoOrcamentario, Before2021ThePaymentsAreKeyedWithoutLotRows)
     exercicio(2020);
     db().exec(QStringLiteral("UPDATE PAGAMENTO SET PAGDATA = '2020-03-10'"));
     ASSERT_TRUE(executa(QStringLiteral("pg2015")));
-    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 9);
-    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'PAG00001' AND REG000 = '103'")), 9);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 7);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'PAG00001' AND REG000 = '103'")), 7);
 }
 
 }

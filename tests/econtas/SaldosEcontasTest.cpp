@@ -848,9 +848,9 @@ TEST_F(Aberturas, ConsolidatedEveryUnitAndTheRowsCarryThePeriodOfTheRun)
     amb.ctx.controles.periodoQuadrimestre = ItensQuadrimestre().at(0);
     amb.ctx.DataInicial = QDate(2021, 5, 1);
     ASSERT_TRUE(clica(QStringLiteral("Sal2018")));
-    // Two organs of unit 1 each take the unit's whole balance.
-    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("402 1 0000000003 01052021 4002 12100000000 D 41001 000000000001500 Saldo"),
-                                     QStringLiteral("402 1 0000000009 01052021 4002 12100000000 D 41001 000000000001500 Saldo"),
+    // Each organ of unit 1 takes its own budget units' balance: 10.00 and 5.00.
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("402 1 0000000003 01052021 4002 12100000000 D 41001 000000000001000 Saldo"),
+                                     QStringLiteral("402 1 0000000009 01052021 4002 12100000000 D 41001 000000000000500 Saldo"),
                                      QStringLiteral("402 1 0000000004 01052021 4002 12100000000 D 41001 000000000000800 Saldo")}));
 }
 
@@ -896,8 +896,8 @@ TEST_F(Aberturas, BeforeTwentyEighteenTheFirstFourMonthsOpenThePlanTheBanksAndTh
     EXPECT_EQ(linhas(),
               (QStringList{
                   QStringLiteral("401 1 0000000003 01012016 4001 11311000000 D 41000 000000000070000 Saldo"),
-                  QStringLiteral("401 1 0000000003 01012016 4002 12100000000 D 41001 000000000001500 Saldo"),
-                  QStringLiteral("401 1 0000000009 01012016 4002 12100000000 D 41001 000000000001500 Saldo"),
+                  QStringLiteral("401 1 0000000003 01012016 4002 12100000000 D 41001 000000000001000 Saldo"),
+                  QStringLiteral("401 1 0000000009 01012016 4002 12100000000 D 41001 000000000000500 Saldo"),
                   QStringLiteral("401 1 0000000003 01012016 4005 23100000000 C 41004 000000000070000 Saldo"),
                   QStringLiteral("401 1 0000000009 01012016 2950 35100000000 D 29512 000000000002500 Saldo"),
                   QStringLiteral("401 1 0000000003 01012016 4001 11111020000 C 41000 000000000050000 Saldo Inicial Bancário"),
@@ -954,14 +954,14 @@ TEST_F(Aberturas, JanuaryOpensFromThePlanAndTheRemainsLaterMonthsFromTheClosings
     plano(QStringLiteral("12100000000"), QStringLiteral("D"));
     abertura(QStringLiteral("21881010000"), QStringLiteral("02"), QStringLiteral("01"), 2, 60);
     abertura(QStringLiteral("12100000000"), QStringLiteral("02"), QStringLiteral("01"), 1, 0);
-    // One account in two budget units of the unit: the first amount alone.
+    // One account in two budget units of the unit: one row of both, 75.00.
     abertura(QStringLiteral("11111010000"), QStringLiteral("02"), QStringLiteral("01"), 1, 30);
     abertura(QStringLiteral("11111010000"), QStringLiteral("02"), QStringLiteral("02"), 1, 45);
     restos(1, 2019, 1, 20);
     mes2020(0);
     ASSERT_TRUE(clica(QStringLiteral("Saldo2020")));
     EXPECT_EQ(linhas(), (QStringList{
-                            QStringLiteral("101 1 0000000003  4901 11111010000   000000000003000 1_Saldo Inicial"),
+                            QStringLiteral("101 1 0000000003  4901 11111010000   000000000007500 1_Saldo Inicial"),
                             QStringLiteral("101 1 0000000003  4902 21881010000   000000000006000 1_Saldo Inicial"),
                             QStringLiteral("101 1 0000000003 01012020 4205 63210000000 C 41025 000000000002000 "
                                            "Saldos Abertura de Restos a Pagar Processado"),
