@@ -427,6 +427,20 @@ TEST_F(Saldos, TheBudgetBalancesPerAccountAndOrganNumberedFrom2)
     EXPECT_EQ(amb.ctx.ContadorSequencial, 4);
 }
 
+// Two plan codes of one nine-character account give one budget row; another
+// period's entries stay out of the budget law's balances.
+TEST_F(Saldos, TheBudgetBalancesTakeOneRowPerNineCharactersAndThePeriodsEntriesAlone)
+{
+    plano(QStringLiteral("522110100"), QStringLiteral("D"));
+    plano(QStringLiteral("52211010000"), QStringLiteral("D"));
+    amb.ctx.controles.periodoMensal = QStringLiteral("901 - LOA");
+    lancamento(QStringLiteral("901"), 1, QStringLiteral("52211010000"), QStringLiteral("D"), 100);
+    lancamento(QStringLiteral("103"), 1, QStringLiteral("52211010000"), QStringLiteral("D"), 7);
+    ASSERT_TRUE(executa(SaldosOrcamentoEcontas));
+    EXPECT_EQ(saldos(), QStringList{QStringLiteral("901 1 0000000003 4911 522110100 000000000010000 100.00")});
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 3);
+}
+
 TEST_F(Saldos, TheLotsOfTheRunTakeTheirCreditSumAndARowsEventDateAndOrgan)
 {
     periodo(2);
@@ -981,6 +995,34 @@ TEST_F(Aberturas, JanuaryOpensFromThePlanAndTheRemainsLaterMonthsFromTheClosings
     ASSERT_TRUE(clica(QStringLiteral("Saldo2020")));
     EXPECT_EQ(linhas(QStringLiteral("REG000 = '102'")),
               QStringList{QStringLiteral("102 1 0000000003  4902 21881010000   000000000007550 1_Saldo Inicial")});
+}
+
+// January of 2020: the opening rows book the remains to pay, the remains
+// builder leaves them, and the closings take them once.
+TEST_F(Aberturas, JanuaryOf2020BooksTheRemainsOnceAndClosesOnThem)
+{
+    plano(QStringLiteral("63210000000"), QStringLiteral("C"));
+    plano(QStringLiteral("53210000000"), QStringLiteral("D"));
+    restos(1, 2019, 1, 20);
+    mes2020(0);
+    for (const char *rotina : {"Saldo2020", "nbrp", "SaldoF"})
+        ASSERT_TRUE(clica(QString::fromLatin1(rotina))) << rotina;
+    EXPECT_EQ(linhas(QStringLiteral("COD_EVENTO = '4205'")),
+              (QStringList{QStringLiteral("101 1 0000000003 01012020 4205 63210000000 C 41025 000000000002000 "
+                                          "Saldos Abertura de Restos a Pagar Processado"),
+                           QStringLiteral("101 1 0000000003 01012020 4205 53210000000 D 41025 000000000002000 "
+                                          "Saldos Abertura de Restos a Pagar Processado")}));
+    EXPECT_EQ(linhas(QStringLiteral("BRANCO2 = '2_Saldo Final'")),
+              (QStringList{QStringLiteral("101 1 0000000003  4911 53210000000   000000000002000 2_Saldo Final"),
+                           QStringLiteral("101 1 0000000003  4912 63210000000   000000000002000 2_Saldo Final")}));
+
+    // From 2021 the remains builder opens them itself.
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    amb.ctx.controles.exercicio = 2021;
+    ASSERT_TRUE(clica(QStringLiteral("nbrp")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE TIPOREGISTRO = '100' AND COD_EVENTO STARTING WITH '420' "
+                                       "AND VELOTESTE = 20")),
+              2);
 }
 
 TEST_F(Aberturas, TheClosingsOfAMonthByNatureAndNineCharacters)
