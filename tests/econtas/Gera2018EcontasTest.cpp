@@ -624,4 +624,18 @@ TEST_F(Gera2018, AMonthOf2021WithADocumentOfEachKindGivesItsWholeFile)
               testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101.TXT"))));
 }
 
+// The runner called twice without "Gerar": every counter starts again, so the
+// second file is the first.
+TEST_F(Gera2018, ARunCalledTwiceDirectlyWritesTheSameFile)
+{
+    janeiroComDocumentos();
+    const QString arquivoMes = pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT");
+    const QByteArray esperado =
+        testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101.TXT")));
+    for (int vez = 1; vez <= 2; ++vez) {
+        ASSERT_TRUE(gera()) << vez;
+        EXPECT_EQ(testing_support::readAll(arquivoMes), esperado) << vez;
+    }
+}
+
 }
