@@ -8,6 +8,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "platform/FixedWidthReader.h"
 #include "platform/Handler.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -137,6 +138,26 @@ QString ArquivoImportacaoSaldosEcontas()
     return platform::mapFixedFilePath(QStringLiteral("C:\\quarvo\\econtas\\REG080.TXT"));
 }
 
+namespace {
+
+// Record 080 as the import reads it: type, sequence, organ, event, account and
+// balance by position, "*" in the last one.
+const platform::FixedWidthLayout &leiauteImportacao()
+{
+    static const platform::FixedWidthLayout leiaute{
+        LarguraLinhaEcontas,
+        {{QStringLiteral("tipo de registro"), 1, 3, QStringLiteral("080")},
+         {QStringLiteral("sequencial"), 4, 10, QString()},
+         {QStringLiteral("órgão/unidade gestora"), 15, 10, QString()},
+         {QStringLiteral("evento"), 25, 4, QString()},
+         {QStringLiteral("conta"), 29, 9, QString()},
+         {QStringLiteral("saldo"), 38, 15, QString()},
+         {QStringLiteral("final"), LarguraLinhaEcontas, 1, QStringLiteral("*")}}};
+    return leiaute;
+}
+
+}
+
 void ImportaSaldosEcontas(ContextoEcontas &ctx, Database &db, const QString &arquivo)
 {
     const QString unidade = ctx.controles.codigoUnidade.trimmed();
@@ -145,22 +166,17 @@ void ImportaSaldosEcontas(ContextoEcontas &ctx, Database &db, const QString &arq
         ctx.controles.focoUnidade = true;
         platform::silentAbort();
     }
+    // A positive code of the managing-unit registry; the message quotes a
+    // short piece of what was typed.
     bool numero = false;
     const int ug = unidade.toInt(&numero);
-    if (!numero)
-        throw ConversionError(QStringLiteral("'%1' não é um código de unidade gestora válido").arg(unidade));
+    if (!numero || ug <= 0 || !soDigitos(unidade)
+        || !db.exists(QStringLiteral("SELECT 1 FROM UNIDADEGESTORA WHERE UNICOD = :UG"), {{QStringLiteral("UG"), ug}}))
+        throw ConversionError(QStringLiteral("'%1' não é um código de unidade gestora cadastrada").arg(unidade.left(40)));
     ReservaEcontas reserva(db);
-    if (!QFileInfo::exists(arquivo))
-        throw FileError(QStringLiteral("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)));
-    const QStringList linhas = platform::readAnsiLines(arquivo);
     // Every line checked before anything is inserted.
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QString &l = linhas.at(i);
-        if (l.size() < 52 || !soDigitos(l.mid(37, 15)))
-            throw FileError(QStringLiteral("%1, linha %2: saldo inválido nas posições 38-52")
-                                  .arg(QDir::toNativeSeparators(arquivo))
-                                  .arg(i + 1));
-    }
+    const platform::FixedWidthFile arquivoSaldos = platform::FixedWidthFile::read(arquivo);
+    arquivoSaldos.check(leiauteImportacao());
     const QString periodo = ctx.controles.periodoMensal.left(3);
     const auto chave = [](const QString &orgao, const QString &evento, const QString &conta, const QString &saldo) {
         return QStringList{orgao.trimmed(), evento.trimmed(), conta.trimmed(), saldo.trimmed()}.join(QChar(0x1f));
@@ -177,7 +193,8 @@ void ImportaSaldosEcontas(ContextoEcontas &ctx, Database &db, const QString &arq
             "INSERT INTO REG080 (TIPOREGISTRO, SEQUENCIAL, BRANCO1, ORGAO_UNIDADE_GESTORA, COD_EVENTO, COD_CONTA, SALDO, "
             "BRANCO2, BRANCO3, BRANCO4, BRANCO5, BRANCO6, FINAL, REG000, VELOTESTE, UG) VALUES (:TIPO, :SEQ, :B1, :ORGAO, "
             ":EVENTO, :CONTA, :SALDO, :B200, :B200, :B200, :B200, :B147, '*', :P, :V, :UG)"));
-        for (const QString &l : linhas) {
+        for (int i = 0; i < arquivoSaldos.size(); ++i) {
+            const QString l = arquivoSaldos.line(i);
             const QString saldo = l.mid(37, 15);
             const QString k = chave(l.mid(14, 10), l.mid(24, 4), l.mid(28, 9), saldo);
             if (gravadas.contains(k))
