@@ -4,6 +4,7 @@
 // bank account and signatories for the whole year.
 #include "AmbienteEcontas.h"
 
+#include "econtas/EcontasGerar.h"
 #include "econtas/LancamentosEcontas.h"
 
 namespace {
@@ -323,6 +324,27 @@ struct CreditoAdicional : Execucao {
     }
 };
 
+// Reallocations give no rows and one warning per decree with its amount; the
+// run goes on.
+TEST_F(CreditoAdicional, AReallocationIsAWarningPerDecreeWithItsAmount)
+{
+    const int decreto = proximo;
+    detalhe(QStringLiteral("W"), 300, 0, 0, 0, 0);
+    db().exec(QStringLiteral("UPDATE CREDITOADICIONAL SET CRANUMERODECRETO = '12/2021'"));
+    db().exec(QStringLiteral("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR) "
+                             "VALUES (500, :C, 100, 'W', 200.5)"),
+              {{QStringLiteral("C"), decreto}});
+    detalhe(QStringLiteral("W"), 40, 0, 0, 0, 0);   // a decree without number: its code
+    ASSERT_TRUE(executa(QStringLiteral("nbac")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Abertura de Crédito|Remanejamento|Decreto|Remanejamento não enviado ao "
+                                                     "e-Contas|12/2021|500,50|0"),
+                                      QStringLiteral("Abertura de Crédito|Remanejamento|Decreto|Remanejamento não enviado ao "
+                                                     "e-Contas|%1|40,00|0").arg(decreto + 1)}));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Aviso'")), 2);
+    EXPECT_FALSE(ExistemErrosEcontas(db()));
+}
+
 TEST_F(CreditoAdicional, TheKindAndTheSourceOfFundsChooseAccountsEventAndHistory)
 {
     struct Caso {
@@ -396,7 +418,7 @@ TEST_F(CreditoAdicional, AMissingOfficerIsLoggedPerRowAndADetailWithoutKindOrSou
     detalhe(QStringLiteral("A"), 100.00, 0, 0, 0, 0);
     detalhe(QStringLiteral("Z"), 10.00, 0, 0, 0, 0);
     detalhe(QStringLiteral("S"), 10.00, 0, 0, 0, 0);
-    detalhe(QStringLiteral("W"), 10.00, 0, 0, 0, 0);   // a reallocation: not a credit opened, left out
+    detalhe(QStringLiteral("W"), 10.00, 0, 0, 0, 0);   // a reallocation: not a credit opened, a warning
     ASSERT_TRUE(executa(QStringLiteral("nbac")));
     const QString ordenador = QStringLiteral("Abertura de Crédito|Ordenador|Data de Gestão|Não existe ordenador para data "
                                              "do lançamento|10032021|1|0");
@@ -404,7 +426,9 @@ TEST_F(CreditoAdicional, AMissingOfficerIsLoggedPerRowAndADetailWithoutKindOrSou
                                                      "fonte de recurso|4||0"),
                                       QStringLiteral("Abertura de Crédito|Abertura de Crédito|Tipo|Crédito sem tipo ou "
                                                      "fonte de recurso|5||0"),
-                                      ordenador, ordenador, ordenador, ordenador}));
+                                      ordenador, ordenador, ordenador, ordenador,
+                                      QStringLiteral("Abertura de Crédito|Remanejamento|Decreto|Remanejamento não enviado "
+                                                     "ao e-Contas|6|10,00|0")}));
     EXPECT_EQ(colunas({QStringLiteral("DISTINCT REG090")}, QStringLiteral("1 = 1")), QStringList{QStringLiteral("3ACA0001")});
     EXPECT_EQ(colunas({QStringLiteral("DISTINCT CPF_ORDENADOR")}), QStringList{QStringLiteral("99999999999")});
 }
