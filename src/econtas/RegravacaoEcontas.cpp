@@ -32,22 +32,28 @@ void informa(const QString &texto, const QString &titulo = QStringLiteral("Infor
     platform::prompt().message(titulo, texto, platform::PromptIcon::Information);
 }
 
+// "Salvar TXT", or its earlier form (anterior): no header line, the entries
+// of declaration 999 alone, its closing entries of a positive amount after
+// them.
 class Regravacao {
 public:
-    Regravacao(ContextoEcontas &ctx, Database &db) : m_ctx(ctx), m_db(db), m_exercicio(ctx.controles.exercicio) {}
+    Regravacao(ContextoEcontas &ctx, Database &db, bool anterior = false)
+        : m_ctx(ctx), m_db(db), m_exercicio(ctx.controles.exercicio), m_anterior(anterior)
+    {
+    }
 
     void executa()
     {
         // 1. The header of the annual declaration.
-        if (m_ctx.controles.indiceMensal == ItemBalanco) {
+        if (!m_anterior && m_ctx.controles.indiceMensal == ItemBalanco) {
             m_db.exec(QStringLiteral("DELETE FROM REG000"));
             m_ctx.ContadorSequencial = 1;
             InsereCabecalhoEcontas(m_ctx, m_db, Balanco, VersaoLayoutEcontas(m_exercicio));
         }
         // 2.-3.
         m_ctx.LinhasArquivo.clear();
-        m_ctx.ContadorSequencial = 1;
-        {
+        m_ctx.ContadorSequencial = m_anterior ? 0 : 1;
+        if (!m_anterior) {
             platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG000 WHERE TIPO_DECLARACAO = :D"));
             q.bind(QStringLiteral("D"), Balanco).exec();
             while (q.next())
@@ -57,7 +63,7 @@ public:
         m_db.exec(QStringLiteral("UPDATE REG100 SET COD_LICITACAO = '' WHERE COD_LICITACAO IS NULL"));
         m_db.exec(QStringLiteral("UPDATE REG100 SET BANCO = '000', AGENCIA = '0000000000', CONTA_CORRENTE = '0000000000' "
                                  "WHERE CONTA_CORRENTE = '9999999999'"));
-        m_ctx.ContadorSequencial = 1;
+        m_ctx.ContadorSequencial = m_anterior ? 0 : 1;
         // 5. The initial balances, then the final ones.
         etapa(QStringLiteral("Registro Tipo 080:"));
         for (const char *evento : {"490", "491"}) {
@@ -69,26 +75,20 @@ public:
                 acrescenta(MontaLinha080(RegistroEcontas::daConsulta(q), ++m_ctx.ContadorSequencial));
         }
         // 6.
-        m_db.exec(QStringLiteral("UPDATE REG100 SET BRANCO2 = ' ' WHERE BRANCO2 IS NULL"));
-        m_db.exec(QStringLiteral("DELETE FROM REG100 WHERE VELOTESTE = 0"));
-        if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100")).toInt() == 0) {
-            informa(QStringLiteral("Não gerado econtas neste banco."));
-            platform::silentAbort();
-        }
-        // 7.
-        etapa(QStringLiteral("Registro Tipo 100:"));
-        platform::Query q = m_db.query(QStringLiteral("SELECT * FROM REG100 ORDER BY UG, REG000, REG090, TIPOREGISTRO, SEQUENCIAL"));
-        q.exec();
-        const QStringList nomes = RegistroEcontas::nomesDaConsulta(q);
-        while (q.next()) {
-            const RegistroEcontas r = RegistroEcontas::daConsulta(q, nomes);
-            m_ctx.controles.situacao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")) + QLatin1Char('-')
-                                       + r.texto(QStringLiteral("COD_CONTA"));
-            const int n = ++m_ctx.ContadorSequencial;
-            if (r.texto(QStringLiteral("TIPOREGISTRO")) == QLatin1String("090"))
-                acrescenta(MontaLinha090(r, n));
-            else
-                acrescenta(MontaLinha100(r, n, n, VarianteLinha100::Regravacao, m_exercicio));
+        if (m_anterior) {
+            lancamentos(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' AND BRANCO2 IS DISTINCT FROM "
+                                       "'Encerramento' ORDER BY UG, REG090, TIPOREGISTRO, SEQUENCIAL"));
+            lancamentos(QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '999' AND BRANCO2 = 'Encerramento' "
+                                       "AND VELOTESTE > 0 ORDER BY UG, SEQUENCIAL"));
+        } else {
+            m_db.exec(QStringLiteral("UPDATE REG100 SET BRANCO2 = ' ' WHERE BRANCO2 IS NULL"));
+            m_db.exec(QStringLiteral("DELETE FROM REG100 WHERE VELOTESTE = 0"));
+            if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM REG100")).toInt() == 0) {
+                informa(QStringLiteral("Não gerado econtas neste banco."));
+                platform::silentAbort();
+            }
+            // 7.
+            lancamentos(QStringLiteral("SELECT * FROM REG100 ORDER BY UG, REG000, REG090, TIPOREGISTRO, SEQUENCIAL"));
         }
         // 8.
         ++m_ctx.ContadorSequencial;
@@ -101,6 +101,25 @@ public:
     }
 
 private:
+    // The type-090 and entry lines of a selection, each numbered on.
+    void lancamentos(const QString &sql)
+    {
+        etapa(QStringLiteral("Registro Tipo 100:"));
+        platform::Query q = m_db.query(sql);
+        q.exec();
+        const QStringList nomes = RegistroEcontas::nomesDaConsulta(q);
+        while (q.next()) {
+            const RegistroEcontas r = RegistroEcontas::daConsulta(q, nomes);
+            m_ctx.controles.situacao = r.texto(QStringLiteral("ORGAO_UNIDADE_GESTORA")) + QLatin1Char('-')
+                                       + r.texto(QStringLiteral("COD_CONTA"));
+            const int n = ++m_ctx.ContadorSequencial;
+            if (r.texto(QStringLiteral("TIPOREGISTRO")) == QLatin1String("090"))
+                acrescenta(MontaLinha090(r, n));
+            else
+                acrescenta(MontaLinha100(r, n, n, VarianteLinha100::Regravacao, m_exercicio));
+        }
+    }
+
     void etapa(const QString &texto)
     {
         m_ctx.controles.etapa = texto;
@@ -118,6 +137,7 @@ private:
     ContextoEcontas &m_ctx;
     Database &m_db;
     const int m_exercicio;
+    const bool m_anterior;
 };
 
 bool soDigitos(const QString &texto)
@@ -131,6 +151,12 @@ void SalvaTxtEcontas(ContextoEcontas &ctx, Database &db)
 {
     ReservaEcontas reserva(db);
     EmTransacaoEcontas(ctx, db, [&] { Regravacao(ctx, db).executa(); });
+}
+
+void SalvaTxtAnteriorEcontas(ContextoEcontas &ctx, Database &db)
+{
+    ReservaEcontas reserva(db);
+    EmTransacaoEcontas(ctx, db, [&] { Regravacao(ctx, db, true).executa(); });
 }
 
 QString ArquivoImportacaoSaldosEcontas()
@@ -223,6 +249,7 @@ void ImportaSaldosEcontas(ContextoEcontas &ctx, Database &db, const QString &arq
 void RegistraRegravacaoEcontas()
 {
     RegistraRotinaEcontas(QStringLiteral("Salvar TXT"), SalvaTxtEcontas);
+    RegistraRotinaEcontas(QStringLiteral("Button13"), SalvaTxtAnteriorEcontas);
     RegistraRotinaEcontas(QStringLiteral("Importar"), [](ContextoEcontas &ctx, Database &db) {
         ImportaSaldosEcontas(ctx, db, ArquivoImportacaoSaldosEcontas());
     });

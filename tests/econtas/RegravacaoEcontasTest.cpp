@@ -114,6 +114,44 @@ TEST_F(Regravacao, SalvarTxtOnAnotherItemInsertsNoHeader)
     EXPECT_TRUE(linhas.at(0).startsWith(QLatin1String("100")));
 }
 
+// The earlier re-save: no header line, the entries of declaration 999 and
+// then its closing entries of a positive amount, a new trailer.
+TEST_F(Regravacao, TheEarlierReSaveWritesTheDeclarationWithoutHeaderAndItsClosingEntriesLast)
+{
+    saldo(QStringLiteral("4911"), QStringLiteral("111110000"));
+    saldo(QStringLiteral("4901"), QStringLiteral("111110000"));
+    saldo(QStringLiteral("4901"), QStringLiteral("111110000"), QStringLiteral("112"));   // another declaration
+    lancamento(QStringLiteral("0000000500"), 10, QStringLiteral("9999999999"));
+    lancamento(QStringLiteral("0000000400"), 30);
+    lancamento(QStringLiteral("0000000401"), 40);
+    lancamento(QStringLiteral("0000000402"), 0);
+    lancamento(QStringLiteral("0000000600"), 50);
+    db().runScript(QStringLiteral(
+        "UPDATE REG100 SET BRANCO2 = 'Encerramento' WHERE SEQUENCIAL IN ('0000000400', '0000000402');"
+        "UPDATE REG100 SET REG000 = '105' WHERE SEQUENCIAL = '0000000401';"
+        "UPDATE REG100 SET UG = 2 WHERE SEQUENCIAL = '0000000600';"));
+    ASSERT_TRUE(executa(QStringLiteral("Button13")));
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Arquivo TXT Salvo.")});
+    QStringList inicio;
+    for (const QString &l : platform::readAnsiLines(arquivo())) {
+        EXPECT_EQ(l.size(), LarguraLinhaEcontas);
+        // The event of a balance line, the entry number of an entry line.
+        const QString tipo = l.left(3);
+        inicio << l.left(13) + (tipo == QLatin1String("080")   ? QLatin1Char(' ') + l.mid(24, 4)
+                                : tipo == QLatin1String("100") ? QLatin1Char(' ') + l.mid(25, 10)
+                                                               : QString());
+    }
+    EXPECT_EQ(inicio, (QStringList{QStringLiteral("0800000000001 4901"), QStringLiteral("0800000000002 4911"),
+                                   QStringLiteral("1000000000003 0000000003"), QStringLiteral("1000000000004 0000000004"),
+                                   QStringLiteral("1000000000005 0000000005"), QStringLiteral("9990000000006")}));
+    const QStringList linhas = platform::readAnsiLines(arquivo());
+    // Unit 1's entry, unit 2's, then the closing entry of a positive amount.
+    EXPECT_EQ(linhas.at(2).mid(1135, 11), QStringLiteral("999-Empenho"));
+    EXPECT_TRUE(linhas.at(4).mid(1135, 16).startsWith(QStringLiteral("999-Encerramento")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE CONTA_CORRENTE = '0000000000'")), 1);
+}
+
 struct Importacao : Regravacao {
     void SetUp() override
     {
