@@ -6,22 +6,23 @@ namespace platform {
 
 namespace {
 
-// A separator no text line may hold (a control character is a text fault),
-// so every line is one field of the one reader.
-constexpr QChar SemSeparador = QChar(0x01);
+// The double quote as the separator: the one reader then never opens a
+// quoted field, so a line is its fields joined again by quotes, exactly as
+// it stands in the file.
+constexpr QChar Aspas = u'"';
 
 }
 
 FixedWidthFile FixedWidthFile::read(const QString &path)
 {
     FixedWidthFile file;
-    file.m_csv = CsvFile::read(path, false, SemSeparador);
+    file.m_csv = CsvFile::read(path, false, Aspas);
     return file;
 }
 
 QString FixedWidthFile::line(int index) const
 {
-    return m_csv.record(index).fields.join(SemSeparador);
+    return m_csv.record(index).fields.join(Aspas);
 }
 
 CsvFieldError FixedWidthFile::error(int index, int position, const QString &why) const
@@ -41,7 +42,8 @@ void FixedWidthFile::check(const FixedWidthLayout &layout) const
     for (int i = 0; i < size(); ++i) {
         const QString l = line(i);
         if (layout.length > 0 && l.size() != layout.length)
-            throw error(i, int(std::min<qsizetype>(l.size(), layout.length)) + (l.size() < layout.length ? 1 : 0),
+            // The first position missing, or the first one too many.
+            throw error(i, int(std::min<qsizetype>(l.size(), layout.length)) + 1,
                         QStringLiteral("a linha tem %1 caracteres; o registro tem %2").arg(l.size()).arg(layout.length));
         for (const FixedWidthField &f : layout.fields) {
             const QString t = l.mid(f.start - 1, f.width);
