@@ -361,14 +361,11 @@ TEST_F(Reconstrucao, WithoutTheHeadOfTheExecutiveOrAnyRowNoFile)
 
 // The rebuild with the balance routines themselves: a builder books a credit
 // of 25.00 on 21321029900, which the months correct to 21311010100.
-struct ReconstrucaoCorrigida : Balanco {
+struct ReconstrucaoCorrigida : Reconstrucao {
     void SetUp() override
     {
-        Balanco::SetUp();
-        exercicio(2021);
-        amb.registra(QStringLiteral("OrdCont"));
-        for (const QString &botao : ConstrutoresBalancoEcontas())
-            amb.registra(botao);
+        Reconstrucao::SetUp();
+        RegistraSaldosEcontas();
         amb.registra(QStringLiteral("AtzR90Bal"));
         plano(QStringLiteral("213210299"), QStringLiteral("C"));
         plano(QStringLiteral("213110101"), QStringLiteral("C"));
