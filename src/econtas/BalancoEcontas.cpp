@@ -1,6 +1,7 @@
 #include "BalancoEcontas.h"
 
 #include "econtas/EcontasGerar.h"
+#include "econtas/Gera2018Econtas.h"
 #include "econtas/GeradorEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/ModeloEcontas.h"
@@ -139,7 +140,8 @@ public:
         const std::vector<std::function<void()>> reconstrucao = {
             [this] { esvazia(); },        [this] { inicio(); },     [this] { cabecalho(); },
             [this] { clica(QStringLiteral("OrdCont")); },
-            [this] { construtores(); },   [this] { saldosUnidades(); },
+            [this] { construtores(); },   [this] { correcoesFixas(); },
+            [this] { saldosUnidades(); },
             [this] { clica(QStringLiteral("SalF21")); },
             [this] { correcoes(); },      [this] { linhas080(); },
             [this] { clica(QStringLiteral("AtzR90Bal")); },
@@ -265,6 +267,13 @@ private:
             }
             clica(QStringLiteral("SalI21"));
         }
+    }
+
+    // The month's fixed corrections of the entries, before their balances.
+    void correcoesFixas()
+    {
+        for (const QString &sql : CorrecoesAntesSaldosGera2018())
+            m_db.exec(sql);
     }
 
     void correcoes()

@@ -422,12 +422,13 @@ PasseConstrutorEcontas passePagamento(const QString &movimentos, const QString &
     return p;
 }
 
-// A later pass of a payment: read per bank movement, in the payment's order,
-// under the key of the payment's budget rows (none when it had none).
-PasseConstrutorEcontas passeMovimento(const QString &movimentos, const QString &campos)
+// A later pass of a payment: read per bank movement of the join, in the
+// payment's order, under the key of the payment's budget rows (none when it
+// had none).
+PasseConstrutorEcontas passeMovimento(const QString &movimentos, const QString &campos,
+                                      const QString &juncao = QStringLiteral(" JOIN MOV_BANCO M ON M.MBAPAGAMENTO = G.PAGCOD"))
 {
-    PasseConstrutorEcontas p = passePagamento(QStringLiteral(" JOIN MOV_BANCO M ON M.MBAPAGAMENTO = G.PAGCOD") + movimentos,
-                                              campos, QStringLiteral("G.PAGDATA, G.PAGCOD, M.MBACOD"));
+    PasseConstrutorEcontas p = passePagamento(juncao + movimentos, campos, QStringLiteral("G.PAGDATA, G.PAGCOD, M.MBACOD"));
     p.passo = 1;
     p.campoChaveAnterior = QStringLiteral("PAGCOD");
     TratamentoInsercaoEcontas silenciosa;
@@ -562,12 +563,14 @@ PasseConstrutorEcontas financeiroPagamento()
     return p;
 }
 
-// Per bank movement: the rows of the patrimonial-variation event (the
-// registry's event) on the payment's amount, with the bank columns of the
-// payment's first movement and the rows' accounts.
+// Once per payment with a bank movement: the rows of the patrimonial-variation
+// event (the registry's event) on the payment's amount, with the bank columns
+// of the payment's first movement and the rows' accounts.
 PasseConstrutorEcontas variacaoPagamento()
 {
-    PasseConstrutorEcontas p = passeMovimento(PrimeiroMovimento, QStringLiteral("M.MBACOD, ") + CamposPrimeiroMovimento);
+    PasseConstrutorEcontas p = passeMovimento(
+        PrimeiroMovimento, QStringLiteral("M.MBACOD, ") + CamposPrimeiroMovimento,
+        QStringLiteral(" JOIN MOV_BANCO M ON M.MBACOD = (SELECT MIN(B.MBACOD) FROM MOV_BANCO B WHERE B.MBAPAGAMENTO = G.PAGCOD)"));
     p.colunaEvento = QStringLiteral("EVENTO_VARIACAO_PATRIMONIAL");
     p.colunaHistorico = QStringLiteral("HP_VARIACAO_PATRIMONIAL");
     p.eventoDoRegistro = true;

@@ -1,7 +1,9 @@
 // The builders of payment reversals, revenue forecast, additional credits and
 // remains to pay: descriptions on the entry-row frame whose rows, but for the
 // reversal's first pass, are case tables of fixed events and accounts.
+#include "econtas/EcontasGerar.h"
 #include "econtas/LancamentosEcontas.h"
+#include "platform/Database.h"
 #include "sim/core/SimRotinas.h"
 
 #include <algorithm>
@@ -387,9 +389,30 @@ DescricaoConstrutorEcontas CreditoAdicionalEcontas()
         " JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE"
         " JOIN PROGRAMAS P ON P.PROCODIGO = D.DOTCODPROGRAMA"
         " JOIN PROJETOSATIVIDADES J ON J.PRJNUMIDENT = D.DOTNUMIDENT");
-    // A reallocation ("W") is a detail of the decree but no credit opened.
+    // A reallocation ("W") is a detail of the decree but no credit opened:
+    // the file leaves it out, with one warning per decree of its amount.
     const QString filtro = QStringLiteral(
         " WHERE R.CRADATADECRETO BETWEEN :DTI AND :DTF AND T.CADTIPO IS DISTINCT FROM 'W'");
+    d.aposPasses = [tabelas](ContextoEcontas &ctx, platform::Database &db) {
+        QString sql = QStringLiteral("SELECT R.CRACOD, R.CRANUMERODECRETO, SUM(T.CADVALOR) AS VALOR FROM ") + tabelas
+                      + QStringLiteral(" WHERE R.CRADATADECRETO BETWEEN :DTI AND :DTF AND T.CADTIPO = 'W'");
+        platform::Params p{{QStringLiteral("DTI"), ctx.DataInicial}, {QStringLiteral("DTF"), ctx.DataFinal}};
+        if (!ctx.controles.consolidada) {
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM UND_ORC_UND_GES G WHERE G.UOGORGAO = D.DOTCODORGAO "
+                                  "AND G.UOGUNIDADE = D.DOTCODUNIDADE AND G.UOGUNIDADEGESTORA = :UG)");
+            p.push_back({QStringLiteral("UG"), ctx.CodigoUG});
+        }
+        platform::Query q = db.query(sql + QStringLiteral(" GROUP BY R.CRACOD, R.CRANUMERODECRETO ORDER BY R.CRACOD"));
+        q.bind(p).exec();
+        while (q.next()) {
+            const QString numero = q.text(QStringLiteral("CRANUMERODECRETO")).trimmed();
+            GravaErroSimEcontas(db, ctx, QStringLiteral("Aviso"), QStringLiteral("Abertura de Crédito"),
+                                QStringLiteral("Remanejamento"), QStringLiteral("Decreto"),
+                                QStringLiteral("Remanejamento não enviado ao e-Contas"),
+                                numero.isEmpty() ? q.text(QStringLiteral("CRACOD")).trimmed() : numero,
+                                q.money(QStringLiteral("VALOR")).formatBr(), 0);
+        }
+    };
     PasseConstrutorEcontas p;
     p.sqlContagem = QStringLiteral("SELECT COUNT(*) FROM ") + tabelas + filtro;
     // The appropriation's element gives the class through the frame's look-up.
@@ -595,9 +618,12 @@ PasseConstrutorEcontas saldosRestos(bool seguinte = false)
                        " LEFT JOIN PROJETOSATIVIDADES J ON J.PRJNUMIDENT = R.RPEPA"),
         QStringLiteral("S.RPSTIPO, S.RPSVALOR, R.RPEPESSOA AS EMPPESSOA, P.PRONOME, J.PRJNOME"), QStringLiteral("1 = 1"),
         QStringLiteral("R.RPECOD, S.RPSTIPO"));
+    // January of 2020 has its remains opened by the competence's opening
+    // rows ("Saldo2020"), which book them once.
     p.ativo = [](const ContextoEcontas &c) {
         const QString competencia = c.controles.periodoMensal.left(3);
-        return competencia == QLatin1String("101") || competencia == QLatin1String("999");
+        return (competencia == QLatin1String("101") && c.controles.exercicio != 2020)
+               || competencia == QLatin1String("999");
     };
     p.passo = 2;
     p.prefixo = QStringLiteral("RPI");

@@ -144,9 +144,10 @@ GravacaoEcontas gravacao()
         return ctx.controles.exercicio >= 2021 && ctx.codigoPeriodo() < QLatin1String("401");
     };
     saldos.consulta = [](const ContextoEcontas &ctx) {
-        // The consolidated final balances of 113 are kept under unit 0.
+        // The consolidated final balances of 113 are kept under unit 0; the
+        // rows in the order they were staged (their staging number).
         const QString periodo = ctx.codigoPeriodo();
-        return ConsultaEcontas{QStringLiteral("SELECT * FROM REG080 WHERE REG000 = :PERIODO AND UG = :UG"),
+        return ConsultaEcontas{QStringLiteral("SELECT * FROM REG080 WHERE REG000 = :PERIODO AND UG = :UG ORDER BY SEQUENCIAL"),
                                {{QStringLiteral("PERIODO"), periodo},
                                 {QStringLiteral("UG"), periodo == QLatin1String("113") ? 0 : ctx.CodigoUG}}};
     };

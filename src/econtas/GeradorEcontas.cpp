@@ -55,7 +55,10 @@ public:
         if (m_perfil.conferenciasIniciais && !m_db.exists(QStringLiteral("SELECT * FROM  ECONTAS_EVENTOS_CONTAS")))
             ParaComMensagemEcontas(QStringLiteral("tabela de evento/contas se encontra vazia! Proceder atualizão das tabelas"));
         LimpaErrosEcontas(m_db);
+        // Every number of a previous run goes: a run called twice numbers alike.
         m_ctx.ContadorSequencial = 0;
+        m_ctx.UltimoSequencialLancamento = 0;
+        m_ctx.ContadorLote = 0;
         executa(m_perfil.comandosIniciais);
 
         c.progressoEtapa = 0;

@@ -1315,15 +1315,19 @@ QString ChaveLoteEcontas(const QString &prefixo, int digitos, int numero)
 void ExecutaConstrutorEcontas(const DescricaoConstrutorEcontas &descricao, ContextoEcontas &ctx, Database &db)
 {
     // The findings' statement is prepared again inside the click's transaction.
-    if (db.inTransaction()) {
+    const auto clica = [&] {
         CliqueConstrutor(descricao, ctx, db).executa();
+        if (descricao.aposPasses)
+            descricao.aposPasses(ctx, db);
+    };
+    if (db.inTransaction()) {
+        clica();
         return;
     }
     ctx.insercaoErros.reset();
     platform::Transaction transacao(db);
     try {
-        CliqueConstrutor clique(descricao, ctx, db);
-        clique.executa();
+        clica();
     } catch (...) {
         // What was staged before an error that ends the run stays.
         ctx.insercaoErros.reset();

@@ -442,6 +442,9 @@ struct DescricaoConstrutorEcontas {
     std::optional<OrdenadorDataEcontas> ordenadorData;
     // The appropriation's first source by DPFCODFONTE, not by DPFCOD.
     bool fontePorCodigo = false;
+    // Run after the passes in the click's transaction (findings of what the
+    // passes leave out); empty: nothing.
+    std::function<void(ContextoEcontas &, platform::Database &)> aposPasses;
 };
 
 // A builder of the old plan (above) with its button, caption, label and the

@@ -477,10 +477,13 @@ public:
 
     void executa()
     {
-        // 1. Every period's staged rows go; BRANCO2 keeps its declared width.
-        for (const char *sql : {"DELETE FROM reg999", "DELETE FROM reg100", "DELETE FROM reg020", "DELETE FROM reg010",
-                                "DELETE FROM reg080", "DELETE FROM REG000"})
+        // 1. The header, trailer and persons go, and the entries and balances
+        // of the budget law alone: the months' rows stay for their next runs.
+        for (const char *sql : {"DELETE FROM reg999", "DELETE FROM reg020", "DELETE FROM reg010", "DELETE FROM REG000"})
             m_db.exec(QString::fromLatin1(sql));
+        for (const char *tabela : {"REG100", "REG080"})
+            m_db.exec(QStringLiteral("DELETE FROM %1 WHERE REG000 = :PERIODO").arg(QLatin1String(tabela)),
+                      {{QStringLiteral("PERIODO"), Periodo}});
         // 3. The findings of the checks made before the branch.
         LimpaErrosEcontas(m_db);
         // 4.

@@ -12,6 +12,10 @@ class Database;
 
 // "Salvar TXT" (Button11).
 void SalvaTxtEcontas(ContextoEcontas &ctx, platform::Database &db);
+// Its earlier form (Button13, no control reaches it): no header line, the
+// balance lines and the entries of declaration 999, its closing entries of a
+// positive amount after them, a new trailer, under the same file name.
+void SalvaTxtAnteriorEcontas(ContextoEcontas &ctx, platform::Database &db);
 
 // The fixed file "Importar" reads.
 QString ArquivoImportacaoSaldosEcontas();

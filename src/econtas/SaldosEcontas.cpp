@@ -713,12 +713,26 @@ void iniciais2020(ContextoEcontas &ctx, Database &db)
             abertas.insert(chave(semBrancosFinais(q.text(QStringLiteral("COD_CONTA"))),
                                  semBrancosFinais(q.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")))));
     }
-    InsercaoSaldoEcontas insercao(db);
+    // The balances of one account (several budget units of the unit) merge
+    // into one row, in the order of their first.
+    std::vector<Fonte> contas;
+    QHash<QString, std::size_t> posicao;
     for (const Fonte &f : fontes) {
         mostraSituacao(ctx, f.conta);
         if (abertas.contains(chave(f.conta, orgao)))
             continue;
-        abertas.insert(chave(f.conta, orgao));
+        const auto achada = posicao.constFind(f.conta);
+        if (achada != posicao.constEnd()) {
+            contas[*achada].saldo = MesclaSaldoEcontas(contas[*achada].saldo, f.saldo);
+            continue;
+        }
+        posicao.insert(f.conta, contas.size());
+        contas.push_back(f);
+    }
+    InsercaoSaldoEcontas insercao(db);
+    for (const Fonte &f : contas) {
+        if (f.saldo.valor.cents() == 0)
+            continue;
         const LinhaSaldoEcontas linha{orgao,         f.saldo.evento, f.conta, f.saldo.valor,
                                       QStringLiteral("Saldos Iniciais do Período"), RotuloInicial, periodo,
                                       ctx.CodigoUG,  QVariant()};
@@ -967,11 +981,14 @@ void SaldosOrcamentoEcontas(ContextoEcontas &ctx, Database &db)
 {
     emTransacao(ctx, db, [&] {
         ctx.controles.etapa = QStringLiteral("100 Gerando Saldos Finais do Período");
-        ctx.TotalRegistros = db.scalar(QStringLiteral("SELECT COUNT(DISTINCT COD_CONTA) FROM REG100")).toInt();
+        const QString periodo = ctx.codigoPeriodo();
+        ctx.TotalRegistros = db.scalar(QStringLiteral("SELECT COUNT(DISTINCT COD_CONTA) FROM REG100 WHERE REG000 = :P"),
+                                       {{QStringLiteral("P"), periodo}})
+                                 .toInt();
         ctx.RegistroAtual = 1;
         ctx.ContadorSequencial = 2;
         ctx.atualizaTela();
-        // The movement by organ and every prefix of its accounts.
+        // The period's movement by organ and every prefix of its accounts.
         struct Conta {
             QString conta;
             QString orgao;
@@ -981,9 +998,9 @@ void SaldosOrcamentoEcontas(ContextoEcontas &ctx, Database &db)
         const auto chave = [](const QString &orgao, const QString &prefixo) { return orgao + QChar(0x1f) + prefixo; };
         platform::Query m = db.query(QStringLiteral(
             "SELECT COD_CONTA, ORGAO_UNIDADE_GESTORA, OPERACAO_CONTABIL, SUM(VELOTESTE) AS VALOR FROM REG100 "
-            "WHERE COD_CONTA IS NOT NULL GROUP BY COD_CONTA, ORGAO_UNIDADE_GESTORA, OPERACAO_CONTABIL "
+            "WHERE COD_CONTA IS NOT NULL AND REG000 = :P GROUP BY COD_CONTA, ORGAO_UNIDADE_GESTORA, OPERACAO_CONTABIL "
             "ORDER BY COD_CONTA, ORGAO_UNIDADE_GESTORA"));
-        m.exec();
+        m.bind(QStringLiteral("P"), periodo).exec();
         while (m.next()) {
             const QString conta = semBrancosFinais(m.text(QStringLiteral("COD_CONTA")));
             const QString orgao = semBrancosFinais(m.text(QStringLiteral("ORGAO_UNIDADE_GESTORA")));
@@ -1006,14 +1023,19 @@ void SaldosOrcamentoEcontas(ContextoEcontas &ctx, Database &db)
             naturezas.insert(p.text(QStringLiteral("CODIGO")), p.text(QStringLiteral("NATUREZASALDO")).trimmed());
 
         Insercao080 insercao(db);
-        const QString periodo = ctx.codigoPeriodo();
+        // One row per organ and nine-character account, of the shortest plan
+        // code the staged account begins with.
+        QSet<QString> escritas;
         for (const Conta &c : contas) {
-            // Every plan code the staged account begins with.
             for (qsizetype n = 1; n <= c.conta.size(); ++n) {
                 const QString codigo = c.conta.left(n);
                 const auto natureza = naturezas.constFind(codigo);
                 if (natureza == naturezas.constEnd())
                     continue;
+                const QString escrita = chave(c.orgao, codigo.left(9));
+                if (escritas.contains(escrita))
+                    continue;
+                escritas.insert(escrita);
                 mostraSituacao(ctx, QStringLiteral("%1/%2 - %3").arg(ctx.TotalRegistros).arg(ctx.RegistroAtual).arg(codigo));
                 const Movimento s = somas.value(chave(c.orgao, codigo.left(9)));
                 const auto saldo = SaldoFinalEcontas(*natureza == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("C"),

@@ -152,7 +152,9 @@ TEST_F(EcontasDemo, ThePrefeiturasUnitDeliversEveryKindOfItsMonthAndLocksIt)
     const QStringList textos = gera(QStringLiteral("1"), QStringLiteral("1"));
 
     EXPECT_EQ(relatorios, 0);
-    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS")), QStringList{});
+    // The month's reallocation decree is not sent: a warning, no error.
+    EXPECT_EQ(linhas(QStringLiteral("SELECT OCORRENCIA3, TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS")),
+              QStringList{QStringLiteral("Aviso|Abertura de Crédito|Decreto|Remanejamento não enviado ao e-Contas|001/2023")});
     // No "diferença entre os Débitos e os Créditos" in between.
     EXPECT_EQ(textos,
               (QStringList{QStringLiteral("Arquivo Gerado com Sucesso. Deseja validar e Bloquear novos Lançamentos para "

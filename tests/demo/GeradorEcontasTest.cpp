@@ -84,7 +84,9 @@ TEST(GeradorEcontas, Gera2018DoMesGeradoChegaAoArquivoSemAchados)
     const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), ctx, db); });
 
     EXPECT_TRUE(terminou) << respostas.textos.join(u'\n').toStdString() << achados(db).toStdString();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt(), 0) << achados(db).toStdString();
+    // No finding but the warnings of reallocation decrees, which are not sent.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 <> 'Aviso'")).toInt(), 0)
+        << achados(db).toStdString();
     // Each annulment of the month: its event's two entries and its lot.
     const int anulacoes =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN '2021-03-01' AND '2021-03-31'"))

@@ -359,4 +359,33 @@ TEST_F(Reconstrucao, WithoutTheHeadOfTheExecutiveOrAnyRowNoFile)
     }
 }
 
+// The rebuild with the balance routines themselves: a builder books a credit
+// of 25.00 on 21321029900, which the months correct to 21311010100.
+struct ReconstrucaoCorrigida : Reconstrucao {
+    void SetUp() override
+    {
+        Reconstrucao::SetUp();
+        RegistraSaldosEcontas();
+        amb.registra(QStringLiteral("AtzR90Bal"));
+        plano(QStringLiteral("213210299"), QStringLiteral("C"));
+        plano(QStringLiteral("213110101"), QStringLiteral("C"));
+        amb.registra(QStringLiteral("liq2015"), [this](ContextoEcontas &) {
+            linha(QStringLiteral("999"), 1, QStringLiteral("3001"), QStringLiteral("21321029900"), QStringLiteral("C"), 25,
+                  QStringLiteral("Liquidação"), QStringLiteral("0000000002"));
+        });
+    }
+};
+
+TEST_F(ReconstrucaoCorrigida, TheFixedCorrectionsComeBeforeTheBalances)
+{
+    ASSERT_TRUE(executa());
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE COD_CONTA = '21311010100' AND VELOTESTE = 25")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE COD_CONTA = '21321029900'")), 0);
+    QStringList saldos;
+    for (const QString &l : linhas())
+        if (l.startsWith(QLatin1String("080")))
+            saldos << QStringList{l.mid(14, 10), l.mid(24, 4), l.mid(28, 9), l.mid(37, 15)}.join(QLatin1Char(' '));
+    EXPECT_EQ(saldos, QStringList{QStringLiteral("0000000003 4912 213110101 000000000002500")});
+}
+
 }

@@ -4,6 +4,7 @@
 // bank account and signatories for the whole year.
 #include "AmbienteEcontas.h"
 
+#include "econtas/EcontasGerar.h"
 #include "econtas/LancamentosEcontas.h"
 
 namespace {
@@ -323,6 +324,27 @@ struct CreditoAdicional : Execucao {
     }
 };
 
+// Reallocations give no rows and one warning per decree with its amount; the
+// run goes on.
+TEST_F(CreditoAdicional, AReallocationIsAWarningPerDecreeWithItsAmount)
+{
+    const int decreto = proximo;
+    detalhe(QStringLiteral("W"), 300, 0, 0, 0, 0);
+    db().exec(QStringLiteral("UPDATE CREDITOADICIONAL SET CRANUMERODECRETO = '12/2021'"));
+    db().exec(QStringLiteral("INSERT INTO CREDITOADICIONALDETALHE (CADCOD, CADCREDITOADICIONAL, CADDOTACAO, CADTIPO, CADVALOR) "
+                             "VALUES (500, :C, 100, 'W', 200.5)"),
+              {{QStringLiteral("C"), decreto}});
+    detalhe(QStringLiteral("W"), 40, 0, 0, 0, 0);   // a decree without number: its code
+    ASSERT_TRUE(executa(QStringLiteral("nbac")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 0);
+    EXPECT_EQ(achados(), (QStringList{QStringLiteral("Abertura de Crédito|Remanejamento|Decreto|Remanejamento não enviado ao "
+                                                     "e-Contas|12/2021|500,50|0"),
+                                      QStringLiteral("Abertura de Crédito|Remanejamento|Decreto|Remanejamento não enviado ao "
+                                                     "e-Contas|%1|40,00|0").arg(decreto + 1)}));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Aviso'")), 2);
+    EXPECT_FALSE(ExistemErrosEcontas(db()));
+}
+
 TEST_F(CreditoAdicional, TheKindAndTheSourceOfFundsChooseAccountsEventAndHistory)
 {
     struct Caso {
@@ -396,7 +418,7 @@ TEST_F(CreditoAdicional, AMissingOfficerIsLoggedPerRowAndADetailWithoutKindOrSou
     detalhe(QStringLiteral("A"), 100.00, 0, 0, 0, 0);
     detalhe(QStringLiteral("Z"), 10.00, 0, 0, 0, 0);
     detalhe(QStringLiteral("S"), 10.00, 0, 0, 0, 0);
-    detalhe(QStringLiteral("W"), 10.00, 0, 0, 0, 0);   // a reallocation: not a credit opened, left out
+    detalhe(QStringLiteral("W"), 10.00, 0, 0, 0, 0);   // a reallocation: not a credit opened, a warning
     ASSERT_TRUE(executa(QStringLiteral("nbac")));
     const QString ordenador = QStringLiteral("Abertura de Crédito|Ordenador|Data de Gestão|Não existe ordenador para data "
                                              "do lançamento|10032021|1|0");
@@ -404,7 +426,9 @@ TEST_F(CreditoAdicional, AMissingOfficerIsLoggedPerRowAndADetailWithoutKindOrSou
                                                      "fonte de recurso|4||0"),
                                       QStringLiteral("Abertura de Crédito|Abertura de Crédito|Tipo|Crédito sem tipo ou "
                                                      "fonte de recurso|5||0"),
-                                      ordenador, ordenador, ordenador, ordenador}));
+                                      ordenador, ordenador, ordenador, ordenador,
+                                      QStringLiteral("Abertura de Crédito|Remanejamento|Decreto|Remanejamento não enviado "
+                                                     "ao e-Contas|6|10,00|0")}));
     EXPECT_EQ(colunas({QStringLiteral("DISTINCT REG090")}, QStringLiteral("1 = 1")), QStringList{QStringLiteral("3ACA0001")});
     EXPECT_EQ(colunas({QStringLiteral("DISTINCT CPF_ORDENADOR")}), QStringList{QStringLiteral("99999999999")});
 }
@@ -871,7 +895,7 @@ const QStringList ColunasPagamento = {
     QStringLiteral("TIPO_DOC_PROCESSADO"), QStringLiteral("COMPLEMENTO_HIS_PADRAO"), QStringLiteral("COD_LICITACAO"),
     QStringLiteral("CAST(VELOTESTE * 100 AS INTEGER)")};
 
-TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithheldCashOnceThenItsVariationPerMovement)
+TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithheldCashOnceThenItsVariationOnce)
 {
     ASSERT_TRUE(executa(QStringLiteral("pg2015")));
     EXPECT_EQ(linhas(), (QStringList{QStringLiteral("090 0000000003  1 000000000300000 PAG00001 4001"),
@@ -881,9 +905,7 @@ TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithhe
                                      QStringLiteral("100 0000000007 11111010000 C 000000000007000 PAG00001 4001"),
                                      QStringLiteral("100 0000000008 11111060300 C 000000000040000 PAG00001 4001"),
                                      QStringLiteral("100 0000000010 33111010000 D 000000000100000 PAG00001 E402"),
-                                     QStringLiteral("100 0000000011 45111010000 C 000000000100000 PAG00001 E402"),
-                                     QStringLiteral("100 0000000012 33111010000 D 000000000100000 PAG00001 E402"),
-                                     QStringLiteral("100 0000000013 45111010000 C 000000000100000 PAG00001 E402")}));
+                                     QStringLiteral("100 0000000011 45111010000 C 000000000100000 PAG00001 E402")}));
     const QString comum = QStringLiteral("OP12|10032021|03|Pagamento NF 10||");
     EXPECT_EQ(colunas(ColunasPagamento),
               (QStringList{QStringLiteral("Pagamento Financeiro 1|40011|001|12345|987650|0||") + comum + QStringLiteral("100000"),
@@ -893,12 +915,10 @@ TEST_F(PagamentoOrcamentario, APaymentBooksItsEventThenEachMovementWithTheWithhe
                                + QStringLiteral("7000"),
                            QStringLiteral("Pagamento Financeiro 2|40011|001|12345|555551|2|1245|") + comum + QStringLiteral("40000"),
                            QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
-                           QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
-                           QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000"),
                            QStringLiteral("Pagamento|40021|000|||0||") + comum + QStringLiteral("100000")}));
-    EXPECT_EQ(amb.ctx.ContadorSequencial, 13);
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 11);
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE TIPOREGISTRO = '100' AND COD_LICITACAO IS NULL")),
-              4);
+              2);
     EXPECT_TRUE(achados().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -1037,7 +1057,7 @@ TEST_F(PagamentoOrcamentario, APaymentWithoutABudgetRowLeavesItsLaterRowsWithout
               (QStringList{QStringLiteral("Pagamento Financeiro 1|PAG00001"), QStringLiteral("Pagamento Financeiro 1|PAG00001"),
                            QStringLiteral("Pagamento Financeiro 2|"), QStringLiteral("Pagamento Financeiro Ret|"),
                            QStringLiteral("Pagamento Financeiro 2|"), QStringLiteral("Pagamento|"),
-                           QStringLiteral("Pagamento|"), QStringLiteral("Pagamento|"), QStringLiteral("Pagamento|")}));
+                           QStringLiteral("Pagamento|")}));
 }
 
 TEST_F(PagamentoOrcamentario, Before2021ThePaymentsAreKeyedWithoutLotRows)
@@ -1045,8 +1065,8 @@ TEST_F(PagamentoOrcamentario, Before2021ThePaymentsAreKeyedWithoutLotRows)
     exercicio(2020);
     db().exec(QStringLiteral("UPDATE PAGAMENTO SET PAGDATA = '2020-03-10'"));
     ASSERT_TRUE(executa(QStringLiteral("pg2015")));
-    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 9);
-    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'PAG00001' AND REG000 = '103'")), 9);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100")), 7);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG090 = 'PAG00001' AND REG000 = '103'")), 7);
 }
 
 }

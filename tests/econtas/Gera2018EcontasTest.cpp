@@ -3,6 +3,7 @@
 // order, the debit and credit check, the corrections and the checks' findings.
 #include "AmbienteEcontas.h"
 
+#include "econtas/BalancoEcontas.h"
 #include "econtas/Gera2018Econtas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/ResponsaveisEcontas.h"
@@ -10,6 +11,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <map>
 
 namespace {
 
@@ -626,6 +629,70 @@ TEST_F(Gera2018, AMonthOf2021WithADocumentOfEachKindGivesItsWholeFile)
                                                              "os Créditos de:70,00. Verifique os lançamentos Financeiros.")});
     EXPECT_EQ(testing_support::readAll(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT")),
               testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101.TXT"))));
+}
+
+// The runner called twice without "Gerar": every counter starts again, so the
+// second file is the first.
+TEST_F(Gera2018, ARunCalledTwiceDirectlyWritesTheSameFile)
+{
+    janeiroComDocumentos();
+    const QString arquivoMes = pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT");
+    const QByteArray esperado =
+        testing_support::readAll(testing_support::fixturePath(QStringLiteral("econtas/mensal_2021_101.TXT")));
+    for (int vez = 1; vez <= 2; ++vez) {
+        ASSERT_TRUE(gera()) << vez;
+        EXPECT_EQ(testing_support::readAll(arquivoMes), esperado) << vez;
+    }
+}
+
+// The 100 lines of a file summed by account (positions 48-56) and side (59),
+// in cents (365-379), and its closing balance lines (080 of events 491x) by
+// organ, event, account and amount.
+struct SomasArquivo {
+    std::map<QString, qint64> lancamentos;
+    QStringList finais;
+};
+
+SomasArquivo somasArquivo(const QString &caminho)
+{
+    SomasArquivo s;
+    for (const QString &l : platform::readAnsiLines(caminho)) {
+        if (l.startsWith(QLatin1String("100")))
+            s.lancamentos[l.mid(47, 9) + QLatin1Char(' ') + l.mid(58, 1)] += l.mid(364, 15).toLongLong();
+        else if (l.startsWith(QLatin1String("080")) && l.mid(24, 3) == QLatin1String("491"))
+            s.finais << QStringList{l.mid(14, 10), l.mid(24, 4), l.mid(28, 9), l.mid(37, 15)}.join(QLatin1Char(' '));
+    }
+    s.finais.sort();
+    return s;
+}
+
+// A year whose only documents are January's: the annual rebuild books them as
+// January's file does (the fixed corrections too) and closes alike.
+TEST_F(Gera2018, TheAnnualRebuildOfAYearOfJanuaryAloneBooksAndClosesAsJanuary)
+{
+    janeiroComDocumentos();
+    // The payment's liability on the account the months correct.
+    db().runScript(QStringLiteral(
+        "UPDATE ECONTAS_EVENTOS_CONTAS SET CONTA = '213210299' WHERE EVENTO = 'E4001' AND LANCAMENTO = 1;"
+        "INSERT INTO NBCASP_PCASP (CODIGO, ESCRITURACAO, NATUREZASALDO) VALUES ('213210299', 'S', 'C');"
+        "UPDATE ENTIDADE SET ENTRESPONSAVELCOD = 1;"));
+    ASSERT_TRUE(gera()) << achados().join(QLatin1Char('\n')).toStdString();
+    const SomasArquivo janeiro =
+        somasArquivo(pasta.path() + QStringLiteral("/BELÉM_Prefeitura_101 - Janeiro_2021_ECONTAS.TXT"));
+    ASSERT_TRUE(janeiro.lancamentos.count(QStringLiteral("213110101 D")));
+    ASSERT_FALSE(janeiro.lancamentos.count(QStringLiteral("213210299 D")));
+
+    ContextoEcontas &c = amb.ctx;
+    c.controles.periodoMensal = QStringLiteral("999 - Balanço Geral");
+    c.controles.indiceMensal = 19;
+    c.DataInicial = QDate(2021, 1, 1);
+    c.DataFinal = QDate(2021, 12, 31);
+    RegistraBalancoEcontas();
+    ASSERT_TRUE(platform::runHandler([&] { BalancoEcontas(c, db()); })) << achados().join(QLatin1Char('\n')).toStdString();
+    const SomasArquivo anual = somasArquivo(ArquivoBalancoEcontas(c));
+    EXPECT_EQ(anual.lancamentos, janeiro.lancamentos);
+    EXPECT_EQ(anual.finais, janeiro.finais);
+    EXPECT_FALSE(janeiro.finais.isEmpty());
 }
 
 }

@@ -240,4 +240,25 @@ TEST_F(Loa, TheFileHoldsTheHeaderTheBalancesTheLinesInOrderAndTheTrailer)
     EXPECT_EQ(debito.right(1), QStringLiteral("*"));
 }
 
+// A budget law made mid-year clears its own period: the months' balances and
+// entries stay for their next runs, and stay out of the budget law's file.
+TEST_F(Loa, TheBudgetLawClearsItsOwnPeriodAlone)
+{
+    ASSERT_FALSE(executa());
+    const QByteArray primeiro = testing_support::readAll(arquivo());
+    const int balancos = amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG080 WHERE REG000 = '901'"));
+    ASSERT_GT(balancos, 0);
+    db().runScript(QStringLiteral(
+        "INSERT INTO REG080 (TIPOREGISTRO, SEQUENCIAL, ORGAO_UNIDADE_GESTORA, COD_EVENTO, COD_CONTA, SALDO, FINAL, REG000, "
+        "VELOTESTE, UG) VALUES ('080', '0000000002', '0001234567', '4911', '521110000', '000000000000700', '*', '103', 7, 1);"
+        "INSERT INTO REG100 (TIPOREGISTRO, SEQUENCIAL, SEQ_CONTABIL, ORGAO_UNIDADE_GESTORA, COD_EVENTO, COD_CONTA, "
+        "OPERACAO_CONTABIL, VALOR, VELOTESTE, REG000, UG, FINAL) VALUES ('100', '0000000009', '0000000009', '0001234567', "
+        "'2000', '52111000000', 'D', '000000000000700', 7, '103', 1, '*');"));
+    ASSERT_FALSE(executa());
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG080 WHERE REG000 = '103' AND VELOTESTE = 7")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103' AND VELOTESTE = 7")), 1);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG080 WHERE REG000 = '901'")), balancos);
+    EXPECT_EQ(testing_support::readAll(arquivo()), primeiro);
+}
+
 }

@@ -114,8 +114,59 @@ TEST_F(Regravacao, SalvarTxtOnAnotherItemInsertsNoHeader)
     EXPECT_TRUE(linhas.at(0).startsWith(QLatin1String("100")));
 }
 
+// The earlier re-save: no header line, the entries of declaration 999 and
+// then its closing entries of a positive amount, a new trailer.
+TEST_F(Regravacao, TheEarlierReSaveWritesTheDeclarationWithoutHeaderAndItsClosingEntriesLast)
+{
+    saldo(QStringLiteral("4911"), QStringLiteral("111110000"));
+    saldo(QStringLiteral("4901"), QStringLiteral("111110000"));
+    saldo(QStringLiteral("4901"), QStringLiteral("111110000"), QStringLiteral("112"));   // another declaration
+    lancamento(QStringLiteral("0000000500"), 10, QStringLiteral("9999999999"));
+    lancamento(QStringLiteral("0000000400"), 30);
+    lancamento(QStringLiteral("0000000401"), 40);
+    lancamento(QStringLiteral("0000000402"), 0);
+    lancamento(QStringLiteral("0000000600"), 50);
+    db().runScript(QStringLiteral(
+        "UPDATE REG100 SET BRANCO2 = 'Encerramento' WHERE SEQUENCIAL IN ('0000000400', '0000000402');"
+        "UPDATE REG100 SET REG000 = '105' WHERE SEQUENCIAL = '0000000401';"
+        "UPDATE REG100 SET UG = 2 WHERE SEQUENCIAL = '0000000600';"));
+    ASSERT_TRUE(executa(QStringLiteral("Button13")));
+    EXPECT_EQ(amb.prompt.texts(), QStringList{QStringLiteral("Arquivo TXT Salvo.")});
+    QStringList inicio;
+    for (const QString &l : platform::readAnsiLines(arquivo())) {
+        EXPECT_EQ(l.size(), LarguraLinhaEcontas);
+        // The event of a balance line, the entry number of an entry line.
+        const QString tipo = l.left(3);
+        inicio << l.left(13) + (tipo == QLatin1String("080")   ? QLatin1Char(' ') + l.mid(24, 4)
+                                : tipo == QLatin1String("100") ? QLatin1Char(' ') + l.mid(25, 10)
+                                                               : QString());
+    }
+    EXPECT_EQ(inicio, (QStringList{QStringLiteral("0800000000001 4901"), QStringLiteral("0800000000002 4911"),
+                                   QStringLiteral("1000000000003 0000000003"), QStringLiteral("1000000000004 0000000004"),
+                                   QStringLiteral("1000000000005 0000000005"), QStringLiteral("9990000000006")}));
+    const QStringList linhas = platform::readAnsiLines(arquivo());
+    // Unit 1's entry, unit 2's, then the closing entry of a positive amount.
+    EXPECT_EQ(linhas.at(2).mid(1135, 11), QStringLiteral("999-Empenho"));
+    EXPECT_TRUE(linhas.at(4).mid(1135, 16).startsWith(QStringLiteral("999-Encerramento")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG000")), 0);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE CONTA_CORRENTE = '0000000000'")), 1);
+}
+
 struct Importacao : Regravacao {
+    void SetUp() override
+    {
+        Regravacao::SetUp();
+        amb.unidade(7, QStringLiteral("Fundo"));
+    }
+
     QString arquivoImportado() const { return pasta.filePath(QStringLiteral("REG080.TXT")); }
+
+    void escreveBytes(const QByteArray &bytes)
+    {
+        QFile f(arquivoImportado());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
 
     void escreve(const QStringList &linhas) { platform::writeAnsiFile(arquivoImportado(), platform::AnsiLines(linhas)); }
 
@@ -124,10 +175,11 @@ struct Importacao : Regravacao {
         return platform::runHandler([&] { ImportaSaldosEcontas(amb.ctx, db(), arquivoImportado()); });
     }
 
-    static QString linha(const QString &conta, const QString &saldo)
+    // A whole record-080 line: 52 characters of fields, blanks, "*" in 1200.
+    static QString linha(const QString &conta, const QString &saldo, const QString &tipo = QStringLiteral("080"))
     {
-        return QStringLiteral("0800000000002 0000000003") + QStringLiteral("4901") + conta + saldo
-               + QString(20, QLatin1Char(' '));
+        return tipo + QStringLiteral("0000000002 0000000003") + QStringLiteral("4901") + conta + saldo
+               + QString(1147, QLatin1Char(' ')) + QLatin1Char('*');
     }
 };
 
@@ -171,6 +223,59 @@ TEST_F(Importacao, ABadLineOrAMissingUnitOrFileInsertsNothing)
     EXPECT_FALSE(importa());
     EXPECT_EQ(amb.prompt.texts().last(), QStringLiteral("Informe a Unidade gestora"));
     EXPECT_TRUE(amb.ctx.controles.focoUnidade);
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG080")), 0);
+}
+
+// A damaged file is refused whole, naming file, line and position, and
+// nothing is stored.
+TEST_F(Importacao, ADamagedFileIsRefusedWholeWithItsLineAndPosition)
+{
+    amb.ctx.controles.periodoMensal = QStringLiteral("103 - Março");
+    amb.ctx.controles.codigoUnidade = QStringLiteral("7");
+    const QByteArray boa = linha(QStringLiteral("111110000"), QStringLiteral("000000000012345")).toLatin1() + "\r\n";
+    QByteArray nulos = boa;
+    nulos.insert(20, QByteArray(2, '\0'));
+    struct Caso {
+        const char *nome;
+        QByteArray bytes;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" + boa, "linha 1, campo 1: texto UTF-8"},
+        {"two NUL bytes", boa + nulos, "linha 2, campo 1: caractere nulo"},
+        {"another record type", boa + linha(QStringLiteral("111110000"), QStringLiteral("000000000000100"),
+                                            QStringLiteral("100")).toLatin1() + "\r\n",
+         "linha 2, posição 1: tipo de registro deve ser \"080\""},
+        {"a line cut at 961", boa + boa.left(961) + "\r\n", "linha 2, posição 962: a linha tem 961 caracteres"},
+        {"a letter in the balance", boa.left(40) + "X" + boa.mid(41), "linha 1, posição 41: saldo"},
+        {"an empty file", QByteArray(), "nenhuma linha para importar"},
+    };
+    for (const Caso &c : casos) {
+        escreveBytes(c.bytes);
+        EXPECT_FALSE(importa()) << c.nome;
+        const QString ultima = amb.prompt.texts().isEmpty() ? QString() : amb.prompt.texts().last();
+        EXPECT_TRUE(ultima.contains(QStringLiteral("REG080.TXT"))) << c.nome << ": " << ultima.toStdString();
+        EXPECT_TRUE(ultima.contains(QString::fromUtf8(c.mensagem))) << c.nome << ": " << ultima.toStdString();
+        EXPECT_FALSE(amb.prompt.texts().contains(QStringLiteral("ConCluída Importação dos Saldos da Competência.")))
+            << c.nome;
+        EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG080")), 0) << c.nome;
+    }
+}
+
+// The typed managing unit is a positive code of the registry; the message
+// quotes at most 40 characters of it.
+TEST_F(Importacao, AUnitThatIsNotAPositiveCodeOfTheRegistryIsRefused)
+{
+    escreve({linha(QStringLiteral("111110000"), QStringLiteral("000000000012345"))});
+    const QString longo = QStringLiteral("1234567890").repeated(6);
+    for (const QString &digitado : {QStringLiteral("-7"), QStringLiteral("0"), QStringLiteral("8"), QStringLiteral("+7"),
+                                    longo}) {
+        amb.ctx.controles.codigoUnidade = digitado;
+        EXPECT_FALSE(importa()) << digitado.toStdString();
+        const QString ultima = amb.prompt.texts().last();
+        EXPECT_TRUE(ultima.contains(QStringLiteral("'%1'").arg(digitado.left(40)))) << ultima.toStdString();
+        EXPECT_FALSE(ultima.contains(longo.left(41))) << ultima.toStdString();
+    }
     EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG080")), 0);
 }
 

@@ -427,6 +427,20 @@ TEST_F(Saldos, TheBudgetBalancesPerAccountAndOrganNumberedFrom2)
     EXPECT_EQ(amb.ctx.ContadorSequencial, 4);
 }
 
+// Two plan codes of one nine-character account give one budget row; another
+// period's entries stay out of the budget law's balances.
+TEST_F(Saldos, TheBudgetBalancesTakeOneRowPerNineCharactersAndThePeriodsEntriesAlone)
+{
+    plano(QStringLiteral("522110100"), QStringLiteral("D"));
+    plano(QStringLiteral("52211010000"), QStringLiteral("D"));
+    amb.ctx.controles.periodoMensal = QStringLiteral("901 - LOA");
+    lancamento(QStringLiteral("901"), 1, QStringLiteral("52211010000"), QStringLiteral("D"), 100);
+    lancamento(QStringLiteral("103"), 1, QStringLiteral("52211010000"), QStringLiteral("D"), 7);
+    ASSERT_TRUE(executa(SaldosOrcamentoEcontas));
+    EXPECT_EQ(saldos(), QStringList{QStringLiteral("901 1 0000000003 4911 522110100 000000000010000 100.00")});
+    EXPECT_EQ(amb.ctx.ContadorSequencial, 3);
+}
+
 TEST_F(Saldos, TheLotsOfTheRunTakeTheirCreditSumAndARowsEventDateAndOrgan)
 {
     periodo(2);
@@ -848,9 +862,9 @@ TEST_F(Aberturas, ConsolidatedEveryUnitAndTheRowsCarryThePeriodOfTheRun)
     amb.ctx.controles.periodoQuadrimestre = ItensQuadrimestre().at(0);
     amb.ctx.DataInicial = QDate(2021, 5, 1);
     ASSERT_TRUE(clica(QStringLiteral("Sal2018")));
-    // Two organs of unit 1 each take the unit's whole balance.
-    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("402 1 0000000003 01052021 4002 12100000000 D 41001 000000000001500 Saldo"),
-                                     QStringLiteral("402 1 0000000009 01052021 4002 12100000000 D 41001 000000000001500 Saldo"),
+    // Each organ of unit 1 takes its own budget units' balance: 10.00 and 5.00.
+    EXPECT_EQ(linhas(), (QStringList{QStringLiteral("402 1 0000000003 01052021 4002 12100000000 D 41001 000000000001000 Saldo"),
+                                     QStringLiteral("402 1 0000000009 01052021 4002 12100000000 D 41001 000000000000500 Saldo"),
                                      QStringLiteral("402 1 0000000004 01052021 4002 12100000000 D 41001 000000000000800 Saldo")}));
 }
 
@@ -896,8 +910,8 @@ TEST_F(Aberturas, BeforeTwentyEighteenTheFirstFourMonthsOpenThePlanTheBanksAndTh
     EXPECT_EQ(linhas(),
               (QStringList{
                   QStringLiteral("401 1 0000000003 01012016 4001 11311000000 D 41000 000000000070000 Saldo"),
-                  QStringLiteral("401 1 0000000003 01012016 4002 12100000000 D 41001 000000000001500 Saldo"),
-                  QStringLiteral("401 1 0000000009 01012016 4002 12100000000 D 41001 000000000001500 Saldo"),
+                  QStringLiteral("401 1 0000000003 01012016 4002 12100000000 D 41001 000000000001000 Saldo"),
+                  QStringLiteral("401 1 0000000009 01012016 4002 12100000000 D 41001 000000000000500 Saldo"),
                   QStringLiteral("401 1 0000000003 01012016 4005 23100000000 C 41004 000000000070000 Saldo"),
                   QStringLiteral("401 1 0000000009 01012016 2950 35100000000 D 29512 000000000002500 Saldo"),
                   QStringLiteral("401 1 0000000003 01012016 4001 11111020000 C 41000 000000000050000 Saldo Inicial Bancário"),
@@ -954,14 +968,14 @@ TEST_F(Aberturas, JanuaryOpensFromThePlanAndTheRemainsLaterMonthsFromTheClosings
     plano(QStringLiteral("12100000000"), QStringLiteral("D"));
     abertura(QStringLiteral("21881010000"), QStringLiteral("02"), QStringLiteral("01"), 2, 60);
     abertura(QStringLiteral("12100000000"), QStringLiteral("02"), QStringLiteral("01"), 1, 0);
-    // One account in two budget units of the unit: the first amount alone.
+    // One account in two budget units of the unit: one row of both, 75.00.
     abertura(QStringLiteral("11111010000"), QStringLiteral("02"), QStringLiteral("01"), 1, 30);
     abertura(QStringLiteral("11111010000"), QStringLiteral("02"), QStringLiteral("02"), 1, 45);
     restos(1, 2019, 1, 20);
     mes2020(0);
     ASSERT_TRUE(clica(QStringLiteral("Saldo2020")));
     EXPECT_EQ(linhas(), (QStringList{
-                            QStringLiteral("101 1 0000000003  4901 11111010000   000000000003000 1_Saldo Inicial"),
+                            QStringLiteral("101 1 0000000003  4901 11111010000   000000000007500 1_Saldo Inicial"),
                             QStringLiteral("101 1 0000000003  4902 21881010000   000000000006000 1_Saldo Inicial"),
                             QStringLiteral("101 1 0000000003 01012020 4205 63210000000 C 41025 000000000002000 "
                                            "Saldos Abertura de Restos a Pagar Processado"),
@@ -981,6 +995,34 @@ TEST_F(Aberturas, JanuaryOpensFromThePlanAndTheRemainsLaterMonthsFromTheClosings
     ASSERT_TRUE(clica(QStringLiteral("Saldo2020")));
     EXPECT_EQ(linhas(QStringLiteral("REG000 = '102'")),
               QStringList{QStringLiteral("102 1 0000000003  4902 21881010000   000000000007550 1_Saldo Inicial")});
+}
+
+// January of 2020: the opening rows book the remains to pay, the remains
+// builder leaves them, and the closings take them once.
+TEST_F(Aberturas, JanuaryOf2020BooksTheRemainsOnceAndClosesOnThem)
+{
+    plano(QStringLiteral("63210000000"), QStringLiteral("C"));
+    plano(QStringLiteral("53210000000"), QStringLiteral("D"));
+    restos(1, 2019, 1, 20);
+    mes2020(0);
+    for (const char *rotina : {"Saldo2020", "nbrp", "SaldoF"})
+        ASSERT_TRUE(clica(QString::fromLatin1(rotina))) << rotina;
+    EXPECT_EQ(linhas(QStringLiteral("COD_EVENTO = '4205'")),
+              (QStringList{QStringLiteral("101 1 0000000003 01012020 4205 63210000000 C 41025 000000000002000 "
+                                          "Saldos Abertura de Restos a Pagar Processado"),
+                           QStringLiteral("101 1 0000000003 01012020 4205 53210000000 D 41025 000000000002000 "
+                                          "Saldos Abertura de Restos a Pagar Processado")}));
+    EXPECT_EQ(linhas(QStringLiteral("BRANCO2 = '2_Saldo Final'")),
+              (QStringList{QStringLiteral("101 1 0000000003  4911 53210000000   000000000002000 2_Saldo Final"),
+                           QStringLiteral("101 1 0000000003  4912 63210000000   000000000002000 2_Saldo Final")}));
+
+    // From 2021 the remains builder opens them itself.
+    db().exec(QStringLiteral("DELETE FROM REG100"));
+    amb.ctx.controles.exercicio = 2021;
+    ASSERT_TRUE(clica(QStringLiteral("nbrp")));
+    EXPECT_EQ(amb.conta(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE TIPOREGISTRO = '100' AND COD_EVENTO STARTING WITH '420' "
+                                       "AND VELOTESTE = 20")),
+              2);
 }
 
 TEST_F(Aberturas, TheClosingsOfAMonthByNatureAndNineCharacters)
