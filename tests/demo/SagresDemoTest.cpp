@@ -2,6 +2,7 @@
 // court code 123456, the competence picked and "Gerar" (March, "Loa",
 // "Fechamemento"), or the "DF" button.
 #include "courts/Fsagres.h"
+#include "courts/SagresArquivos.h"
 #include "platform/Report.h"
 #include "DemoTribunaisTeste.h"
 
@@ -9,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <functional>
+#include <iostream>
 
 using namespace Qt::StringLiterals;
 
@@ -244,4 +248,37 @@ TEST_F(SagresDemo, TheDemosEntriesKeepOneTrialBalanceRowPerAccountAndSource)
     EXPECT_EQ(demo().linhas(u"SELECT UG, CODIGO, FONTEDERECURSO, COUNT(*) FROM NBCASP_BALANCETE_PREPARADO "
                             "WHERE UG <> 0 GROUP BY UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO HAVING COUNT(*) > 1"_s),
               QStringList{});
+}
+
+TEST_F(SagresDemo, ExploraLarguras)
+{
+    ASSERT_EQ(gera(Marco), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
+    std::map<QString, int> larguras;
+    std::function<void(const courts::TipoSagres &)> junta = [&](const courts::TipoSagres &t) {
+        if (!t.arquivo.isEmpty()) {
+            int w = 0;
+            for (const auto &c : courts::LayoutLinhaSagres(t))
+                w += c.largura;
+            larguras[t.arquivo] = w;
+        }
+        for (const courts::TipoSagres *p : t.partes)
+            junta(*p);
+    };
+    for (const courts::TipoSagres *t : courts::TiposSagres())
+        junta(*t);
+    for (const QFileInfo &f : QDir(pasta()).entryInfoList({u"123456032023*"_s}, QDir::Files, QDir::Name)) {
+        const QString tipo = f.fileName().mid(12);
+        std::map<int, int> n;
+        for (const QByteArray &l : testing_support::readAll(f.filePath()).split('\n'))
+            if (!l.isEmpty()) {
+                ++n[int(l.size()) - 1];
+                if (tipo.startsWith(u"Atualiza"_s) || tipo.startsWith(u"Acao"_s) || tipo.startsWith(u"Dota"_s))
+                    std::cout << l.constData();
+            }
+        QString s;
+        for (auto [k, v] : n)
+            s += QString::number(k) + u'x' + QString::number(v) + u' ';
+        std::cout << tipo.toStdString() << " layout=" << (larguras.count(tipo) ? larguras[tipo] : -1) << " : "
+                  << s.toStdString() << "\n";
+    }
 }
