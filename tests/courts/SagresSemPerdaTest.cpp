@@ -8,16 +8,9 @@ using namespace courts;
 using namespace Qt::StringLiterals;
 using sagres_teste::Ambiente;
 
-namespace {
+using testing_support::linhasCrlf;
 
-// The lines of a file, CR LF after each, in windows-1252.
-QByteArray linhas(std::initializer_list<const char *> ls)
-{
-    QByteArray r;
-    for (const char *l : ls)
-        r += QByteArray(l) + "\r\n";
-    return r;
-}
+namespace {
 
 // A bank account of 13 characters (12 digits and a check digit) at an agency
 // of 7 (6 digits and its digit), linked to the court's chart, opening 100,00;
@@ -68,7 +61,7 @@ TEST(SagresSemPerda, AThirteenCharacterAccountLengthensTheLineOfEachKind)
         Ambiente a;
         contaLonga(a);
         EscreveTipoSagres(a.db(), a.ctx, c.tipo);
-        EXPECT_EQ(a.arquivo(u"123456032017"_s + c.tipo.arquivo), linhas({c.linha}));
+        EXPECT_EQ(a.arquivo(u"123456032017"_s + c.tipo.arquivo), linhasCrlf({c.linha}));
         EXPECT_TRUE(a.achados().isEmpty()) << a.achados().join(u'\n').toStdString();
     }
 }
@@ -111,7 +104,7 @@ TEST(SagresSemPerda, WithholdingsWithoutAccountOrNatureAreOneLineOfTypeFive)
     });
     EscreveTipoSagres(a.db(), a.ctx, TipoRetencaoSagres());
     EXPECT_EQ(a.arquivo(u"123456032017Retencao.txt"_s),
-              linhas({"000000" "2017" "0000000201" "0010001" "0000030" "0000000000012,00" "05" "1" "000000"}));
+              linhasCrlf({"000000" "2017" "0000000201" "0010001" "0000030" "0000000000012,00" "05" "1" "000000"}));
     EXPECT_TRUE(a.achados().isEmpty()) << a.achados().join(u'\n').toStdString();
 }
 
@@ -169,8 +162,8 @@ TEST(SagresSemPerda, ATransferOfATenDigitSourceKeepsItWhole)
     EscreveTipoSagres(a.db(), a.ctx, TipoTransferenciaConcedidaSagres());
     // The line is 45 with a source of 4: the ten digits make it 51.
     EXPECT_EQ(a.arquivo(u"123456032017TransferenciaRecebida.txt"_s),
-              linhas({"000000" "111111" "222222" "5" "0000000000050,00" "1500100100" "000000"}));
+              linhasCrlf({"000000" "111111" "222222" "5" "0000000000050,00" "1500100100" "000000"}));
     EXPECT_EQ(a.arquivo(u"123456032017TransferenciaConcedida.txt"_s),
-              linhas({"000000" "222222" "111111" "5" "0000000000050,00" "1500000000" "000000"}));
+              linhasCrlf({"000000" "222222" "111111" "5" "0000000000050,00" "1500000000" "000000"}));
     EXPECT_TRUE(a.achados().isEmpty()) << a.achados().join(u'\n').toStdString();
 }
