@@ -2,7 +2,10 @@
 -- of the account registers, the bank reconciliation and the balances. A
 -- staged value is in its file form already (filled, cut, dates as ddmmyyyy),
 -- amounts excepted; a row's key is its identifying fields and the competence
--- (MESANO, MMYYYY).
+-- (MESANO, MMYYYY). A bank account's columns take the registry's widest:
+-- CONNUMERO and CONDV (22), the bank (AGEBANCO, an integer: 11) and the
+-- agency with its digit (AGENUMERO and AGEDV: 12); a longer value lengthens
+-- the line.
 CREATE TABLE CONCILIACAO (
     COLCOD           INTEGER NOT NULL,
     COLCONTADEBITO   INTEGER,
@@ -37,9 +40,9 @@ CREATE TABLE SGR_ELENCO_CONTAS (
 
 CREATE TABLE SGR_CONTAS_BANCO (
     CTB_TCE      VARCHAR(6),
-    CTB_NUMERO   VARCHAR(12) NOT NULL,
-    CTB_BANCO    VARCHAR(3) NOT NULL,
-    CTB_AGENCIA  VARCHAR(6) NOT NULL,
+    CTB_NUMERO   VARCHAR(22) NOT NULL,
+    CTB_BANCO    VARCHAR(11) NOT NULL,
+    CTB_AGENCIA  VARCHAR(12) NOT NULL,
     CTB_TITULO   VARCHAR(40),
     CTB_CD_PCASP VARCHAR(20),
     CTB_TIPO     VARCHAR(1),
@@ -51,7 +54,7 @@ CREATE TABLE SGR_CONTAS_BANCO (
 
 CREATE TABLE SGR_CONCI_BANCO (
     CCB_TCE        VARCHAR(6),
-    CCB_CONTA      VARCHAR(12) NOT NULL,
+    CCB_CONTA      VARCHAR(22) NOT NULL,
     CCB_SEQ        VARCHAR(8) NOT NULL,
     CCB_FORMA      VARCHAR(1),
     CCB_DESCRICAO  VARCHAR(100),
@@ -67,7 +70,7 @@ CREATE TABLE SGR_CONCI_BANCO (
 
 CREATE TABLE SGR_SALDO_INI (
     SIN_TCE      VARCHAR(6),
-    SIN_CONTA    VARCHAR(12) NOT NULL,
+    SIN_CONTA    VARCHAR(22) NOT NULL,
     SIN_VALOR    NUMERIC(18,4),
     SIN_TP_COTA  VARCHAR(1),
     SIN_TCEII    VARCHAR(6),
@@ -77,7 +80,7 @@ CREATE TABLE SGR_SALDO_INI (
 
 CREATE TABLE SGR_SALDO_MENSAL (
     SLM_TCE    VARCHAR(6),
-    SLM_CONTA  VARCHAR(12) NOT NULL,
+    SLM_CONTA  VARCHAR(22) NOT NULL,
     SLM_VALOR  NUMERIC(18,4),
     SLM_TIPO   VARCHAR(1),
     SLM_TCEII  VARCHAR(6),
@@ -104,7 +107,7 @@ CREATE TABLE SGR_SALDO_CT_CONTABIL (
 CREATE TABLE SGR_SAL_BANCO (
     SLB_TCE               VARCHAR(6),
     SLB_CT_PCASP          VARCHAR(20) NOT NULL,
-    SLB_CONTA             VARCHAR(22) NOT NULL,
+    SLB_CONTA             VARCHAR(46) NOT NULL,
     SLB_SAL_INI           NUMERIC(18,4),
     SLB_NAT_SAL_INI       VARCHAR(1),
     SLB_DEB               NUMERIC(18,4),

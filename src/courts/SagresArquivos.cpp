@@ -224,6 +224,11 @@ CampoSagres CampoValorSagres(const QString &coluna, const QString &campo)
             [campo](const LinhaSagres &l) { return QVariant::fromValue(Currency::fromVariant(l.valor(campo))); }};
 }
 
+CampoSagres CampoChaveSagres(const QString &coluna, const QString &campo)
+{
+    return {coluna, TipoCampo::Texto, 0, [campo](const LinhaSagres &l) { return l.valor(campo); }, false};
+}
+
 platform::Params ParametrosMesSagres(const ContextoSagres &ctx)
 {
     return {{u"MES"_s, ctx.Competencia}};
@@ -314,32 +319,26 @@ void recusa(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo,
         GravaErroSagres(ctx, db, classe, t.tabela, t.relacao, t.campo, mensagem, t.ocorrencia1, t.ocorrencia2,
                         t.linha.value_or(ctx.ContadorLinhas));
     };
+    // A refusal that is not a duplicate is an error whatever the kind: a
+    // value its column cannot hold must not lose the row silently.
+    if (!duplicado) {
+        registra(u"Erro"_s, texto);
+        return;
+    }
     switch (tipo.recusa) {
     case RecusaSagres::Silencio:
         return;
     case RecusaSagres::Aviso:
-        if (duplicado)
-            registra(u"Aviso"_s, u"Registro já Existe no Banco"_s);
+        registra(u"Aviso"_s, u"Registro já Existe no Banco"_s);
         return;
     case RecusaSagres::Erro:
         registra(u"Erro"_s, texto);
         return;
     case RecusaSagres::AvisoOuErro:
-        registra(duplicado ? u"Aviso"_s : u"Erro"_s, texto);
-        return;
-    case RecusaSagres::ErroSalvoDuplicado:
-        if (!duplicado)
-            registra(u"Erro"_s, texto);
+        registra(u"Aviso"_s, texto);
         return;
     case RecusaSagres::Acumula:
-        if (duplicado)
-            acumulaValor(db, ctx, tipo, linha, acumula);
-        return;
-    case RecusaSagres::AcumulaOuErro:
-        if (duplicado)
-            acumulaValor(db, ctx, tipo, linha, acumula);
-        else
-            registra(u"Erro"_s, texto);
+        acumulaValor(db, ctx, tipo, linha, acumula);
         return;
     }
 }

@@ -100,15 +100,14 @@ void VerificaContasSagres(ContextoSagres &ctx, platform::Database &db);
 
 // --- Kinds ------------------------------------------------------------------
 
-// How a kind takes a refused staging insert.
+// How a kind takes a refused staging insert whose key is already staged; any
+// other refusal is a finding "Erro" with the database's message.
 enum class RecusaSagres {
-    Aviso,      // a duplicate key: finding "Aviso" "Registro já Existe no Banco"; others dropped
-    Acumula,    // a duplicate key: its amount added to the staged row's; others dropped
-    Erro,       // every refusal: finding "Erro" with the database's message
-    Silencio,   // every refusal dropped
-    AvisoOuErro,        // finding "Aviso" for a duplicate key, "Erro" for any other, the database's message
-    ErroSalvoDuplicado, // a duplicate key dropped; any other: finding "Erro" with the database's message
-    AcumulaOuErro,      // a duplicate key: as Acumula; any other: finding "Erro" with the database's message
+    Aviso,        // finding "Aviso" "Registro já Existe no Banco"
+    Acumula,      // its amount added to the staged row's
+    Erro,         // finding "Erro" with the database's message
+    Silencio,     // dropped
+    AvisoOuErro,  // finding "Aviso" with the database's message (an error for any other)
 };
 
 class LinhaSagres;
@@ -221,6 +220,9 @@ CampoSagres CampoNumeroSagres(const QString &coluna, const QString &campo, int l
 CampoSagres CampoDigitosSagres(const QString &coluna, const QString &campo, int largura);
 // A source amount (16 in the line).
 CampoSagres CampoValorSagres(const QString &coluna, const QString &campo);
+// The source row's own key kept beside the line (out of it): two rows whose
+// line fields agree are both staged.
+CampoSagres CampoChaveSagres(const QString &coluna, const QString &campo);
 // A kind's parameters of the competence's month (:MES, the context's Competencia).
 platform::Params ParametrosMesSagres(const ContextoSagres &ctx);
 

@@ -217,6 +217,8 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
                  return QVariant(TextoSagres(RemoveCaracteresInvalidos(l.texto(u"EMAHISTORICO"_s)), 150));
              }},
             CampoConstanteSagres(u"ESTE_TCEII"_s, u"000000"_s),
+            // Two cancellations of one commitment and note number are two rows.
+            CampoChaveSagres(u"ESTE_ANULACAO"_s, u"EMACOD"_s),
         },
         RecusaSagres::Silencio,
         {},

@@ -35,12 +35,6 @@ CampoSagres dataCampo(const QString &coluna, const QString &campo)
     return {coluna, TipoCampo::Texto, 8, [campo](const LinhaSagres &l) { return QVariant(DataSagres(l.valor(campo))); }};
 }
 
-// The source row's key, kept beside the line (a cancellation or reversal of its own).
-CampoSagres chaveDaFonte(const QString &coluna, const QString &campo)
-{
-    return {coluna, TipoCampo::Texto, 0, [campo](const LinhaSagres &l) { return l.valor(campo); }, false};
-}
-
 // A cancellation's or reversal's line after the commitment: the cancelled
 // document's key, the date, the amount, the justification as stored (cut by
 // its column only), and its own key beside the line; the source names them
@@ -58,7 +52,7 @@ std::vector<CampoSagres> camposEstorno(const QString &prefixo, const QString &em
                       CampoValorSagres(c.valor, u"VALOR"_s),
                       CampoTextoSagres(c.justificativa, u"JUSTIFICATIVA"_s, 150),
                       CampoConstanteSagres(prefixo + u"_TCEII"_s, u"000000"_s),
-                      chaveDaFonte(c.codigo, u"CODIGO"_s),
+                      CampoChaveSagres(c.codigo, u"CODIGO"_s),
                   });
 }
 
@@ -135,10 +129,12 @@ std::vector<CampoSagres> camposRetencao(QString (*tipo)(const QString &))
 // The payments of the month joined to their commitment, and what the passes add.
 const QString PagamentosDoMes = u" FROM PAGAMENTO P JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO"_s;
 const QString FiltroDoMes = u" WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES"_s;
+// A withholding whose account or nature is missing keeps its amount, typed
+// as an unknown code.
 const QString JuntaExtra = u" JOIN MOVIMENTO_EXTRA M ON M.MOEPAGAMENTO = P.PAGCOD"
-                           " JOIN CONTAS_EXTRAORC C ON C.CEOCODIGOSEQ = M.MOECONTAEXTRA"_s;
+                           " LEFT JOIN CONTAS_EXTRAORC C ON C.CEOCODIGOSEQ = M.MOECONTAEXTRA"_s;
 const QString JuntaReceita = u" JOIN RECEITA_ORC R ON R.REOPAGAMENTO = P.PAGCOD"
-                             " JOIN NATUREZARECEITA N ON N.NATCOD = R.REOCLASSIFICACAO"_s;
+                             " LEFT JOIN NATUREZARECEITA N ON N.NATCOD = R.REOCLASSIFICACAO"_s;
 
 // The second pass of the retentions: the withholdings recorded as budget
 // revenue, staged into the same rows.
@@ -283,7 +279,7 @@ const TipoSagres &TipoItemPagamentoSagres()
                              CampoTextoSagres(u"IPG_TP_CONTA"_s, u"CONSUBTIPO"_s, 1),
                              CampoConstanteSagres(u"SGR_SEQ_PAGAMENTO"_s, u"0000001"_s),
                              CampoConstanteSagres(u"IPG_TCEII"_s, u"000000"_s),
-                             chaveDaFonte(u"IPG_MOVIMENTO"_s, u"MBACOD"_s),
+                             CampoChaveSagres(u"IPG_MOVIMENTO"_s, u"MBACOD"_s),
                          }),
         // An account field beginning with 9 keeps the movement out.
         .aceita = [](const LinhaSagres &l) { return !l.estagiado(u"IPG_CONTA_DEBITO"_s).toString().startsWith(u'9'); },

@@ -220,7 +220,7 @@ const TipoSagres &agenteGestor()
         .parametros = ParametrosMesSagres,
         .campos = camposAgente(),
         // The manager of several budget units, or already staged as an officer, once.
-        .recusa = RecusaSagres::ErroSalvoDuplicado,
+        .recusa = RecusaSagres::Silencio,
         .textosRecusa = [](const LinhaSagres &l) {
             return textos(u"Agente"_s, u"Agente"_s, l.texto(u"UOGORGAO"_s).left(40));
         },
@@ -314,6 +314,8 @@ const TipoSagres &TipoFornecedorSagres()
             },
         .recusa = RecusaSagres::Silencio,
         .ordem = u"FOR_DOC"_s,
+        // A person of a type without a document has no kind: not a supplier.
+        .aceita = [](const LinhaSagres &l) { return documentoFornecedor(l.texto(u"PESTIPO"_s)) != nullptr; },
     };
     return tipo;
 }
@@ -349,7 +351,7 @@ const TipoSagres &TipoGestorSagres()
         .parametros = ParametrosMesSagres,
         .campos = camposGestor(u"1"_s),
         // A start repeated for the same unit and date, once.
-        .recusa = RecusaSagres::ErroSalvoDuplicado,
+        .recusa = RecusaSagres::Silencio,
         .textosRecusa = [](const LinhaSagres &l) { return recusaGestor(u"GESTOT"_s, l); },
         .ordem = u"GES_TP_DATA, GES_CPF, GES_UORC, GES_DATA"_s,
         .partes = {&agenteGestor(), &finalGestor()},

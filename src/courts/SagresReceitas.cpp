@@ -317,7 +317,7 @@ std::function<std::any(platform::Database &, const ContextoSagres &)> somasExtra
 }
 
 // The annulment rows of a file: the account's own PCASP code zero-filled to
-// 20 and its court code as stored; a refused row is dropped.
+// 20 and its court code cut to the field; a duplicate is dropped.
 TipoSagres anulacoesExtra(const PerfilExtra &p, const QString &botao, const QString &tabela)
 {
     return {
@@ -327,7 +327,7 @@ TipoSagres anulacoesExtra(const PerfilExtra &p, const QString &botao, const QStr
         .contagem = ContagemPares,
         .campos = camposExtra(
             p, u"2"_s, [](const LinhaSagres &l) { return NumeroSagres(l.texto(u"CEOPCASP"_s), 20); },
-            [](const LinhaSagres &l) { return l.texto(u"CEOCODTCEPE"_s); }),
+            [](const LinhaSagres &l) { return TextoSagres(l.texto(u"CEOCODTCEPE"_s), 8); }),
         .recusa = RecusaSagres::Silencio,
         .prepara = somasExtra(p, true),
         .aceita = [colunaValor = p.prefixo + u"_VALOR"_s](const LinhaSagres &l) {
@@ -355,7 +355,7 @@ TipoSagres entradasExtra(const PerfilExtra &p, const QString &botao, const QStri
                               [digito = p.digito](const LinhaSagres &l) {
                                   return digito + l.texto(u"CEOCODTCEPE"_s).mid(1, 7);
                               }),
-        .recusa = RecusaSagres::AcumulaOuErro,
+        .recusa = RecusaSagres::Acumula,
         .textosRecusa = [t = p.tabelaRecusa, r = p.relacaoRecusa](const LinhaSagres &l) {
             const QString conta = l.texto(u"CEOCODIGOSEQ"_s);
             return TextosRecusaSagres{t, r, {}, conta, conta};
@@ -391,7 +391,7 @@ const TipoSagres &TipoReceitaOrcamentariaSagres()
         // The collections of the month under the nature with a source row of
         // the forecast's source: the whole entry counts once per such row.
         .campos = camposReceita(u"NATCOD"_s, u"1"_s, somaDaPrevisao, true),
-        .recusa = RecusaSagres::ErroSalvoDuplicado,
+        .recusa = RecusaSagres::Silencio,
         .textosRecusa = [](const LinhaSagres &l) {
             const QString natureza = l.texto(u"NATCOD"_s);
             return TextosRecusaSagres{u"Gestor"_s, u"Gestor"_s, {}, natureza, natureza};

@@ -55,7 +55,9 @@ std::vector<CampoSagres> camposTransferencia(const QString &prefixo, const QStri
         textoEmBranco(prefixo + outraUnidade, u"CODIGOOUTRA"_s, 6),
         CampoConstanteSagres(prefixo + u"_TIPO"_s, u"5"_s),
         CampoValorSagres(prefixo + u"_VALOR"_s, u"VALOR"_s),
-        textoEmBranco(prefixo + u"_FONTE"_s, u"CONFONTERECURSO"_s, 4),
+        // As stored: a source of ten digits lengthens the line.
+        {prefixo + u"_FONTE"_s, TipoCampo::Texto, 4,
+         [](const LinhaSagres &l) { return QVariant(l.texto(u"CONFONTERECURSO"_s)); }},
         CampoConstanteSagres(prefixo + u"_TCEII"_s, u"000000"_s),
     };
 }

@@ -201,6 +201,12 @@ const DescricaoCadastro &DescricaoProjetosAtividades()
                                   {{QStringLiteral("PARAM1"), campo(ctx, "PRJNUMIDENT")}}))
                     Recusa(ctx, QStringLiteral("PRJCODIGO"), QString::fromUtf8("Código já existente"));
             },
+            // The number is the type digit and a sequence of three.
+            [](ContextoCadastro &ctx) {
+                if (campo(ctx, "PRJNUMIDENT").size() != 4)
+                    Recusa(ctx, QStringLiteral("PRJCODIGO"),
+                           QString::fromUtf8("O número da P.A. deve ter 4 caracteres: o tipo e a sequência de 3"));
+            },
             [](ContextoCadastro &ctx) {
                 const QString funcao = campo(ctx, "PRJFUNCAO");
                 const bool seguridade = funcao == QStringLiteral("08") || funcao == QStringLiteral("09") ||

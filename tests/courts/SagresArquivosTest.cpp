@@ -390,7 +390,8 @@ TEST(SagresEmpenhos, ARerunGivesTheSameLinesAndEmptyKindsGiveEmptyFiles)
 
 TEST(SagresQuadro, EachRefusalHandlingOfADuplicateKey)
 {
-    // A kind staging two cancellations of one key (the same commitment and note).
+    // A kind staging two cancellations of one key (the same commitment, note
+    // and cancellation: the source gives both the key 1).
     struct Caso {
         RecusaSagres recusa;
         const char *achado;   // the finding of the duplicate; "" none
@@ -402,11 +403,11 @@ TEST(SagresQuadro, EachRefusalHandlingOfADuplicateKey)
              {RecusaSagres::Silencio, "", "100.0000"},
              {RecusaSagres::Erro, "Erro|T|R|C|", "100.0000"},
              {RecusaSagres::AvisoOuErro, "Aviso|T|R|C|", "100.0000"},
-             {RecusaSagres::ErroSalvoDuplicado, "", "100.0000"},
          }) {
         Ambiente a;
         empenhosDoFixture(a);
         TipoSagres tipo = TipoEstornoEmpenhoSagres();
+        tipo.fonte.replace(u"A.EMACOD"_s, u"1 AS EMACOD"_s);
         tipo.recusa = c.recusa;
         tipo.textosRecusa = [](const LinhaSagres &) { return TextosRecusaSagres{u"T"_s, u"R"_s, u"C"_s, u"o1"_s, u"o2"_s}; };
         tipo.chave = QStringList{u"ESTE_UROC"_s, u"ESTE_NUMERO_EMPENHO"_s, u"ESTE_NUMERO"_s, u"ESTE_ANO"_s};
@@ -422,6 +423,30 @@ TEST(SagresQuadro, EachRefusalHandlingOfADuplicateKey)
         EXPECT_EQ(Currency::fromVariant(a.db().scalar(u"SELECT ESTE_VALOR FROM SGR_EMPENHO_ESTORNO"_s)).toDecimalString(),
                   QString::fromLatin1(c.valor))
             << c.achado;
+        EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 1);
+    }
+}
+
+TEST(SagresQuadro, ARefusalOtherThanADuplicateIsAnErrorWhateverTheHandling)
+{
+    for (const RecusaSagres recusa : {RecusaSagres::Aviso, RecusaSagres::Acumula, RecusaSagres::Erro,
+                                      RecusaSagres::Silencio, RecusaSagres::AvisoOuErro}) {
+        SCOPED_TRACE(int(recusa));
+        Ambiente a;
+        empenhosDoFixture(a);
+        a.sql(u"ALTER TABLE SGR_EMPENHO_ESTORNO ADD CONSTRAINT CK_TESTE CHECK (ESTE_VALOR <> 5)"_s);
+        TipoSagres tipo = TipoEstornoEmpenhoSagres();
+        tipo.recusa = recusa;
+        tipo.textosRecusa = [](const LinhaSagres &) { return TextosRecusaSagres{u"T"_s, u"R"_s, u"C"_s, u"o1"_s, u"o2"_s}; };
+        tipo.chave = QStringList{u"ESTE_UROC"_s, u"ESTE_NUMERO_EMPENHO"_s, u"ESTE_NUMERO"_s, u"ESTE_ANO"_s};
+        tipo.colunaValor = u"ESTE_VALOR"_s;
+        EscreveTipoSagres(a.db(), a.ctx, tipo);
+        const QStringList achados = a.achados();
+        ASSERT_EQ(achados.size(), 1) << achados.join(u'\n').toStdString();
+        EXPECT_TRUE(achados[0].startsWith(u"Erro|T|R|C|"_s)) << achados[0].toStdString();
+        EXPECT_TRUE(achados[0].contains(u"CK_TESTE"_s)) << achados[0].toStdString();
+        EXPECT_TRUE(achados[0].endsWith(u"|o1|o2"_s)) << achados[0].toStdString();
+        EXPECT_EQ(a.ctx.QuantidadeErros, 1);
         EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 1);
     }
 }

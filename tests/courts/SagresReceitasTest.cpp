@@ -187,7 +187,7 @@ TEST(SagresReceitas, ARefusalOtherThanADuplicateIsLoggedWithTheKindsTexts)
         void (*fixture)(Ambiente &);
         const TipoSagres &tipo;
         const char *restricao;   // makes the table refuse one row
-        QStringList esperados;   // the findings, their message left out; none: dropped silently
+        QStringList esperados;   // the findings, their message left out
     };
     const Caso casos[] = {
         {"collection", receitasDoFixture, TipoReceitaOrcamentariaSagres(),
@@ -195,16 +195,18 @@ TEST(SagresReceitas, ARefusalOtherThanADuplicateIsLoggedWithTheKindsTexts)
          // The forecast of the same key is refused for the same reason.
          {u"Erro|Gestor|Gestor|||111250010000|111250010000"_s, u"Erro|Gestor|Gestor|||111250010000|111250010000"_s}},
         {"annulment", receitasDoFixture, TipoReceitaOrcamentariaSagres(),
-         "ALTER TABLE SGR_REC_ORC ADD CONSTRAINT CK_TESTE CHECK (REO_VALOR <> 10)", {}},
+         "ALTER TABLE SGR_REC_ORC ADD CONSTRAINT CK_TESTE CHECK (REO_VALOR <> 10)",
+         {u"Erro||||||"_s, u"Erro||||||"_s}},
         {"deduction", receitasDoFixture, TipoReceitaOrcamentariaSagres(),
-         "ALTER TABLE SGR_REC_ORC ADD CONSTRAINT CK_TESTE CHECK (REO_VALOR <> 22)", {}},
+         "ALTER TABLE SGR_REC_ORC ADD CONSTRAINT CK_TESTE CHECK (REO_VALOR <> 22)",
+         {u"Erro||||||"_s, u"Erro||||||"_s, u"Erro||||||"_s}},
         {"extra revenue entry", extraDoFixture, TipoReceitaExtraSagres(),
          "ALTER TABLE SGR_REC_EXTRA ADD CONSTRAINT CK_TESTE CHECK (REX_VALOR <> 30)", {u"Erro|REC. Extra|Conta Extra|||3|3"_s}},
         {"extra expense entry", extraDoFixture, TipoDespesaExtraSagres(),
          "ALTER TABLE SGR_DESP_EXTRA ADD CONSTRAINT CK_TESTE CHECK (DEX_VALOR <> 25)",
          {u"Erro|Desp. Extra|Desp. Extra|||1|1"_s}},
         {"extra annulment", extraDoFixture, TipoReceitaExtraSagres(),
-         "ALTER TABLE SGR_REC_EXTRA ADD CONSTRAINT CK_TESTE CHECK (REX_VALOR <> 10)", {}},
+         "ALTER TABLE SGR_REC_EXTRA ADD CONSTRAINT CK_TESTE CHECK (REX_VALOR <> 10)", {u"Erro||||||"_s}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

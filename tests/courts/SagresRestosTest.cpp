@@ -246,7 +246,7 @@ TEST(SagresRestos, ARefusedRowIsMissingAndLoggedAsItsFileSays)
         const char *nome;
         const char *sql;        // makes the table refuse a row
         const TipoSagres &tipo;
-        QStringList esperados;  // the refusal's findings with their LINHA; none: dropped silently
+        QStringList esperados;  // the refusal's findings with their LINHA
         int linhas;             // of the file
     };
     const Caso casos[] = {
@@ -269,12 +269,12 @@ TEST(SagresRestos, ARefusedRowIsMissingAndLoggedAsItsFileSays)
          "VALUES (3, 4, '2017-03-05', 80, 'Estorno por devolução do cheque ao banco, ' || LPAD('', 160, 'x'))",
          TipoEstornoPagamentoRestosSagres(), {u"Aviso|Restos|Restos||PRIMARY|4|4|2"_s}, 1},
         {"withholding refused", "ALTER TABLE SGR_RP_RETENCAO ADD CONSTRAINT CK_TESTE CHECK (RPR_VALOR <> 12.34)",
-         TipoRetencaoRestosSagres(), {}, 2},
+         TipoRetencaoRestosSagres(), {u"Erro||||CK_TESTE|||1"_s}, 2},
         {"liquidation refused", "ALTER TABLE SGR_RP_LIQ ADD CONSTRAINT CK_TESTE CHECK (RPL_VALOR <> 400)",
-         TipoLiquidacaoRestosSagres(), {}, 3},
+         TipoLiquidacaoRestosSagres(), {u"Erro||||CK_TESTE|||1"_s}, 3},
         {"liquidation cancellation refused",
          "ALTER TABLE SGR_RPLIQ_ESTORNO ADD CONSTRAINT CK_TESTE CHECK (ELR_ID <> 2)",
-         TipoEstornoLiquidacaoRestosSagres(), {}, 1},
+         TipoEstornoLiquidacaoRestosSagres(), {u"Erro||||CK_TESTE|||2"_s}, 1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);

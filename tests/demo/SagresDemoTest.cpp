@@ -2,6 +2,7 @@
 // court code 123456, the competence picked and "Gerar" (March, "Loa",
 // "Fechamemento"), or the "DF" button.
 #include "courts/Fsagres.h"
+#include "courts/SagresArquivos.h"
 #include "platform/Report.h"
 #include "DemoTribunaisTeste.h"
 
@@ -9,6 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <QDir>
+
+#include <functional>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -244,4 +250,100 @@ TEST_F(SagresDemo, TheDemosEntriesKeepOneTrialBalanceRowPerAccountAndSource)
     EXPECT_EQ(demo().linhas(u"SELECT UG, CODIGO, FONTEDERECURSO, COUNT(*) FROM NBCASP_BALANCETE_PREPARADO "
                             "WHERE UG <> 0 GROUP BY UG, GOVERNO, DATAFIM, CODIGO, FONTEDERECURSO HAVING COUNT(*) > 1"_s),
               QStringList{});
+}
+
+namespace {
+
+// The width of a kind's line from its layout, by file name ending; a part
+// that writes a file of its own has its own.
+std::map<QString, int> largurasDosTipos()
+{
+    std::map<QString, int> r;
+    const std::function<void(const courts::TipoSagres &)> junta = [&](const courts::TipoSagres &t) {
+        if (!t.arquivo.isEmpty()) {
+            int largura = 0;
+            for (const courts::ColunaFixa &c : courts::LayoutLinhaSagres(t))
+                largura += c.largura;
+            r[t.arquivo] = largura;
+        }
+        for (const courts::TipoSagres *p : t.partes)
+            junta(*p);
+    };
+    for (const courts::TipoSagres *t : courts::TiposSagres())
+        junta(*t);
+    return r;
+}
+
+}
+
+// Every line of March is as wide as its kind's layout, save where a field
+// longer than its width keeps all its characters: the 2023 sources of ten
+// digits (four more in a 6-wide source field, six more in the transfers' 4)
+// and the demo's actions, whose number is their 17-character composite (eleven
+// more in the 6-wide action field). The lines whose alteration has no type
+// leave out its two characters.
+TEST_F(SagresDemo, EveryLineOfMarchIsAsWideAsItsLayout)
+{
+    ASSERT_EQ(gera(Marco), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
+    const std::map<QString, int> larguras = largurasDosTipos();
+    // The widths the layouts state in characters.
+    for (const auto &[tipo, largura] : std::initializer_list<std::pair<QString, int>>{
+             {u"Orcamento.txt"_s, 67},
+             {u"UnidadeOrcamentaria.txt"_s, 78},
+             {u"Programas.txt"_s, 236},
+             {u"Acao.txt"_s, 89},
+             {u"Dotacao.txt"_s, 108},
+             {u"AtualizacaoOrcamentaria.txt"_s, 88},
+             {u"NormaAtualizacao.txt"_s, 43},
+             {u"PrevisaoReceita.txt"_s, 49},
+             {u"SaldoInicial.txt"_s, 41},
+             {u"SaldoMensal.txt"_s, 41},
+             {u"SaldosContasContabeis.txt"_s, 130},
+             {u"SaldosContasCorrentes.txt"_s, 152},
+             {u"EmpenhoEstorno.txt"_s, 214},
+             {u"Pagamentos.txt"_s, 48},
+             {u"PagamentoEstorno.txt"_s, 214},
+             {u"Retencao.txt"_s, 59},
+             {u"ElencoContas.txt"_s, 472},
+             {u"TransferenciaRecebida.txt"_s, 45},
+             {u"TransferenciaConcedida.txt"_s, 45},
+             {u"ReceitaExtra.txt"_s, 63},
+             {u"DespesaExtra.txt"_s, 63},
+         })
+        EXPECT_EQ(larguras.at(tipo), largura) << tipo.toStdString();
+    constexpr int Fonte = 4, FonteTransferencia = 6, Acao = 11, SemTipo = -2;
+    const std::map<QString, std::set<int>> alem{
+        {u"Acao.txt"_s, {Acao}},
+        {u"Dotacao.txt"_s, {Acao + Fonte}},
+        {u"AtualizacaoOrcamentaria.txt"_s, {Acao + Fonte, Acao + Fonte + SemTipo}},
+        {u"Empenhos.txt"_s, {Fonte}},
+        {u"Liquidacao.txt"_s, {Fonte}},
+        {u"ItemPagamento.txt"_s, {Fonte}},
+        {u"ReceitaOrcamentaria.txt"_s, {Fonte}},
+        {u"RelacionamentoFonteRecurso.txt"_s, {Fonte}},
+        {u"TransferenciaRecebida.txt"_s, {FonteTransferencia}},
+        {u"TransferenciaConcedida.txt"_s, {FonteTransferencia}},
+    };
+    int vistas = 0;
+    for (const QFileInfo &f : QDir(pasta()).entryInfoList({u"123456032023*.txt"_s}, QDir::Files, QDir::Name)) {
+        const QString tipo = f.fileName().mid(12);
+        SCOPED_TRACE(tipo.toStdString());
+        ASSERT_TRUE(larguras.count(tipo));
+        const auto a = alem.find(tipo);
+        const std::set<int> permitidas = a == alem.end() ? std::set<int>{0} : a->second;
+        const QByteArray dados = testing_support::readAll(f.filePath());
+        ASSERT_TRUE(dados.isEmpty() || dados.endsWith("\r\n"));
+        int linha = 0;
+        for (const QByteArray &l : dados.split('\n')) {
+            if (l.isEmpty())
+                continue;
+            ++linha;
+            ++vistas;
+            ASSERT_TRUE(l.endsWith('\r')) << "line " << linha;
+            const int largura = int(l.size()) - 1;
+            EXPECT_TRUE(permitidas.count(largura - larguras.at(tipo)))
+                << "line " << linha << ": " << largura << " for " << larguras.at(tipo);
+        }
+    }
+    EXPECT_EQ(vistas, 385);
 }

@@ -545,6 +545,15 @@ TEST(CadastroProjetos, ANewActivityTakesItsNumbersFromTheLookUps)
     EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); }));
     EXPECT_EQ(a.prompt.texts().last(), U("Código já existente"));
     EXPECT_EQ(focado(*j), j->editDe(QStringLiteral("PRJCODIGO")));
+    // A sequence of other than three characters gives no P.A. number.
+    for (const char *sequencia : {"16", "6"}) {
+        j->defineTexto(QStringLiteral("PRJCODIGO"), QString::fromLatin1(sequencia));
+        a.prompt.answer(true);
+        EXPECT_FALSE(platform::runHandler([&] { j->btnsalvarClick(); })) << sequencia;
+        EXPECT_EQ(a.prompt.texts().last(), U("O número da P.A. deve ter 4 caracteres: o tipo e a sequência de 3"));
+        EXPECT_EQ(focado(*j), j->editDe(QStringLiteral("PRJCODIGO")));
+    }
+    EXPECT_FALSE(a.db().exists(QStringLiteral("SELECT 1 FROM PROJETOSATIVIDADES WHERE PRJNUMIDENT IN ('216', '26')")));
     j->defineTexto(QStringLiteral("PRJCODIGO"), QStringLiteral("016"));
     j->defineTexto(QStringLiteral("PRJFUNCAO"), QStringLiteral("77"));
     a.prompt.answer(true);

@@ -323,6 +323,14 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
+QByteArray linhasCrlf(std::initializer_list<const char *> linhas)
+{
+    QByteArray r;
+    for (const char *l : linhas)
+        r += QByteArray(l) + "\r\n";
+    return r;
+}
+
 QList<QSizeF> paginasPdf(const QString &path)
 {
     static const QRegularExpression caixa(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <initializer_list>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,6 +111,8 @@ private:
 };
 
 QByteArray readAll(const QString &path);
+// The lines of a file written by hand, each followed by CR LF.
+QByteArray linhasCrlf(std::initializer_list<const char *> linhas);
 // The media boxes of a PDF file's pages in points, in the order written.
 QList<QSizeF> paginasPdf(const QString &path);
 // Whether ghostscript, which textoPdf reads with, is installed.

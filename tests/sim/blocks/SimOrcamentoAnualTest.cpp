@@ -8,19 +8,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using testing_support::linhasCrlf;
 using testing_support::readAll;
 using testing_support::ScriptedPrompt;
 using testing_support::TempDatabase;
 
 namespace {
-
-QByteArray linhas(std::initializer_list<const char *> l)
-{
-    QByteArray b;
-    for (const char *s : l)
-        b += QByteArray(s) + "\r\n";
-    return b;
-}
 
 struct Registro {
     QString linhas, nome, somatorio, mesano, bloco, codarq;
@@ -147,36 +140,36 @@ TEST_F(OrcamentoAnual, BalancedBudgetWritesEightFilesAndLocksTheBudget)
     EXPECT_TRUE(prompt.allAnswered());
 
     EXPECT_EQ(readAll(arquivo("DO202401.ORC")),
-              linhas({"\"200\",\"027\",202400,\"1500/2023\",1334.50,30.00,400.35,20230930,0,20231220"}));
+              linhasCrlf({"\"200\",\"027\",202400,\"1500/2023\",1334.50,30.00,400.35,20230930,0,20231220"}));
     EXPECT_EQ(readAll(arquivo("OR202401.BAS")),
-              linhas({"\"103\",\"027\",202400,\"01\",\"03\",\"Gabinete do Prefeito\",\"11222333000181\",\"Rua Central "
+              linhasCrlf({"\"103\",\"027\",202400,\"01\",\"03\",\"Gabinete do Prefeito\",\"11222333000181\",\"Rua Central "
                       "100\",\"60000000\",\"0(85)3333-44449\",\"08533335555\",\"gab@x.ce.gov.br\"",
                       "\"103\",\"027\",202400,\"02\",\"02\",\"Camara Municipal\",\"11444777000161\",\"Rua da Camara "
                       "200\",\"60000001\",\"08533336666\",\"0\",\"cam@x.ce.gov.br\"",
                       "\"103\",\"027\",202400,\"AA\",\"00\",\"Prefeitura Municipal\",\"11222333000181\",\"Rua Central "
                       "100\",\"60000000\",\"0(85)3333-44449\",\"08533335555\",\"gab@x.ce.gov.br\""}));
     EXPECT_EQ(readAll(arquivo("UO202401.BAS")),
-              linhas({"\"104\",\"027\",202400,\"01\",\"01\",\"03\",\"Secretaria de Administracao\",\"D\"",
+              linhasCrlf({"\"104\",\"027\",202400,\"01\",\"01\",\"03\",\"Secretaria de Administracao\",\"D\"",
                       "\"104\",\"027\",202400,\"02\",\"01\",\"02\",\"Camara Municipal\",\"D\"",
                       "\"104\",\"027\",202400,\"AA\",\"AA\",\"00\",\"Prefeitura Municipal\",\"D\""}));
     EXPECT_EQ(readAll(arquivo("RE202401.ORC")),
-              linhas({"\"201\",\"027\",202400,\"01\",\"01\",\"111250010100123\",\"1\",\"500000000\",\"Receita "
+              linhasCrlf({"\"201\",\"027\",202400,\"01\",\"01\",\"111250010100123\",\"1\",\"500000000\",\"Receita "
                       "IPTU\",1234.50",
                       "\"201\",\"027\",202400,\"01\",\"01\",\"111250010100123\",\"1\",\"500100100\",\"Receita "
                       "IPTU\",100.00"}));
     EXPECT_EQ(readAll(arquivo("DE202401.ORC")),
-              linhas({"\"202\",\"027\",202400,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",1234.50",
+              linhasCrlf({"\"202\",\"027\",202400,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",1234.50",
                       "\"202\",\"027\",202400,\"02\",\"01\",\"33900000\",\"Outras Despesas Correntes\",100.00"}));
-    EXPECT_EQ(readAll(arquivo("PG202401.ORC")), linhas({"\"205\",\"027\",202400,\"0001\",\"Gestao Administrativa\"",
+    EXPECT_EQ(readAll(arquivo("PG202401.ORC")), linhasCrlf({"\"205\",\"027\",202400,\"0001\",\"Gestao Administrativa\"",
                                                        "\"205\",\"027\",202400,\"0002\",\"Acao Legislativa\""}));
     EXPECT_EQ(readAll(arquivo("PA202401.ORC")),
-              linhas({"\"203\",\"027\",202400,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
+              linhasCrlf({"\"203\",\"027\",202400,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
                       "\"Manutencao da Administracao\",\"Manter os servicos administrativos gerais\",1234.50",
                       "\"203\",\"027\",202400,\"02\",\"01\",\"10\",\"301\",\"0002\",\"2\",\"002\",\"0000\",\"S\","
                       "\"Manutencao da Camara\",\"Manutencao da Camara\",100.00"}));
     const char *ep = "\"204\",\"027\",202400,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\",";
     EXPECT_EQ(readAll(arquivo("EP202401.ORC")),
-              linhas({(std::string(ep) + "\"1\",\"500100100\",1000.00").c_str(),
+              linhasCrlf({(std::string(ep) + "\"1\",\"500100100\",1000.00").c_str(),
                       (std::string(ep) + "\"1\",\"500100200\",100.00").c_str(),
                       (std::string(ep) + "\"1\",\"600000000\",50.00").c_str(),
                       (std::string(ep) + "\"1\",\"750000000\",30.00").c_str(),
@@ -402,9 +395,9 @@ TEST_F(OrcamentoAnual, UnitsKeepTheirTypeInTheFileAndLogWhatIsIncomplete)
     g.passoOrgaos();
     g.passoUnidades();
     EXPECT_EQ(readAll(arquivo("OR202401.BAS")),
-              linhas({"\"103\",\"027\",202400,\"01\",\"02\",\"Orgao\",\"1\",\"\",\"\",\"0\",\"0\",\"\""}));
+              linhasCrlf({"\"103\",\"027\",202400,\"01\",\"02\",\"Orgao\",\"1\",\"\",\"\",\"0\",\"0\",\"\""}));
     EXPECT_EQ(readAll(arquivo("UO202401.BAS")),
-              linhas({"\"104\",\"027\",202400,\"01\",\"01\",\"00\",\"Unidade Zero\",\"I\""}));
+              linhasCrlf({"\"104\",\"027\",202400,\"01\",\"01\",\"00\",\"Unidade Zero\",\"I\""}));
     EXPECT_EQ(t.db().scalar(QStringLiteral("SELECT UO_TIPO_UNIDADE FROM SIM_UO104")).toString(), QStringLiteral("03"));
     EXPECT_EQ(conta("SIM_UO104"), 1);
     EXPECT_EQ(registros()[QStringLiteral("UO202401.BAS")].linhas, QStringLiteral("2"));
@@ -618,27 +611,27 @@ TEST_F(Orcamento2009, ABudgetWithoutFindingsWritesSevenFilesAndTheirRegisterRows
     EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(Sucesso2009) + ctx.PastaSaida});
 
     EXPECT_EQ(readAll(arquivo("OR200900.BAS")),
-              linhas({"\"103\",\"027\",200900,\"01\",\"03\",\"Gabinete do Prefeito\",\"11222333000181\",\"Rua Central "
+              linhasCrlf({"\"103\",\"027\",200900,\"01\",\"03\",\"Gabinete do Prefeito\",\"11222333000181\",\"Rua Central "
                       "100\",\"60000000\",\"0(85)3333-44449\",\"08533335555\",\"gab@x.ce.gov.br\""}));
     EXPECT_EQ(readAll(arquivo("UO200900.BAS")),
-              linhas({"\"104\",\"027\",200900,\"01\",\"01\",\"03\",\"Secretaria de Administracao\",\"I\"",
+              linhasCrlf({"\"104\",\"027\",200900,\"01\",\"01\",\"03\",\"Secretaria de Administracao\",\"I\"",
                       "\"104\",\"027\",200900,\"01\",\"02\",\"00\",\"Fundo Municipal de Saude\",\"D\""}));
     EXPECT_EQ(readAll(arquivo("RE200900.ORC")),
-              linhas({"\"201\",\"027\",200900,\"01\",\"01\",\"11120200\",\"IPTU Predial\",600.00",
+              linhasCrlf({"\"201\",\"027\",200900,\"01\",\"01\",\"11120200\",\"IPTU Predial\",600.00",
                       "\"201\",\"027\",200900,\"AA\",\"AA\",\"17210100\",\"FPM Cota\",300.00"}));
     EXPECT_EQ(readAll(arquivo("DE200900.ORC")),
-              linhas({"\"202\",\"027\",200900,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",500.00",
+              linhasCrlf({"\"202\",\"027\",200900,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",500.00",
                       "\"202\",\"027\",200900,\"01\",\"01\",\"33900000\",\"Outras Despesas Correntes\",100.00",
                       "\"202\",\"027\",200900,\"01\",\"02\",\"33900000\",\"Outras Despesas Correntes\",300.00"}));
-    EXPECT_EQ(readAll(arquivo("PG200900.ORC")), linhas({"\"205\",\"027\",200900,\"0001\",\"Gestao Administrativa\"",
+    EXPECT_EQ(readAll(arquivo("PG200900.ORC")), linhasCrlf({"\"205\",\"027\",200900,\"0001\",\"Gestao Administrativa\"",
                                                        "\"205\",\"027\",200900,\"0002\",\"Saude Basica\""}));
     EXPECT_EQ(readAll(arquivo("PA200900.ORC")),
-              linhas({"\"203\",\"027\",200900,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
+              linhasCrlf({"\"203\",\"027\",200900,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"F\","
                       "\"Manutencao da Administracao\",\"Manter os servicos administrativos gerais\",600.00",
                       "\"203\",\"027\",200900,\"01\",\"02\",\"10\",\"301\",\"0002\",\"1\",\"002\",\"0000\",\"S\","
                       "\"Atencao Basica a Saude\",\"Atencao Basica a Saude\",300.00"}));
     EXPECT_EQ(readAll(arquivo("EP200900.ORC")),
-              linhas({"\"204\",\"027\",200900,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\",500.00",
+              linhasCrlf({"\"204\",\"027\",200900,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"31900000\",500.00",
                       "\"204\",\"027\",200900,\"01\",\"01\",\"04\",\"122\",\"0001\",\"2\",\"001\",\"0000\",\"33900000\",100.00",
                       "\"204\",\"027\",200900,\"01\",\"02\",\"10\",\"301\",\"0002\",\"1\",\"002\",\"0000\",\"33900000\",200.00"}));
 
@@ -751,10 +744,10 @@ TEST_F(Orcamento2009, ItemsOfAnotherCompetenceAreSkippedOrKeptApartAndAnEmptySte
 
     EXPECT_EQ(readAll(arquivo("OR200900.BAS")), QByteArray());
     EXPECT_EQ(readAll(arquivo("DE200900.ORC")),
-              linhas({"\"202\",\"027\",200900,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",500.00",
+              linhasCrlf({"\"202\",\"027\",200900,\"01\",\"01\",\"31900000\",\"Aplicacoes Diretas Pessoal\",500.00",
                       "\"202\",\"027\",200900,\"01\",\"01\",\"33900000\",\"Outras Despesas Correntes\",100.00",
                       "\"202\",\"027\",200900,\"01\",\"02\",\"33900000\",\"Outras Despesas Correntes\",300.00"}));
-    EXPECT_EQ(readAll(arquivo("PG200900.ORC")), linhas({"\"205\",\"027\",200900,\"0001\",\"Gestao Administrativa\"",
+    EXPECT_EQ(readAll(arquivo("PG200900.ORC")), linhasCrlf({"\"205\",\"027\",200900,\"0001\",\"Gestao Administrativa\"",
                                                        "\"205\",\"027\",200900,\"0002\",\"Saude Basica\""}));
     auto r = registros();
     EXPECT_EQ(r.size(), 7u);

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+using testing_support::linhasCrlf;
 using testing_support::ScriptedPrompt;
 
 namespace {
@@ -123,14 +124,6 @@ protected:
     std::vector<AchadoCampo> achados() { return AchadosCampo(t.db(), "LINHA, ERRO"); }
 };
 
-QByteArray linhas(std::initializer_list<const char *> l)
-{
-    QByteArray r;
-    for (const char *s : l)
-        r += QByteArray(s) + "\r\n";
-    return r;
-}
-
 const QString contrario = QStringLiteral("Conta Contábil Apresenta Saldo Contrário à Natureza da Conta");
 
 } // namespace
@@ -145,7 +138,7 @@ TEST_F(BalanceteContabil, TheGovernosLedgerRowsAreStagedAddedInAndWritten)
     bc305Click(ctx, t.db());
 
     EXPECT_EQ(arquivo("BC202305.BAL"),
-              linhas({"\"305\",\"027\",202300,1,\"111110100000000\",\"F\",\"1\",\"500000000\",\"0000\",202305,\"N\",0,"
+              linhasCrlf({"\"305\",\"027\",202300,1,\"111110100000000\",\"F\",\"1\",\"500000000\",\"0000\",202305,\"N\",0,"
                       "\"D\",105.00,60.00,32.00,\"D\",117.00,24.00,36.00,11.00,21.00",
                       "\"305\",\"027\",202300,1,\"821110000000000\",\"N\",\"0\",\"000000000\",\"0000\",202305,\"N\",0,"
                       "\"C\",0.00,5.00,45.00,\"C\",40.00,0.00,5.00,0.00,45.00",
