@@ -553,7 +553,7 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
                     gerador_mes::zeros(movimento, 8), QStringLiteral("Depósito do talão %1").arg(talao)});
 
     const gerador_mes::Elemento &material = gerador_mes::Elementos[0];
-    const QString elemento = QString::fromLatin1(material.codigo), projeto = QStringLiteral("001");
+    const QString elemento = QString::fromLatin1(material.codigo), projeto = gerador_mes::numeroAcao(fundo, 1);
     const QVariant dotacao = db.scalar(QStringLiteral("SELECT D.DOTREDUZIDO FROM DOTACOES D JOIN DOTACOESPORFONTE F "
                                                       "ON F.DPFREDUZIDO = D.DOTREDUZIDO WHERE D.DOTCODORGAO = :O AND "
                                                       "D.DOTCODUNIDADE = :U AND D.DOTELEMENTO = :E AND "

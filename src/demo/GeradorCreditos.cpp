@@ -59,7 +59,7 @@ void Gerador::creditosEspeciais()
     Insercao dotacao(db, QStringLiteral("DOTACOES"),
                      QStringLiteral("DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
                                     "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO, "
-                                    "DOTVALOR, DOTNUMIDENT, DOTTIPOORCAMENTO, DOTTIPOCREDITO"));
+                                    "DOTVALOR, DOTNUMIDENT, DOTNUMEROPROJETO, DOTTIPOORCAMENTO, DOTTIPOCREDITO"));
     Insercao porFonte(db, QStringLiteral("DOTACOESPORFONTE"),
                       QStringLiteral("DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR, DPFDATA, DPFNUMIDENT"));
     Insercao decreto(db, QStringLiteral("CREDITOADICIONAL"),
@@ -77,8 +77,8 @@ void Gerador::creditosEspeciais()
         qint64 valor;           // cents
     };
     const Credito creditos[] = {
-        {"E", "E", Unidades[3], ElementoObra, "001", false, 4500000},
-        {"X", "S", Unidades[1], Elementos[0], "003", true, 2800000},
+        {"E", "E", Unidades[3], ElementoObra, "007", false, 4500000},
+        {"X", "S", Unidades[1], Elementos[0], "011", true, 2800000},
     };
     const QVariant zero = dinheiro(0);
     const int primeiroDecreto = decretosDoMes() + 1;
@@ -97,13 +97,14 @@ void Gerador::creditosEspeciais()
                            numero, QStringLiteral("0000"), QStringLiteral("Ações Emergenciais de Defesa Civil"),
                            QStringLiteral("Atender as famílias desabrigadas pelas chuvas de %1/%2")
                                .arg(zeros(g.mes, 2)).arg(g.exercicio),
-                           data, QStringLiteral("2") + numero, identificacao(x, numero)});
+                           data, identificacao(x, numero), QStringLiteral("2") + numero});
         // Not in the budget law: the appropriation is what the credit opens.
         ++reduzido;
         dotacao.linha({reduzido, QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
                        QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao), QString::fromLatin1(x.programa),
                        QStringLiteral("2"), numero, QStringLiteral("0000"), QString::fromLatin1(c.elemento.codigo), zero,
-                       identificacao(x, numero), 1, QString::fromLatin1(c.tipo) == QLatin1String("E") ? 2 : 3});
+                       QStringLiteral("2") + numero, identificacao(x, numero), 1,
+                       QString::fromLatin1(c.tipo) == QLatin1String("E") ? 2 : 3});
         porFonte.linha({reduzido, reduzido, fonte, QString::fromLatin1(c.elemento.codigo), zero, data,
                         QStringLiteral("0000")});
         const int codigo = primeiroDecreto + k;

@@ -266,20 +266,20 @@ void Gerador::orcamento()
                         QStringLiteral("Gestão de ") + nome, QStringLiteral("Manter as atividades de ") + nome,
                         inicioAno()});
         for (int a = 1; a <= 2; ++a) {
-            const QString codigo = zeros(a, 3);
+            const QString codigo = numeroAcao(x, a);
             projeto.linha({QString::fromLatin1(x.orgao), QString::fromLatin1(x.codigo),
                            QString::fromLatin1(x.orgao) + QString::fromLatin1(x.codigo), QString::fromLatin1(x.funcao),
                            sub, QString::fromLatin1(x.programa), QStringLiteral("2"), codigo, QStringLiteral("0000"),
                            QStringLiteral("Manutenção das Atividades %1 - %2").arg(a).arg(nome),
                            QStringLiteral("Manter o funcionamento de ") + nome, inicioAno(),
-                           QStringLiteral("2") + codigo, identificacao(x, codigo)});
+                           identificacao(x, codigo), QStringLiteral("2") + codigo});
         }
     }
 
     Insercao dotacao(db, QStringLiteral("DOTACOES"),
                     QStringLiteral("DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODFUNCAO, DOTCODSUBFUNCAO, "
                                    "DOTCODPROGRAMA, DOTCODTIPO, DOTCODPROJETO, DOTCODSUBPROJETO, DOTELEMENTO, "
-                                   "DOTVALOR, DOTNUMIDENT, DOTTIPOORCAMENTO, DOTTIPOCREDITO"));
+                                   "DOTVALOR, DOTNUMIDENT, DOTNUMEROPROJETO, DOTTIPOORCAMENTO, DOTTIPOCREDITO"));
     Insercao porFonte(db, QStringLiteral("DOTACOESPORFONTE"),
                     QStringLiteral("DPFCOD, DPFREDUZIDO, DPFCODFONTE, DPFELEMENTO, DPFVALOR, DPFDATA, DPFNUMIDENT"));
     // An appropriation's value is the sum of its rows by source.
@@ -296,7 +296,7 @@ void Gerador::orcamento()
                            QString::fromLatin1(x.funcao), QString::fromLatin1(x.subfuncao),
                            QString::fromLatin1(x.programa), QStringLiteral("2"), d.projeto, QStringLiteral("0000"),
                            QString::fromLatin1(d.elemento->codigo), dinheiro(doReduzido[d.reduzido]),
-                           identificacao(x, d.projeto), 1, 1});
+                           QStringLiteral("2") + d.projeto, identificacao(x, d.projeto), 1, 1});
         porFonte.linha({d.porFonte, d.reduzido, d.fonte, QString::fromLatin1(d.elemento->codigo), dinheiro(valor),
                         inicioAno(), QStringLiteral("0000")});
     }

@@ -273,6 +273,12 @@ inline const NaturezaReceita Receitas[] = {
     {"1240000100", "Contribuição para o Custeio do Serviço de Iluminação Pública - Principal", "1751000000", 2},
 };
 
+// An action's sequence, numbered over the table: each unit's two in turn.
+inline QString numeroAcao(const Unidade &u, int acao)
+{
+    return QString::number(int(&u - Unidades) * 2 + acao).rightJustified(3, u'0');
+}
+
 // The action's identification: organ, unit, function, subfunction, program, type and number.
 inline QString identificacao(const Unidade &u, const QString &projeto)
 {
@@ -369,7 +375,7 @@ private:
                     d.elemento = &e;
                     d.fonte = fonte;
                     // The sources of a unit share its two actions.
-                    d.projeto = zeros(1 + (k++ % 2), 3);
+                    d.projeto = numeroAcao(u, 1 + (k++ % 2));
                     d.reduzido = porChave.try_emplace({&u, d.projeto, &e}, d.porFonte).first->second;
                     dotacoes.push_back(d);
                 }
@@ -389,7 +395,7 @@ private:
         obras.unidade = &Unidades[UnidadeFolha];
         obras.elemento = &ElementoObra;
         obras.fonte = QStringLiteral("1500000000");
-        obras.projeto = zeros(1, 3);
+        obras.projeto = numeroAcao(Unidades[UnidadeFolha], 1);
         for (int w = 0; w < obrasDoMes(); ++w)
             obras.empenhado += medicao(w);
         dotacaoObras = int(dotacoes.size());
@@ -417,7 +423,7 @@ private:
             folha.unidade = f.liquidacaoFolha == 1 ? &Unidades[UnidadeFolha] : &Unidades[0];
             folha.elemento = &ElementoFolha;
             folha.fonte = QStringLiteral("1500000000");
-            folha.projeto = zeros(1, 3);
+            folha.projeto = numeroAcao(*folha.unidade, 1);
             folha.empenhado = totalFolha(f);
             f.dotacao = int(dotacoes.size());
             dotacoes.push_back(folha);

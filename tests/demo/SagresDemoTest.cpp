@@ -278,10 +278,8 @@ std::map<QString, int> largurasDosTipos()
 
 // Every line of March is as wide as its kind's layout, save where a field
 // longer than its width keeps all its characters: the 2023 sources of ten
-// digits (four more in a 6-wide source field, six more in the transfers' 4)
-// and the demo's actions, whose number is their 17-character composite (eleven
-// more in the 6-wide action field). The lines whose alteration has no type
-// leave out its two characters.
+// digits (four more in a 6-wide source field, six more in the transfers' 4).
+// The lines whose alteration has no type leave out its two characters.
 TEST_F(SagresDemo, EveryLineOfMarchIsAsWideAsItsLayout)
 {
     ASSERT_EQ(gera(Marco), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
@@ -311,11 +309,10 @@ TEST_F(SagresDemo, EveryLineOfMarchIsAsWideAsItsLayout)
              {u"DespesaExtra.txt"_s, 63},
          })
         EXPECT_EQ(larguras.at(tipo), largura) << tipo.toStdString();
-    constexpr int Fonte = 4, FonteTransferencia = 6, Acao = 11, SemTipo = -2;
+    constexpr int Fonte = 4, FonteTransferencia = 6, SemTipo = -2;
     const std::map<QString, std::set<int>> alem{
-        {u"Acao.txt"_s, {Acao}},
-        {u"Dotacao.txt"_s, {Acao + Fonte}},
-        {u"AtualizacaoOrcamentaria.txt"_s, {Acao + Fonte, Acao + Fonte + SemTipo}},
+        {u"Dotacao.txt"_s, {Fonte}},
+        {u"AtualizacaoOrcamentaria.txt"_s, {Fonte, Fonte + SemTipo}},
         {u"Empenhos.txt"_s, {Fonte}},
         {u"Liquidacao.txt"_s, {Fonte}},
         {u"ItemPagamento.txt"_s, {Fonte}},
@@ -345,5 +342,5 @@ TEST_F(SagresDemo, EveryLineOfMarchIsAsWideAsItsLayout)
                 << "line " << linha << ": " << largura << " for " << larguras.at(tipo);
         }
     }
-    EXPECT_EQ(vistas, 385);
+    EXPECT_EQ(vistas, 387);
 }
