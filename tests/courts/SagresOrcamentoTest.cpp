@@ -62,7 +62,7 @@ void programasDoFixture(Ambiente &a)
                    "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME, PRJTIPO, PRJPROGRAMA) "
                    "VALUES ('2001', 'Manutenção d''A Escola & Creche', '2', '0012')",
                    "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME, PRJTIPO, PRJPROGRAMA) "
-                   "VALUES ('1.001', NULL, NULL, '0002')",
+                   "VALUES ('1.01', NULL, NULL, '0002')",
                    "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME, PRJTIPO, PRJPROGRAMA) "
                    "VALUES ('12', 'Doze', '1', '0003')",
                    "INSERT INTO PROJETOSATIVIDADES (PRJNUMIDENT, PRJNOME, PRJTIPO, PRJPROGRAMA) "
