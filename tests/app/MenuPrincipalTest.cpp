@@ -356,7 +356,8 @@ TEST(MenuPrincipal, SimFileImportPresetAndTheStartArgument)
 {
     Ambiente amb;
     FabricasFalsas fabricas;
-    TPrincipal principal({QStringLiteral("importa1")});   // runs the command during start-up
+    TPrincipal principal({QStringLiteral("importa1")});
+    principal.show();   // the command runs once the window is shown and the login is done
     MenuPrincipal *menu = MenuPrincipal::de(principal);
     QWidget *janela = menu->janela(QStringLiteral("TImportaOrcamento"));
     ASSERT_NE(janela, nullptr);
