@@ -152,6 +152,11 @@ AskingWindow::AskingWindow()
     askingWindows().emplace_back(QApplication::activeWindow());
 }
 
+AskingWindow::AskingWindow(QWidget *window)
+{
+    askingWindows().emplace_back(window);
+}
+
 AskingWindow::~AskingWindow()
 {
     askingWindows().pop_back();

@@ -64,6 +64,8 @@ QWidget *dialogOwner();
 class AskingWindow {
 public:
     AskingWindow();
+    // The given window asks, whether or not it has the focus yet.
+    explicit AskingWindow(QWidget *window);
     ~AskingWindow();
     AskingWindow(const AskingWindow &) = delete;
     AskingWindow &operator=(const AskingWindow &) = delete;
