@@ -237,6 +237,8 @@ Tecontas::Tecontas(platform::Database &db, const QString &codigoGoverno, QWidget
     Timer1.start();
 
     platform::runHandler([&] { IniciaContextoEcontas(m_ctx, m_db, codigoGoverno); });
+    // The box and the end message name the folder the files go to on this machine.
+    m_ctx.controles.pasta = PastaSaidaEcontas(m_ctx.controles.pasta);
     mostraControles();
 }
 

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +41,9 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
     ASSERT_TRUE(janela.Button2->isEnabled());
     EXPECT_TRUE(janela.Button2Click()) << prompt.texts().join(u'\n').toStdString();
     EXPECT_EQ(prompt.texts(), QStringList{u"Arquivos do Orçamento Importados com Sucesso! "_s});
+    // "Total Importado" ends full at the success.
+    EXPECT_EQ(janela.ProgressBar2->value(), 100);
+    EXPECT_EQ(janela.Label3->text(), u"25/25"_s);
     // Each registry and budget table the copy brings holds its rows of 2023.
     for (const char *tabela : {"ORGAO", "UNIDADEORCAMENTARIA", "UNIDADEGESTORA", "UND_ORC_UND_GES", "GOVERNOS",
                                "FONTERECURSO", "PESSOA", "PROGRAMAS", "PROJETOSATIVIDADES", "ORCAMENTORECEITA",
