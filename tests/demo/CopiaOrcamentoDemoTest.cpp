@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QTableView>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,14 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
     janela.show();
     janela.Edit2->setText(anterior.path());
     ASSERT_TRUE(janela.Button1Click()) << prompt.texts().join(u'\n').toStdString();
+    // The entity's grid names its columns for the user, not by their column names.
+    const QAbstractItemModel &grade = *janela.DBGrid1->model();
+    QStringList titulos;
+    for (int i = 0; i < grade.columnCount(); ++i)
+        titulos << grade.headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{u"Código"_s, u"Entidade"_s, u"Exercício"_s, u"CNPJ"_s, u"Cidade"_s, u"UF"_s}));
+    ASSERT_EQ(grade.rowCount(), 1);
+    EXPECT_EQ(grade.index(0, 2).data().toString(), u"2023"_s);
     ASSERT_TRUE(janela.Button2->isEnabled());
     EXPECT_TRUE(janela.Button2Click()) << prompt.texts().join(u'\n').toStdString();
     EXPECT_EQ(prompt.texts(), QStringList{u"Arquivos do Orçamento Importados com Sucesso! "_s});

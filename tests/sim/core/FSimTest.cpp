@@ -91,7 +91,8 @@ TEST_F(JanelaTSIM, CreationReadsTheFirstEntityRowAndAllUnits)
     EXPECT_TRUE(prompt.texts().isEmpty());
     EXPECT_EQ(w.size(), QSize(679, 470));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Sistema de Informações Municipais - SIM"));
-    EXPECT_EQ(w.Label14->text(), QStringLiteral("Sistema de Informações Municipais - SIM  2022"));
+    // The heading names the database's exercise.
+    EXPECT_EQ(w.Label14->text(), QStringLiteral("Sistema de Informações Municipais - SIM 2021"));
     EXPECT_FALSE(c.PorGoverno);
     EXPECT_EQ(c.TipoEntidadeSim, 2);
     EXPECT_EQ(c.NomeEntidadeSim, QStringLiteral("CAMARA MUNICIPAL"));
@@ -239,6 +240,8 @@ TEST_F(JanelaTSIM, TheOutsideAuditIsOfferedOnTheWindow)
     // "Auditoria API" is offered by the outside audit program's command.
     EXPECT_TRUE(w.Button46->isEnabled());
     EXPECT_TRUE(w.BtnSair->isEnabled());
+    // Here "Sair" closes the window: it is shown.
+    EXPECT_TRUE(w.BtnSair->isVisibleTo(w.Mensal));
 }
 
 TEST_F(JanelaTSIM, TheUpdateSendIsOfferedOnTheAuditPanelAndItsOtherButtonsStayOutOfReach)
