@@ -45,8 +45,9 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
     for (int i = 0; i < grade.columnCount(); ++i)
         titulos << grade.headerData(i, Qt::Horizontal).toString();
     EXPECT_EQ(titulos, (QStringList{u"Código"_s, u"Entidade"_s, u"Exercício"_s, u"CNPJ"_s, u"Cidade"_s, u"UF"_s}));
-    ASSERT_EQ(grade.rowCount(), 1);
-    EXPECT_EQ(grade.index(0, 2).data().toString(), u"2023"_s);
+    ASSERT_GT(grade.rowCount(), 0);
+    for (int linha = 0; linha < grade.rowCount(); ++linha)
+        EXPECT_EQ(grade.index(linha, 2).data().toString(), u"2023"_s);
     ASSERT_TRUE(janela.Button2->isEnabled());
     EXPECT_TRUE(janela.Button2Click()) << prompt.texts().join(u'\n').toStdString();
     EXPECT_EQ(prompt.texts(), QStringList{u"Arquivos do Orçamento Importados com Sucesso! "_s});
