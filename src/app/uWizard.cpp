@@ -3,6 +3,7 @@
 #include "app/BackupDados.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "app/MenuPrincipal.h"
 #include "app/uCompress.h"
 #include "app/uConfiguraBanco.h"
 #include "app/uEmail.h"
@@ -60,6 +61,7 @@ TfrmWizard::TfrmWizard(TPrincipal &principal, QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmWizard"));
     setWindowTitle(QStringLiteral("Assistente de backup e restauração de dados"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setProperty(PropriedadeCentrada, true);   // opened in the middle of the main window's area
     paginas = new QStackedWidget(this);
 
     paginas->addWidget(pagina({QStringLiteral("Bem-vindo ao assistente de backup e\nrestauração de dados."),

@@ -48,53 +48,10 @@ constexpr SaldoDemo SaldosDemo[] = {
     {2, "D", "312845.20"}, {2, "C", "41210.07"}, {3, "D", "150000.00"}, {4, "C", "73215.88"}, {4, "D", "12000.00"},
 };
 
-// January's share of the municipalities' fund (FPM) as the year's budget
-// received it, and the 20 % the bank retained of it to form the FUNDEB: the
-// deduction the government accounts report. January is closed, so the March
-// return does not read it.
-void ReceitaFundebJaneiroDemo(platform::Database &db)
-{
-    const QVariant receita = db.scalar(QStringLiteral("SELECT MAX(REOCOD) + 1 FROM RECEITA_ORC"));
-    // The FPM's principal as the month's receipts book it: its unit, budget line, account and payer.
-    db.exec(QStringLiteral(
-                "INSERT INTO RECEITA_ORC (REOCOD, REOORGAO, REOUNIDADE, REOCLASSIFICACAO, REOTALAO, REOPCASP, "
-                "REOHISTORICO, REOORCAMENTORECEITA, REOPESSOA, REOCODCONTA, REODATARECEITA, REOVALOR) "
-                "SELECT FIRST 1 :COD, REOORGAO, REOUNIDADE, REOCLASSIFICACAO, '90000001', REOPCASP, "
-                "'Arrecadação da Cota-Parte do FPM de janeiro', REOORCAMENTORECEITA, REOPESSOA, REOCODCONTA, "
-                "DATE '2022-01-10', 100000.00 FROM RECEITA_ORC WHERE REOCLASSIFICACAO STARTING WITH '1711511' "
-                "ORDER BY REOCLASSIFICACAO, REOCOD"),
-            {{QStringLiteral("COD"), receita}});
-    db.exec(QStringLiteral("INSERT INTO RECEITA_ORC_FONTE (ROFCOD, ROFRECEITA, ROFFONTE, ROFVALOR) "
-                           "SELECT MAX(ROFCOD) + 1, :COD, '1500000000', 100000.00 FROM RECEITA_ORC_FONTE"),
-            {{QStringLiteral("COD"), receita}});
-    const QVariant conta = db.scalar(QStringLiteral("SELECT REOCODCONTA FROM RECEITA_ORC WHERE REOCOD = :COD"),
-                                     {{QStringLiteral("COD"), receita}});
-    const QVariant movimento = db.scalar(QStringLiteral("SELECT MAX(MBACOD) + 1 FROM MOV_BANCO"));
-    auto banco = db.query(QStringLiteral(
-        "INSERT INTO MOV_BANCO (MBACOD, MBACODRECEITAORC, MBACONTADEBITO, MBACONTACREDITO, MBADATALANCA, MBAVALOR, "
-        "MBATIPOMOVIMENTO, MBASUBTIPOLANC, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO) "
-        "VALUES (:COD, :RECEITA, :DEBITO, :CREDITO, DATE '2022-01-10', :VALOR, :TIPO, :SUBTIPO, '1', :DOC, :HIST)"));
-    const QVariant nenhuma(QMetaType(QMetaType::Int));
-    const QVariant semSubtipo(QMetaType(QMetaType::QString));
-    banco.bind({{QStringLiteral("COD"), movimento}, {QStringLiteral("RECEITA"), receita},
-                {QStringLiteral("DEBITO"), conta}, {QStringLiteral("CREDITO"), nenhuma},
-                {QStringLiteral("VALOR"), QStringLiteral("100000.00")}, {QStringLiteral("TIPO"), QStringLiteral("D")},
-                {QStringLiteral("SUBTIPO"), semSubtipo}, {QStringLiteral("DOC"), QStringLiteral("90000001")},
-                {QStringLiteral("HIST"), QStringLiteral("Depósito do talão 90000001")}})
-        .exec();
-    banco.bind({{QStringLiteral("COD"), movimento.toInt() + 1}, {QStringLiteral("RECEITA"), receita},
-                {QStringLiteral("DEBITO"), nenhuma}, {QStringLiteral("CREDITO"), conta},
-                {QStringLiteral("VALOR"), QStringLiteral("20000.00")}, {QStringLiteral("TIPO"), QStringLiteral("C")},
-                {QStringLiteral("SUBTIPO"), QStringLiteral("X")}, {QStringLiteral("DOC"), QStringLiteral("90000002")},
-                {QStringLiteral("HIST"), QStringLiteral("Dedução para formação do FUNDEB do talão 90000001")}})
-        .exec();
-}
-
 // What the bookkeeping leaves for the government accounts: its plan
 // accounts, the year's entries and the plan balances.
 void PreparaContasGovernoDemo(platform::Database &db)
 {
-    ReceitaFundebJaneiroDemo(db);
     auto plano = db.query(QStringLiteral(
         "INSERT INTO PLANOCONTAS (PLCCOD, PLCCONTA, PLCNOME, PLCSISTEMA, PLCRPPS, PLCTIPO, PLCNIVEL, PLCFUNCAO, "
         "PLCNATUREZA, PLCEXTRA) VALUES (:COD, :CONTA, :NOME, 'P', 'N', 'A', 7, '-', :NATUREZA, 'N')"));

@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QSettings>
 #include <QTableView>
 #include <QTranslator>
@@ -45,12 +46,6 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
-
-QSize frameSize(const QWidget &w)
-{
-    const QSize frame = w.frameGeometry().size();
-    return frame.isValid() && !frame.isEmpty() ? frame : w.size();
-}
 
 }
 
@@ -202,9 +197,25 @@ void keepAboveOwner(QWidget &window, QWidget &owner)
         window.setParent(&owner, flags);
 }
 
+QSize expectedFrameSize(const QWidget &w)
+{
+    const QSize frame = w.frameGeometry().size();
+    if (!frame.isValid() || frame.isEmpty())
+        return w.size();
+    // A window not framed yet (before its first show) gets the window
+    // manager's decoration as it will: a title bar and thin borders, so that
+    // it does not open partly below the screen's edge.
+    if (w.isWindow() && frame == w.size() && !(w.windowFlags() & Qt::FramelessWindowHint)
+        && !w.testAttribute(Qt::WA_Mapped)) {
+        const int titulo = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+        return frame + QSize(8, std::max(titulo, 20) + 12);
+    }
+    return frame;
+}
+
 void centerOnOwner(QWidget &window, const QWidget *owner)
 {
-    const QSize size = frameSize(window);
+    const QSize size = expectedFrameSize(window);
     if (!window.isWindow()) {
         const QWidget *area = owner ? owner : window.parentWidget();
         if (!area)

@@ -49,10 +49,8 @@ TEST(BrenvikDemo, TodosLoadsTheFormerExerciseOfTheDemo)
     // The balances by classification, nature and month; the statements of
     // each budget unit; the circulating balance per fund source and unit.
     const std::pair<const char *, int> tabelas[] = {
-        // The revenue: the ten classifications received and January's FUNDEB
-        // deduction under its own code; by month, March's ten and January's FPM.
-        {"HISTORICO_RECEITA", 11},           {"HISTORICO_DESPESA", 6},
-        {"HISTORICO_EMPENHO", 7},            {"HISTORICO_RECEITA_EXERCICIOS", 11},
+        {"HISTORICO_RECEITA", 10},           {"HISTORICO_DESPESA", 6},
+        {"HISTORICO_EMPENHO", 7},            {"HISTORICO_RECEITA_EXERCICIOS", 10},
         {"HISTORICO_DESPESA_EXERCICIOS", 15}, {"HISTORICO_BALANCETE_FINANCEIRO", 11},
         {"HISTORICO_FLUXO_DE_CAIXA", 13},    {"HISTORICO_PROCESSADA", 13},
         {"HISTORICO_BALANCETE_CONTABIL", 11}, {"HISTORICO_FONTE_CIRCULANTE", 11}};

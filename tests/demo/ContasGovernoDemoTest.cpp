@@ -4,7 +4,6 @@
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContasGoverno.h"
 #include "EntregaDemoTest.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -42,13 +41,6 @@ TEST(ContasGovernoDemo, TheGovernmentAccountsOf2022WriteEveryKindsFile)
         EXPECT_GT(linhas, 0) << arquivo.toStdString();
         EXPECT_EQ(linhasDoArquivo(QDir(pasta).filePath(arquivo)), linhas) << arquivo.toStdString();
     }
-    // The deduction report: the 20 % of January's FPM (100.000,00) retained for
-    // the FUNDEB, 20.000,00, formed and, as no receipt falls under the code the
-    // file nets it with (1724), all of it the negative result; no social
-    // security contribution nor compensation in the demo.
-    EXPECT_EQ(testing_support::readAll(QDir(pasta).filePath(NomeArquivoPcg(QStringLiteral("DR"), 2022))),
-              QByteArray("\"132\",\"") + w.contexto().CodigoMunicipio.toLatin1()
-                  + QByteArray("\",2022,0.00,20000.00,20000.00,0.00,0.00\r\n"));
     esperados.sort();
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files, QDir::Name), esperados);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '2022' AND BLOCO = 'Z'")).toInt(),

@@ -412,8 +412,7 @@ void TSIM::MaskEdit1Change()
         if (ano == QLatin1String("2009")) {
             BtnRelConferencia->setVisible(balancete);
             Gera2010->hide();
-            Button9->show();
-            Button9->move(3, 189);
+            Button9->show();   // in its own row of the panel, clear of "Exportar Histórico"
             Button1->show();
             Button1->setFocus();
         } else if (ano == QLatin1String("2010")) {

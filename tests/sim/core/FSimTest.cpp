@@ -155,7 +155,14 @@ TEST_F(JanelaTSIM, The2009LayoutShowsTheOlderButtonsAndALaterMonthKeepsGerarHidd
     EXPECT_TRUE(w.Button1->isVisibleTo(&w));
     EXPECT_FALSE(w.Gera2010->isVisibleTo(&w));
     EXPECT_TRUE(w.Button9->isVisibleTo(&w));
-    EXPECT_EQ(w.Button9->pos(), QPoint(3, 189));
+    // No button of the panel lies over another ("Importar Histórico" over "Exportar Histórico").
+    const QList<QPushButton *> botoes = w.Mensal->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    for (const QPushButton *a : botoes)
+        for (const QPushButton *b : botoes)
+            if (a != b && a->isVisibleTo(&w) && b->isVisibleTo(&w)) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->text().toStdString() << " / " << b->text().toStdString();
+            }
     EXPECT_FALSE(w.BtnRelConferencia->isVisibleTo(&w));
 
     w.RadioButton2->click();
