@@ -58,14 +58,24 @@ QWidget *moldura(QWidget *janela)
 
 }
 
+// The demo database under a drive root of its own, every module registered
+// and no login: the windows open under no user's rights.
+struct MenuDaDemo {
+    MenuDaDemo()
+    {
+        RegistraModulosVarneo();
+        TPrincipal::registraDialogoEntrada([](TPrincipal &) {});
+    }
+    ~MenuDaDemo() { TPrincipal::registraDialogoEntrada(nullptr); }
+    testing_support::TempRoot root;
+    testing_support::TempDatabase t{schema::Content::WithDemoData};
+    SemResposta prompt;
+};
+
 TEST(JanelasDoMenu, EveryWindowOfTheMenuShowsItsCaptionsWholeAt1366x768)
 {
-    testing_support::TempRoot root;
-    testing_support::TempDatabase t(schema::Content::WithDemoData);
-    SemResposta prompt;
-    RegistraModulosVarneo();
-    // No login: the windows open under no user's rights.
-    TPrincipal::registraDialogoEntrada([](TPrincipal &) {});
+    MenuDaDemo demo;
+    testing_support::TempDatabase &t = demo.t;
 
     TPrincipal principal({QStringLiteral("-dev")});
     principal.SQLConnection1.configure(t.db().settings());
@@ -148,14 +158,10 @@ TEST(JanelasDoMenu, UnderAWindowManagerTheEcontasWindowAndTheWizardOpenInSight)
         GTEST_SKIP() << "no X display with a window manager";
     using testing_support::aguarda;
     using testing_support::gerenciada;
-    testing_support::TempRoot root;
-    testing_support::TempDatabase t(schema::Content::WithDemoData);
-    SemResposta prompt;
-    RegistraModulosVarneo();
-    TPrincipal::registraDialogoEntrada([](TPrincipal &) {});
+    MenuDaDemo demo;
     {
         TPrincipal principal({QStringLiteral("-dev")});
-        principal.SQLConnection1.configure(t.db().settings());
+        principal.SQLConnection1.configure(demo.t.db().settings());
         principal.showMaximized();
         ASSERT_TRUE(aguarda([&] { return gerenciada(principal) && QApplication::activeWindow() == &principal; }));
         MenuPrincipal *menu = MenuPrincipal::de(principal);
@@ -186,5 +192,4 @@ TEST(JanelasDoMenu, UnderAWindowManagerTheEcontasWindowAndTheWizardOpenInSight)
         assistente->close();
         principal.SQLConnection1.close();
     }
-    TPrincipal::registraDialogoEntrada(nullptr);
 }
