@@ -136,6 +136,10 @@ TSelEntidade::TSelEntidade(TPrincipal &principal) : QDialog(&principal), m_princ
 void TSelEntidade::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The login works on the settings' database: it is open while the login
+    // waits (a switch in "..." opens the one chosen at OK).
+    if (!m_principal.SQLConnection1.isOpen() && !m_principal.SQLConnection1.settings().database.isEmpty())
+        platform::runHandler([this] { m_principal.SQLConnection1.open(); });
     if (const QScreen *tela = screen())
         move(tela->availableGeometry().center() - rect().center());
     edtSenha->setFocus();

@@ -82,6 +82,12 @@ TEST_F(TSelEntidadeTest, OpensWithAdmAnEmptyPasswordAndTheCurrentPeriod)
     EXPECT_EQ(dialogo.btnConexoes->toolTip(), QStringLiteral("Configurar Conexões"));
     EXPECT_EQ(m_principal->windowTitle(), Prefixo + QStringLiteral("NOME DA CONFIGURACAO"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("NOME DA CONFIGURACAO"));
+    // Shown, the login holds the settings' database open while it waits for its user.
+    m_principal->SQLConnection1.configure(m_temp.db().settings());
+    EXPECT_FALSE(m_principal->SQLConnection1.isOpen());
+    dialogo.show();
+    EXPECT_TRUE(m_principal->SQLConnection1.isOpen());
+    EXPECT_TRUE(m_prompt.texts().isEmpty());
 }
 
 TEST_F(TSelEntidadeTest, OkWithAnEmptyPasswordKeepsItOpenAndLoadsNothing)
