@@ -205,10 +205,11 @@ QSize expectedFrameSize(const QWidget &w)
     // A window not framed yet (before its first show) gets the window
     // manager's decoration as it will: a title bar and thin borders, so that
     // it does not open partly below the screen's edge.
-    if (w.isWindow() && frame == w.size() && !(w.windowFlags() & Qt::FramelessWindowHint)
-        && !w.testAttribute(Qt::WA_Mapped)) {
+    // (Before that Qt reports the bare size, or a pixel less.)
+    if (w.isWindow() && !(w.windowFlags() & Qt::FramelessWindowHint) && !w.testAttribute(Qt::WA_Mapped)
+        && frame.height() - w.height() < 10) {
         const int titulo = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
-        return frame + QSize(8, std::max(titulo, 20) + 12);
+        return w.size() + QSize(8, std::max(titulo, 20) + 12);
     }
     return frame;
 }
@@ -240,7 +241,10 @@ void centerOnOwner(QWidget &window, const QWidget *owner)
         target = available;
     if (target.isEmpty())
         return;
-    QPoint topLeft = target.center() - QPoint(size.width() / 2, size.height() / 2);
+    // Centred by the size known now; kept on the screen with the frame to come.
+    const QSize frame = window.frameGeometry().size();
+    const QSize known = frame.isValid() && !frame.isEmpty() ? frame : window.size();
+    QPoint topLeft = target.center() - QPoint(known.width() / 2, known.height() / 2);
     if (!available.isEmpty()) {
         topLeft.setX(std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() - size.width())));
         topLeft.setY(std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() - size.height())));
