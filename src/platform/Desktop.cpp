@@ -205,9 +205,9 @@ QSize expectedFrameSize(const QWidget &w)
     // A window not framed yet (before its first show) gets the window
     // manager's decoration as it will: a title bar and thin borders, so that
     // it does not open partly below the screen's edge.
-    // (Before that Qt reports the bare size, or a pixel less.)
+    // (Until then Qt reports the bare size, or a pixel less.)
     if (w.isWindow() && !(w.windowFlags() & Qt::FramelessWindowHint) && !w.testAttribute(Qt::WA_Mapped)
-        && frame.height() - w.height() < 10) {
+        && frame.height() <= w.height()) {
         const int titulo = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
         return w.size() + QSize(8, std::max(titulo, 20) + 12);
     }
