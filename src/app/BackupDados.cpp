@@ -227,12 +227,37 @@ QString DescompactaBackup(const QString &arquivoCompactado, const QString &pasta
     return destino;
 }
 
+QString CausaEmPortugues(const QString &mensagem)
+{
+    // The operating system's and the engine's texts of the common causes.
+    static const struct {
+        const char *texto;
+        const char *causa;
+    } causas[] = {
+        {"No such file or directory", "O arquivo ou a pasta informada não existe."},
+        {"Permission denied", "Sem permissão de acesso ao arquivo ou à pasta."},
+        {"No space left on device", "Não há espaço livre no disco."},
+        {"Read-only file system", "O disco ou a pasta é somente leitura."},
+        {"expected backup description record", "O arquivo não é um backup válido."},
+        {"unexpected end of file", "O arquivo de backup está incompleto ou corrompido."},
+        {"unsupported on-disk structure", "O banco de dados é de uma versão do Firebird que não é suportada."},
+    };
+    for (const auto &c : causas) {
+        if (mensagem.contains(QLatin1String(c.texto), Qt::CaseInsensitive))
+            return QString::fromUtf8(c.causa);
+    }
+    return mensagem;
+}
+
 void ExecutaRestauracao(const QString &arquivoBackup, const platform::ConnectionSettings &alvo, const QDate &dia,
                         const LinhaLog &log)
 {
     if (arquivoBackup.isEmpty() || !QFileInfo(arquivoBackup).isFile())
         throw VarneoError(QStringLiteral("O arquivo de backup não existe ou não foi informado!"));
     const QString destino = alvo.database;
+    if (!alvo.isRemote() && !QFileInfo(QFileInfo(destino).absolutePath()).isDir())
+        throw VarneoError(QStringLiteral("Ocorreu um erro no processo de restauração!\nA pasta de destino %1 não existe.")
+                              .arg(QFileInfo(destino).absolutePath()));
     if (!alvo.isRemote() && ArquivoEmUso(destino))
         throw VarneoError(QStringLiteral("O arquivo ") + destino
                           + QStringLiteral(" está sendo utilizado por outro processo! \nVerifique se alguma estação "
@@ -258,9 +283,9 @@ void ExecutaRestauracao(const QString &arquivoBackup, const platform::Connection
     };
     const auto falha = [&](const QString &texto) {
         removeNovo();
-        throw VarneoError(QStringLiteral("Ocorreu um erro no processo de backup! Verifique se a base de dados "
-                                         "selecionada é válida ou está corrompida!\n")
-                          + texto);
+        throw VarneoError(QStringLiteral("Ocorreu um erro no processo de restauração! Verifique se o backup "
+                                         "selecionado é válido ou está corrompido!\n")
+                          + CausaEmPortugues(texto));
     };
     // A backup cut short ends the service's output early without an error: a
     // restore is whole only when its output reaches gbak's last step.

@@ -42,9 +42,14 @@ void CompactaBackup(const QString &arquivoBackup, const QString &arquivoCompacta
 // nothing written.
 QString DescompactaBackup(const QString &arquivoCompactado, const QString &pasta, const Progresso &progresso = {});
 
+// The cause of a failed service in Portuguese: the known texts of the system
+// and the engine translated, any other message as it is.
+QString CausaEmPortugues(const QString &mensagem);
+
 // Restores the backup as a new file beside the target, opens it to check it,
 // then keeps an existing target as its dated copy and gives the new file the
 // target's name. A failure deletes the new file and leaves the target as it
-// was (VarneoError with the message and the service's text on a second line).
+// was (VarneoError with the message and the cause on a second line). A local
+// target whose folder does not exist is refused first.
 void ExecutaRestauracao(const QString &arquivoBackup, const platform::ConnectionSettings &alvo, const QDate &dia,
                         const LinhaLog &log);

@@ -2,16 +2,19 @@
 
 #include "Inicializacao.h"
 #include "MenuPrincipal.h"
+#include "app/uConfiguraBanco.h"
 #include "app/uMascaras.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/TerminationSignal.h"
 #include "sim/core/SimRotinas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -110,12 +113,9 @@ void TPrincipal::inicializa(const QStringList &args)
     const platform::IniFile vazio{QString()};
     const platform::IniFile &config = ini ? *ini : vazio;
 
-    SQLConnection1.configure(platform::ConnectionSettings::fromIni(config));
+    aplicaConfiguracao(config);
 
     qApp->installEventFilter(this);   // hints of every control reach panel 4
-
-    CaminhoBanco = config.value(QStringLiteral("EntidadeAtual"), QStringLiteral("Caminho"),
-                                QStringLiteral("c:\\quarvo\\contabilidade\\dados"));
 
     if (ini && ini->exists() && RegistraVersao(*ini, painel(PainelVersao))) {
         try {
@@ -132,9 +132,8 @@ void TPrincipal::inicializa(const QStringList &args)
         if (const auto comando = ComandoDoArgumento(primeiro)) {
             if (comando->governo)
                 CodigoGoverno = *comando->governo;
-            executaComando(comando->comando);
-            if (const MenuPrincipal *menu = MenuPrincipal::de(*this))
-                m_janelaDoArgumento = menu->ultimaMostrada();
+            // Opened after the login, on the database the user chose there.
+            m_comandoDoArgumento = comando->comando;
             return;
         }
     }
@@ -146,6 +145,42 @@ void TPrincipal::inicializa(const QStringList &args)
         return;
     if (!ProcessoEmExecucao(FerramentaDesenvolvimento(config)))
         m_terminar = true;
+}
+
+void TPrincipal::aplicaConfiguracao(const platform::IniFile &config)
+{
+    SQLConnection1.configure(platform::ConnectionSettings::fromIni(config));
+    CaminhoBanco = config.value(QStringLiteral("EntidadeAtual"), QStringLiteral("Caminho"),
+                                QStringLiteral("c:\\quarvo\\contabilidade\\dados"));
+}
+
+void TPrincipal::mostraBancoEmUso()
+{
+    const QString arquivo = QFileInfo(QString(CaminhoBanco).replace(u'\\', u'/')).fileName();
+    if (!NomeEntidade.trimmed().isEmpty()) {
+        setWindowTitle(PrefixoTituloPrincipal + NomeEntidade.trimmed() + (arquivo.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(arquivo)));
+        setPainel(PainelDica, QStringLiteral("Conectado em:") + CaminhoBanco + QStringLiteral(" - ") + NomeEntidade.trimmed());
+    } else {
+        setPainel(PainelDica, QStringLiteral("Conectado em:") + CaminhoBanco);
+    }
+}
+
+void TPrincipal::abreModuloDoArgumento()
+{
+    const QString comando = std::exchange(m_comandoDoArgumento, QString());
+    // The login's "Sair" or the session's end leave nothing to open.
+    if (comando.isEmpty() || EncerramentoSolicitado() || platform::terminationRequested())
+        return;
+    if (UserControl1.isLoggedIn() && !UserControl1.hasMenuRight(comando)) {
+        platform::prompt().message(QStringLiteral("Atenção"),
+                                   QStringLiteral("O usuário %1 não tem permissão de acesso a \"%2\".")
+                                       .arg(UserControl1.currentLogin(), UserControl1.menuItemCaption(comando)),
+                                   platform::PromptIcon::Warning);
+        return;
+    }
+    executaComando(comando);
+    if (const MenuPrincipal *menu = MenuPrincipal::de(*this))
+        m_janelaDoArgumento = menu->ultimaMostrada();
 }
 
 bool TPrincipal::cgc(const QString &cnpj)
@@ -197,7 +232,8 @@ void TPrincipal::showEvent(QShowEvent *event)
     m_mostrou = true;
     if (const DialogoEntrada &dialogo = dialogoEntrada())
         platform::runHandler([&] { dialogo(*this); });
-    setPainel(PainelDica, QStringLiteral("Conectado em:") + CaminhoBanco);
+    mostraBancoEmUso();
+    abreModuloDoArgumento();
     ativaJanelaDoArgumento();
 }
 

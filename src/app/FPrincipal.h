@@ -13,7 +13,13 @@
 #include <map>
 
 class QLabel;
+namespace platform {
+class IniFile;
+}
 class QMdiArea;
+
+// The main window's title before the entity's name.
+inline const QString PrefixoTituloPrincipal = QStringLiteral("Varneo - Sistema de Contabilidade Pública - ");
 
 class TPrincipal : public QMainWindow {
     Q_OBJECT
@@ -60,6 +66,14 @@ public:
     bool terminacaoSolicitada() const { return m_terminar; }
     // True when the first argument asks for the first-run form.
     bool pedeConfiguracao() const { return m_configuracao; }
+    // The settings' connection and database path (start-up and login).
+    void aplicaConfiguracao(const platform::IniFile &config);
+    // The title and panel 4 name the database in use and, after a login, the entity.
+    void mostraBancoEmUso();
+    // The menu command of the module argument, run once after the login on the
+    // database chosen there; empty when none is pending.
+    QString comandoDoArgumento() const { return m_comandoDoArgumento; }
+
     // The window the module argument opened (nullptr when none or once gone).
     QWidget *janelaDoArgumento() const { return m_janelaDoArgumento; }
 
@@ -75,6 +89,9 @@ private:
     void ajustaPainel(Painel painel);
     // Brings the module argument's window to the front after the login.
     void ativaJanelaDoArgumento();
+    // Runs the module argument's command, unless the login ended the program or
+    // the user lacks the right of its menu item (then a message says so).
+    void abreModuloDoArgumento();
     // Panel 4: the hint under the mouse while there is one, else its own text.
     void mostraDica(const QString &dica);
 
@@ -84,6 +101,7 @@ private:
     bool m_configuracao = false;
     bool m_mostrou = false;
     QPointer<QWidget> m_janelaDoArgumento;
+    QString m_comandoDoArgumento;
     QString m_textoPainelDica;
     static std::map<QString, Comando> &comandos();
     static DialogoEntrada &dialogoEntrada();

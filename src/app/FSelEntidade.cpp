@@ -25,8 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -36,8 +34,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString PrefixoCaption = u"Varneo - Sistema de Contabilidade Pública - "_s;
 
 QString nomeDaConfiguracao()
 {
@@ -133,13 +129,17 @@ TSelEntidade::TSelEntidade(TPrincipal &principal) : QDialog(&principal), m_princ
         edtUsuario->setText(platform::UserAccess::InitialLogin);
         edtPeriodo->setText(QDate::currentDate().toString(u"MM/yyyy"_s));
         QGuiApplication::setApplicationDisplayName(nome);
-        m_principal.setWindowTitle(PrefixoCaption + nome);
+        m_principal.setWindowTitle(PrefixoTituloPrincipal + nome);
     });
 }
 
 void TSelEntidade::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The login works on the settings' database: it is open while the login
+    // waits (a switch in "..." opens the one chosen at OK).
+    if (!m_principal.SQLConnection1.isOpen() && !m_principal.SQLConnection1.settings().database.isEmpty())
+        platform::runHandler([this] { m_principal.SQLConnection1.open(); });
     if (const QScreen *tela = screen())
         move(tela->availableGeometry().center() - rect().center());
     edtSenha->setFocus();
@@ -205,8 +205,7 @@ void TSelEntidade::btnOKClick()
     // 1-2: the settings at the fixed path; the shared connection takes the
     // parameters of varneoCon and opens at the next statement.
     const platform::IniFile ini(platform::settingsFilePath());
-    const QString nome = ini.value(u"EntidadeAtual"_s, u"Nome"_s);
-    m_principal.SQLConnection1.configure(platform::ConnectionSettings::fromIni(ini));
+    m_principal.aplicaConfiguracao(ini);
     // 3-6: the user-access layer.
     platform::UserAccess &acesso = m_principal.UserControl1;
     acesso.logoff();
@@ -230,8 +229,8 @@ void TSelEntidade::btnOKClick()
     m_principal.setPainel(TPrincipal::PainelUsuario, edtUsuario->text());
     m_principal.setPainel(TPrincipal::PainelPeriodo, edtPeriodo->text());
     m_principal.UsuarioLogado = edtUsuario->text();
-    // 8-9.
-    m_principal.setWindowTitle(PrefixoCaption + nome);
+    // 8-9: the title and the status bar name the database chosen and its entity.
+    m_principal.mostraBancoEmUso();
     accept();
 }
 
@@ -252,25 +251,6 @@ void TSelEntidade::btnConexoesClick()
 
 // ------------------------------------------------------------------ registration
 
-void AnotaJanelasDoArgumento(TPrincipal &principal, const QStringList &argumentos)
-{
-    const std::optional<ComandoInicial> comando = ComandoDoArgumento(argumentos.value(0));
-    if (!comando)
-        return;
-    for (QWidget *janela : QApplication::topLevelWidgets()) {
-        if (janela == &principal || janela->isHidden() || qobject_cast<QMenu *>(janela))
-            continue;
-        const Qt::WindowType tipo = janela->windowType();
-        if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen || tipo == Qt::Desktop)
-            continue;
-        principal.UserControl1.noteWindowOpened(comando->comando, janela);
-    }
-    for (QMdiSubWindow *filha : principal.mdiArea()->subWindowList()) {
-        if (!filha->isHidden())
-            principal.UserControl1.noteWindowOpened(comando->comando, filha);
-    }
-}
-
 namespace {
 
 template <typename Janela>
@@ -290,12 +270,6 @@ void RegistraLoginEConfiguracao()
     TPrincipal::registraDialogoEntrada([](TPrincipal &principal) {
         if (EncerramentoSolicitado())
             return;   // the first-run form ended the program
-        if (!principal.UserControl1.hasNotedWindows()) {
-            QStringList argumentos = QCoreApplication::arguments();
-            if (!argumentos.isEmpty())
-                argumentos.removeFirst();
-            AnotaJanelasDoArgumento(principal, argumentos);
-        }
         TSelEntidade dialogo(principal);
         dialogo.exec();
     });

@@ -53,12 +53,6 @@ private:
 // Whether "01/" + the period (mm/yyyy) is a date.
 bool PeriodoValido(const QString &periodo);
 
-// The windows open before the login that the start argument's command opened
-// (visible windows of their own other than the main window, and MDI children),
-// noted with the argument's menu item so that the login closes them unless the
-// user has that item's right. Used only when the menu noted none itself.
-void AnotaJanelasDoArgumento(TPrincipal &principal, const QStringList &argumentos);
-
 // Registers the login, configuration and user windows with the shell of the accounting program: the
 // login dialog as the main window's entry dialog, the first-run form of
 // "-config", and the window factories of the "Usuários" menu under the class

@@ -299,6 +299,8 @@ TfrmConfiguraBanco::TfrmConfiguraBanco(QWidget *parent) : QDialog(parent)
     lvBancos->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvBancos->setSelectionMode(QAbstractItemView::SingleSelection);
     lvBancos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A path longer than its column keeps its folder's start and the file's name.
+    lvBancos->setTextElideMode(Qt::ElideMiddle);
     lvBancos->setSortingEnabled(false);
     lvBancos->header()->setSectionsClickable(true);
     lvBancos->header()->setMinimumSectionSize(80);
@@ -393,6 +395,7 @@ void TfrmConfiguraBanco::btnAtualizarClick()
     for (const QString &caminho : caminhos) {
         auto *item = new QTreeWidgetItem(lvBancos);
         item->setText(0, caminho);
+        item->setToolTip(0, caminho);
         item->setText(1, FormataTamanho(TamanhoArquivo(caminho)));
         item->setText(2, DataArquivo(caminho));
     }

@@ -3,6 +3,7 @@
 #include "app/BackupDados.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "app/MenuPrincipal.h"
 #include "app/uCompress.h"
 #include "app/uConfiguraBanco.h"
 #include "app/uEmail.h"
@@ -60,6 +61,7 @@ TfrmWizard::TfrmWizard(TPrincipal &principal, QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmWizard"));
     setWindowTitle(QStringLiteral("Assistente de backup e restauração de dados"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setProperty(PropriedadeCentrada, true);   // opened in the middle of the main window's area
     paginas = new QStackedWidget(this);
 
     paginas->addWidget(pagina({QStringLiteral("Bem-vindo ao assistente de backup e\nrestauração de dados."),
@@ -417,7 +419,7 @@ void TfrmWizard::ExecutaBackup()
         erro(e.message());
         return;
     }
-    barraBackup->setValue(0);
+    barraBackup->setValue(barraBackup->maximum());   // a backup that ended well shows its bar full
     gravaCaminhos();
     platform::prompt().message(QStringLiteral("Informação"),
                                QStringLiteral("O processo de backup e compressão foi completado com sucesso!"),
@@ -478,11 +480,9 @@ void TfrmWizard::ExecutaRestauracao()
         ok = false;
         erro(e.message());
     }
-    barraRestauracao->setValue(0);
-    if (!ArquivoDescompactado.isEmpty()) {
-        QFile::remove(ArquivoDescompactado);
-        ArquivoDescompactado.clear();
-    }
+    // Full when the restore ended well. The decompressed backup stays for a
+    // retry; its temporary folder goes with the wizard.
+    barraRestauracao->setValue(ok ? barraRestauracao->maximum() : 0);
     platform::runHandler([this] { m_principal.SQLConnection1.open(); });
     if (!ok)
         return;
@@ -508,7 +508,7 @@ void TfrmWizard::EscolheOrigem(const QString &arquivo)
     }
     if (!platform::prompt().question(QStringLiteral("Confirmação"),
                                      QStringLiteral("O arquivo selecionado precisa ser descompactado antes de você poder "
-                                                    "realizar a restauração.\nDeseja descompacta-lo agora?"),
+                                                    "realizar a restauração.\nDeseja descompactá-lo agora?"),
                                      true, platform::PromptIcon::Information)) {
         edtOrigem->clear();
         return;

@@ -5,6 +5,7 @@
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
 #include "app/MenuPrincipal.h"
+#include "platform/Desktop.h"
 #include "platform/Handler.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -199,12 +201,22 @@ void TImpOrcamento::executa(const CaixaImpressao &c)
     if (!oculta) {
         setUpdatesEnabled(false);
         QMdiArea *mdi = m_principal.mdiArea();
-        if (mdi && !qobject_cast<QMdiSubWindow *>(janela->parentWidget())) {
+        const bool nova = mdi && !qobject_cast<QMdiSubWindow *>(janela->parentWidget());
+        if (nova) {
             QMdiSubWindow *moldura = mdi->addSubWindow(janela);
             moldura->setAttribute(Qt::WA_DeleteOnClose);
             connect(janela, &QObject::destroyed, moldura, &QObject::deleteLater);
         }
         janela->show();
+        if (nova) {
+            // Wide enough for its whole title, in the middle of the main window's area.
+            auto *moldura = static_cast<QMdiSubWindow *>(janela->parentWidget());
+            const int titulo = moldura->fontMetrics().horizontalAdvance(moldura->windowTitle())
+                               + moldura->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, moldura) * 4;
+            if (moldura->width() < titulo)
+                moldura->resize(titulo, moldura->height());
+            platform::centerOnOwner(*moldura, mdi->viewport());
+        }
         setUpdatesEnabled(true);
     }
     switch (c.execucao) {

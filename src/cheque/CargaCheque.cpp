@@ -2,6 +2,7 @@
 
 #include "platform/Currency.h"
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -127,20 +128,46 @@ std::optional<ChequeCarregado> CarregaCheque(platform::Database &db, const Chave
 
 namespace {
 
-void naoGerado()
+void naoGerado(const QString &chaves, const QString &banco)
 {
-    platform::prompt().message(QCoreApplication::applicationName(), MensagemChequeNaoGerado,
+    platform::prompt().message(QCoreApplication::applicationName(), TextoChequeNaoGerado(chaves, banco),
                                platform::PromptIcon::Warning);
 }
 
 } // namespace
+
+QString TextoChequeNaoGerado(const QString &chaves, const QString &banco)
+{
+    QString texto = MensagemChequeNaoGerado + QStringLiteral(".\nPagamento (conta, pagamento, movimento bancário, "
+                                                             "movimento extra-orçamentário, restos a pagar): ")
+                    + (chaves.size() > 40 ? chaves.left(40) + QStringLiteral("...") : chaves);
+    if (!banco.isEmpty())
+        texto += QStringLiteral("\nBanco de dados: ") + banco;
+    return texto;
+}
+
+QString TextoChaves(const ChavesCheque &chaves)
+{
+    return QStringLiteral("%1,%2,%3,%4,%5")
+        .arg(chaves.CONCOD)
+        .arg(chaves.PAGCOD)
+        .arg(chaves.MBACOD)
+        .arg(chaves.MOECOD)
+        .arg(chaves.RPGCOD);
+}
 
 std::optional<ChavesCheque> ChavesDoArgumento(const QStringList &argumentos)
 {
     const ChavesCheque chaves = LeChaves(argumentos.value(0));
     if (ChavesSuficientes(chaves))
         return chaves;
-    naoGerado();
+    // The database the settings name, when there is one (nothing is opened).
+    QString banco;
+    try {
+        banco = platform::IniFile(platform::settingsFilePath()).value(QStringLiteral("varneoCon"), QStringLiteral("Database"));
+    } catch (const VarneoError &) {
+    }
+    naoGerado(argumentos.value(0), banco);
     return std::nullopt;
 }
 
@@ -150,7 +177,7 @@ std::optional<ChequeCarregado> AbreCheque(platform::Database &db, const ChavesCh
         db.configure(platform::ConnectionSettings::fromIni(platform::IniFile(platform::settingsFilePath())));
         std::optional<ChequeCarregado> carregado = CarregaCheque(db, chaves);
         if (!carregado)
-            naoGerado();
+            naoGerado(TextoChaves(chaves), db.settings().database);
         return carregado;
     } catch (const VarneoError &e) {
         platform::showErrorBox(e.message());

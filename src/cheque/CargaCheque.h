@@ -12,8 +12,12 @@ class Database;
 
 namespace cheque {
 
-// The one message of a cheque that cannot be made.
+// The first line of the message of a cheque that cannot be made.
 inline const QString MensagemChequeNaoGerado = QStringLiteral("Não foi possivel gerar o cheque");
+
+// That message with the keys asked for and the database looked in (a line left
+// out when empty); keys longer than 40 characters are cut.
+QString TextoChequeNaoGerado(const QString &chaves, const QString &banco);
 
 // CONCOD,PAGCOD,MBACOD,MOECOD,RPGCOD; 0 where not given.
 struct ChavesCheque {
@@ -31,6 +35,9 @@ ChavesCheque LeChaves(const QString &argumento);
 // True when the keys name a cheque: an account, a bank movement and one of
 // payment, extra-budget movement or remains-to-pay payment.
 bool ChavesSuficientes(const ChavesCheque &chaves);
+
+// The keys as the argument gives them: "1,1,1,0,0".
+QString TextoChaves(const ChavesCheque &chaves);
 
 // A text split at its line breaks (CR LF, LF or CR); a break at the end adds
 // no empty line.

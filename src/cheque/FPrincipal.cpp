@@ -6,6 +6,8 @@
 #include "platform/Handler.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace cheque {
@@ -15,6 +17,9 @@ TPrincipal::TPrincipal(const ChavesCheque &chaves, QWidget *parent) : QMainWindo
     setObjectName(QStringLiteral("Principal"));
     setWindowTitle(QStringLiteral("Principal"));
     resize(400, 300);
+    // Centred on the screen: the messages of a cheque that cannot be made open over it.
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
 }
 
 void TPrincipal::showEvent(QShowEvent *event)
@@ -29,6 +34,8 @@ void TPrincipal::showEvent(QShowEvent *event)
 void TPrincipal::abreCheque()
 {
     bool mostrado = false;
+    // Its boxes are centred on this window, also before the window manager gave it the focus.
+    const platform::AskingWindow pergunta(this);
     platform::runHandler([&] {
         const std::optional<ChequeCarregado> carregado = AbreCheque(SQLConnection1, m_chaves);
         if (!carregado)
@@ -41,7 +48,7 @@ void TPrincipal::abreCheque()
     });
     close();
     // A cheque that could not be shown ends the program with 1.
-    QCoreApplication::exit(mostrado ? 0 : 1);
+    m_termina(mostrado ? 0 : 1);
 }
 
 int ExecutaPaldor(QApplication &app)

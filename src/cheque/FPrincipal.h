@@ -4,8 +4,10 @@
 #include "cheque/CargaCheque.h"
 #include "platform/Database.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 
 class QApplication;
 
@@ -19,6 +21,9 @@ public:
     platform::Database SQLConnection1;
     QString NomeEntidade;
 
+    // How the program ends with its exit code once the cheque window closed (tests replace it).
+    void defineTermino(std::function<void(int)> termina) { m_termina = std::move(termina); }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -28,6 +33,7 @@ private:
 
     ChavesCheque m_chaves;
     bool m_aberto = false;
+    std::function<void(int)> m_termina = [](int codigo) { QCoreApplication::exit(codigo); };
 };
 
 // The program: the main window, the cheque, the message loop. The exit code:

@@ -138,7 +138,8 @@ void TFSIAI::montaControles()
     grade->addLayout(data, l++, 1);
 
     rotulo(u"Pasta de Saída:"_s, l);
-    Edit2 = new QLineEdit(u"\\quarvo\\SIAI"_s, this);
+    // The folder the files go to on this machine.
+    Edit2 = new QLineEdit(PastaLocalSiai(u"\\quarvo\\SIAI"_s), this);
     Edit2->setObjectName(u"Edit2"_s);
     btnLocFolder = new QToolButton(this);
     btnLocFolder->setObjectName(u"btnLocFolder"_s);
@@ -258,7 +259,7 @@ void TFSIAI::Edit5Change()
             Edit6->setText(q.text(u"UNINOME"_s));
             Edit1->setText(q.text(u"UNICODTCM"_s));
             m_ctx.UnidadeGestoraSiai = int(q.integer(u"UNICOD"_s));
-            Edit2->setText(PastaPadraoSiai(Edit1->text()));
+            Edit2->setText(PastaLocalSiai(PastaPadraoSiai(Edit1->text())));
             return;
         }
     }
@@ -278,7 +279,7 @@ void TFSIAI::SpeedButton2Click()
 
 void TFSIAI::Edit1Exit()
 {
-    Edit2->setText(PastaPadraoSiai(Edit1->text()));
+    Edit2->setText(PastaLocalSiai(PastaPadraoSiai(Edit1->text())));
 }
 
 void TFSIAI::preencheContexto()

@@ -664,14 +664,34 @@ FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::fun
                             u"Gerador "_s + botao + u" indisponível"_s, botao, {}, 0);
         ctx.eventos();
     }
-    db.exec(u"DELETE FROM SIM_ERROS WHERE OCORRENCIA3 = :PARAM1 AND MODULO = :MODULO"_s,
-            {{u"PARAM1"_s, u"Aviso"_s}, {u"MODULO"_s, ModuloSagres}});
-    if (haErros()) {
+    // The counts are the findings the report lists; the warnings stay listed.
+    platform::Query achados = db.query(u"SELECT COUNT(*), COALESCE(SUM(CASE WHEN OCORRENCIA3 = 'Erro' THEN 1 ELSE 0 "
+                                       "END), 0) FROM SIM_ERROS WHERE MODULO = :MODULO"_s);
+    achados.bind(u"MODULO"_s, ModuloSagres).exec();
+    if (achados.next()) {
+        ctx.QuantidadeErros = achados.value(1).toInt();
+        ctx.QuantidadeAvisos = achados.value(0).toInt() - ctx.QuantidadeErros;
+        if (ctx.mostraContadores)
+            ctx.mostraContadores(ctx.QuantidadeErros, ctx.QuantidadeAvisos);
+    }
+    if (ctx.QuantidadeErros > 0) {
         if (relatorioErros)
             relatorioErros();
         return FimSagres::ComErros;
     }
-    mensagem(u"Arquivo Sagres Gerados na Pasta "_s + ctx.PastaSaida);
+    if (ctx.mostraProgressoGeral)
+        ctx.mostraProgressoGeral(100);
+    if (ctx.QuantidadeAvisos == 0) {
+        mensagem(u"Arquivo Sagres Gerados na Pasta "_s + ctx.PastaSaida);
+    } else if (platform::prompt().question(
+                   u"Avisos"_s,
+                   u"Arquivo Sagres Gerados na Pasta %1 Mas foram gerados %2 aviso(s). Deseja visualizar relatório?"_s
+                       .arg(ctx.PastaSaida)
+                       .arg(ctx.QuantidadeAvisos),
+                   false, platform::PromptIcon::Question)
+               && relatorioErros) {
+        relatorioErros();
+    }
     return FimSagres::Concluida;
 }
 

@@ -300,14 +300,16 @@ enum class FimSagres {
     CodigoInvalido,   // "Código da Entidade Inválido": nothing cleared
     Interrompida,     // a writer's requirement not met: its message, nothing cleared
     ComErros,         // the report was shown, no success message
-    Concluida,        // "Arquivo Sagres Gerados na Pasta ..."
+    Concluida,        // "Arquivo Sagres Gerados na Pasta ..." (warnings kept and offered)
 };
 
 // "Gerar": the mapping check (the report when it found errors), the code,
 // the folder made, the requirements of the competence's writers (the first
 // not met shows its message and ends the run), the clearing, the
 // competence's writers in order (one not built logs "Gerador <button>
-// indisponível"), the warnings dropped, then the report or the success message.
+// indisponível"), the counts set to the findings listed, then the report of the
+// errors, or the success message (with warnings, a question that offers their
+// report). A run that ended well shows the whole bar full.
 FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::function<void()> &relatorioErros,
                      const EscritoresSagres &escritores = EscritoresDoSagres());
 

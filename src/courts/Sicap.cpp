@@ -4,6 +4,7 @@
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
+#include "platform/Paths.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -90,7 +91,8 @@ TFSicap::TFSicap(platform::Database &db, QWidget *parent) : QWidget(parent), m_d
     Edit1 = new QLineEdit(this);
     grade->addWidget(Edit1, 4, 0, 1, 3);
 
-    Edit2 = new QLineEdit(QStringLiteral("\\quarvo"), this);
+    // The folder the files go to on this machine.
+    Edit2 = new QLineEdit(platform::mapFixedPath(QStringLiteral("\\quarvo")), this);
     grade->addWidget(new QLabel(QStringLiteral("Pasta de Saída:"), this), 5, 0);
     grade->addWidget(Edit2, 5, 1, 1, 2);
 

@@ -17,6 +17,7 @@
 #include "econtas/GeraUgEcontas.h"
 #include "econtas/LancamentosEcontas.h"
 #include "econtas/SaldosEcontas.h"
+#include "platform/Desktop.h"
 #include "platform/Handler.h"
 #include "registries/TCadastroBase.h"
 
@@ -30,6 +31,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStatusBar>
+#include <QScreen>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -237,6 +241,8 @@ Tecontas::Tecontas(platform::Database &db, const QString &codigoGoverno, QWidget
     Timer1.start();
 
     platform::runHandler([&] { IniciaContextoEcontas(m_ctx, m_db, codigoGoverno); });
+    // The box and the end message name the folder the files go to on this machine.
+    m_ctx.controles.pasta = PastaSaidaEcontas(m_ctx.controles.pasta);
     mostraControles();
 }
 
@@ -308,7 +314,17 @@ void Tecontas::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    // The designed spot when the whole window fits there above the main
+    // window's status bar (a small screen: not), else centred on the main window.
     setGeometry(410, 320, 605, 426);
+    QWidget *dono = parentWidget() ? parentWidget()->window() : nullptr;
+    if (const QScreen *tela = dono ? dono->screen() : screen()) {
+        QRect livre = tela->availableGeometry();
+        if (auto *principal = qobject_cast<QMainWindow *>(dono); principal && principal->statusBar()->isVisible())
+            livre.setBottom(std::min(livre.bottom(), principal->statusBar()->mapToGlobal(QPoint(0, 0)).y() - 1));
+        if (!livre.contains(QRect(pos(), platform::expectedFrameSize(*this))))
+            platform::centerOnOwner(*this, dono);
+    }
     m_ctx.controles.dataGeracao = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     const bool mensal = m_ctx.controles.exercicio >= 2020;
     ComboBox1->setVisible(!mensal);

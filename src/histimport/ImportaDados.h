@@ -39,7 +39,7 @@ public:
     virtual void inicia(int maximo) { (void)maximo; }
     // One item done (pending window messages then run).
     virtual void avanca() {}
-    // The routine ended: the bar back to 0, the label to "Progresso da Importação".
+    // The routine ended: its bar full, the label back to "Progresso da Importação".
     virtual void termina() {}
     virtual void rotulo(const QString &texto) { (void)texto; }
 };

@@ -39,23 +39,32 @@ QString dialogoPadrao(QWidget *dono, const QString &titulo, const QString &filtr
 
 }
 
-// The window's label and bar as the routines' progress.
+// The window's label and bars as the routines' progress: the first bar the
+// routine's items, the second ("Importando Mês") the routine as a whole; a
+// routine that ended leaves both full, so a run that ended well shows them so
+// beside its message.
 class TfrmImportaDados::Barra : public ProgressoImportacao {
 public:
-    Barra(QLabel &rotulo, QProgressBar &barra) : m_rotulo(rotulo), m_barra(barra) {}
+    Barra(QLabel &rotulo, QProgressBar &barra, QProgressBar &rotina)
+        : m_rotulo(rotulo), m_barra(barra), m_rotina(rotina)
+    {
+    }
     void inicia(int maximo) override
     {
-        m_barra.setMaximum(maximo);
+        m_barra.setRange(0, std::max(maximo, 1));
         m_barra.setValue(0);
+        m_rotina.setRange(0, 100);
+        m_rotina.setValue(0);
     }
     void avanca() override
     {
-        m_barra.setValue(m_barra.value() + 1);
+        m_barra.setValue(std::min(m_barra.value() + 1, m_barra.maximum()));
         QCoreApplication::processEvents();
     }
     void termina() override
     {
-        m_barra.setValue(0);
+        for (QProgressBar *b : {&m_barra, &m_rotina})
+            b->setValue(b->maximum());
         m_rotulo.setText(TextoProgresso);
     }
     void rotulo(const QString &texto) override
@@ -67,6 +76,7 @@ public:
 private:
     QLabel &m_rotulo;
     QProgressBar &m_barra;
+    QProgressBar &m_rotina;
 };
 
 TfrmImportaDados::TfrmImportaDados(platform::Database &conexao, const ContextoPrincipal &principal, QWidget *parent)
@@ -146,7 +156,7 @@ TfrmImportaDados::TfrmImportaDados(platform::Database &conexao, const ContextoPr
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_barra = std::make_unique<Barra>(*lblProgresso, *JvXPProgressBar1);
+    m_barra = std::make_unique<Barra>(*lblProgresso, *JvXPProgressBar1, *barraMes);
 }
 
 TfrmImportaDados::~TfrmImportaDados() = default;
@@ -198,6 +208,9 @@ ContextoImportacao TfrmImportaDados::contexto()
 bool TfrmImportaDados::btnImportarClick()
 {
     edtExercicio->setFocus();
+    // A new run starts from empty bars.
+    for (QProgressBar *b : {JvXPProgressBar1, barraMes})
+        b->setValue(0);
     return platform::runHandler([this] {
         ContextoImportacao c = contexto();
         Importar(c);

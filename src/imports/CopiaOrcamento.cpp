@@ -614,6 +614,8 @@ void ImportarOrcamento(ContextoCopia &c, const std::vector<EtapaCopia> &etapas, 
         GravaArquivoErros(c.erros);
     } else {
         c.barra().mostraErros(false);
+        // Every step is done: the whole bar full (a step with nothing to copy counts as done).
+        c.barra().etapa(QStringLiteral("25/25"), 100);
         platform::prompt().message(QStringLiteral("Aviso"), QStringLiteral("Arquivos do Orçamento Importados com Sucesso! "),
                                    platform::PromptIcon::Information);
     }

@@ -354,7 +354,11 @@ bool TFIportaOrcBase::Button1Click()
         Button2->setEnabled(false);
         m_grade->clear();
         ConectaBancoAnterior(SQLConnection2, m_conexao, Edit2->text());
-        preencheGrade(*m_grade, QStringLiteral("SELECT * FROM ENTIDADE"));
+        preencheGrade(*m_grade, QStringLiteral("SELECT ENTCOD, ENTNOME, ENTEXERCICIO, ENTCNPJ, ENTCIDADE, ENTUF FROM "
+                                               "ENTIDADE ORDER BY ENTCOD"));
+        m_grade->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Entidade"),
+                                            QStringLiteral("Exercício"), QStringLiteral("CNPJ"), QStringLiteral("Cidade"),
+                                            QStringLiteral("UF")});
         for (QWidget *w : std::initializer_list<QWidget *>{Button2, MaskEdit2, SpeedButton2, Edit1})
             w->setEnabled(true);
     });

@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QSettings>
 #include <QTableView>
 #include <QTranslator>
@@ -45,12 +46,6 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
-
-QSize frameSize(const QWidget &w)
-{
-    const QSize frame = w.frameGeometry().size();
-    return frame.isValid() && !frame.isEmpty() ? frame : w.size();
-}
 
 }
 
@@ -152,6 +147,11 @@ AskingWindow::AskingWindow()
     askingWindows().emplace_back(QApplication::activeWindow());
 }
 
+AskingWindow::AskingWindow(QWidget *window)
+{
+    askingWindows().emplace_back(window);
+}
+
 AskingWindow::~AskingWindow()
 {
     askingWindows().pop_back();
@@ -197,9 +197,26 @@ void keepAboveOwner(QWidget &window, QWidget &owner)
         window.setParent(&owner, flags);
 }
 
+QSize expectedFrameSize(const QWidget &w)
+{
+    const QSize frame = w.frameGeometry().size();
+    if (!frame.isValid() || frame.isEmpty())
+        return w.size();
+    // A window not framed yet (before its first show) gets the window
+    // manager's decoration as it will: a title bar and thin borders, so that
+    // it does not open partly below the screen's edge.
+    // (Until then Qt reports the bare size, or a pixel less.)
+    if (w.isWindow() && !(w.windowFlags() & Qt::FramelessWindowHint) && !w.testAttribute(Qt::WA_Mapped)
+        && frame.height() <= w.height()) {
+        const int titulo = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+        return w.size() + QSize(8, std::max(titulo, 20) + 12);
+    }
+    return frame;
+}
+
 void centerOnOwner(QWidget &window, const QWidget *owner)
 {
-    const QSize size = frameSize(window);
+    const QSize size = expectedFrameSize(window);
     if (!window.isWindow()) {
         const QWidget *area = owner ? owner : window.parentWidget();
         if (!area)
@@ -224,7 +241,10 @@ void centerOnOwner(QWidget &window, const QWidget *owner)
         target = available;
     if (target.isEmpty())
         return;
-    QPoint topLeft = target.center() - QPoint(size.width() / 2, size.height() / 2);
+    // Centred by the size known now; kept on the screen with the frame to come.
+    const QSize frame = window.frameGeometry().size();
+    const QSize known = frame.isValid() && !frame.isEmpty() ? frame : window.size();
+    QPoint topLeft = target.center() - QPoint(known.width() / 2, known.height() / 2);
     if (!available.isEmpty()) {
         topLeft.setX(std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() - size.width())));
         topLeft.setY(std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() - size.height())));

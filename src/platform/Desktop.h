@@ -64,6 +64,8 @@ QWidget *dialogOwner();
 class AskingWindow {
 public:
     AskingWindow();
+    // The given window asks, whether or not it has the focus yet.
+    explicit AskingWindow(QWidget *window);
     ~AskingWindow();
     AskingWindow(const AskingWindow &) = delete;
     AskingWindow &operator=(const AskingWindow &) = delete;
@@ -78,6 +80,10 @@ void keepAboveOwner(QWidget &window, QWidget &owner);
 // Moves a window (a top-level window, or an MDI child's frame within its area)
 // so that its centre lies on its owner's centre; a top-level window without an
 // owner is centred on its screen. The window stays inside the owner's screen.
+// The size of the window with its frame: the window manager's, or before the
+// window is first shown, the title bar and borders it will get.
+QSize expectedFrameSize(const QWidget &w);
+
 void centerOnOwner(QWidget &window, const QWidget *owner);
 
 // Text columns of a grid sized to their contents and titles; the last column

@@ -20,17 +20,30 @@ namespace registries {
 
 namespace {
 
-// Every column of the person row, shown in the search grid under its name.
-const char *const ColunasPessoa[] = {
-    "PESCOD", "PESNOME", "PESENDERECO", "PESBAIRRO", "PESCIDADE", "PESCPF", "PESUF", "PESCEP", "PESCOMPLEMENTO",
-    "PESRG", "PESORGAO", "PESPASEP", "PESTITULO", "PESZONA", "PESSESSAO", "PESCBO", "PESEMAIL", "PESCNPJ",
-    "PESTELEFONE", "PESTIPO", "PESAPELIDO", "PESCADASTRO", "PESFAX", "PESCELULAR", "PESSITE", "PESCARTEIRATRABALHO",
-    "PESCARTEIRATRABALHOSERIE", "PESORGAOCARTTRAB", "PESUFCARTTRAB", "PESEMISSAOCARTTRAB", "PESUFRG", "PESEMISSAORG",
-    "PESNASCIMENTO", "PESINSCMUNICIPAL", "PESINSCCREA", "PESCGF", "PESREPRESENTANTE", "PESCARGOREPRESENTANTE",
-    "PESCPFREPRESENTANTE", "PESCONTATO", "PESASSINATURAIMG", "CODENTIDADE", "PESCATEGORIA", "PESOCORRENCIA", "PESHP",
-    "PESEXPORTADO", "PES_TIPOEMPRESA_ID", "PESCOOPERATIVA", "PESDIDBLOQUEIA", "PESHABILITACAO", "PESDATAVALIDADE",
-    "PESREGCAD_NUMERO", "PESREGCAD_ALTERACAO", "PESREGCAD_CAPITALSOCIAL", "PESREGCAD_DATA", "PESREGCAD_OBJSOC",
-    "PESNOME_BUSCA"};
+// Every column of the person row in the search grid, each under its title.
+const struct {
+    const char *coluna;
+    const char *titulo;
+} ColunasPessoa[] = {
+    {"PESCOD", "Código"}, {"PESNOME", "Pessoa"}, {"PESENDERECO", "Endereço"}, {"PESBAIRRO", "Bairro"},
+    {"PESCIDADE", "Cidade"}, {"PESCPF", "CPF"}, {"PESUF", "UF"}, {"PESCEP", "CEP"},
+    {"PESCOMPLEMENTO", "Complemento"}, {"PESRG", "RG"}, {"PESORGAO", "Órgão Emissor"}, {"PESPASEP", "PIS/PASEP"},
+    {"PESTITULO", "Título de Eleitor"}, {"PESZONA", "Zona"}, {"PESSESSAO", "Seção"}, {"PESCBO", "CBO"},
+    {"PESEMAIL", "E-mail"}, {"PESCNPJ", "CNPJ"}, {"PESTELEFONE", "Telefone"}, {"PESTIPO", "Tipo"},
+    {"PESAPELIDO", "Apelido"}, {"PESCADASTRO", "Cadastro"}, {"PESFAX", "Fax"}, {"PESCELULAR", "Celular"},
+    {"PESSITE", "Site"}, {"PESCARTEIRATRABALHO", "Carteira de Trabalho"},
+    {"PESCARTEIRATRABALHOSERIE", "Série da Carteira"}, {"PESORGAOCARTTRAB", "Órgão da Carteira"},
+    {"PESUFCARTTRAB", "UF da Carteira"}, {"PESEMISSAOCARTTRAB", "Emissão da Carteira"}, {"PESUFRG", "UF do RG"},
+    {"PESEMISSAORG", "Emissão do RG"}, {"PESNASCIMENTO", "Nascimento"}, {"PESINSCMUNICIPAL", "Inscrição Municipal"},
+    {"PESINSCCREA", "Inscrição CREA"}, {"PESCGF", "CGF"}, {"PESREPRESENTANTE", "Representante"},
+    {"PESCARGOREPRESENTANTE", "Cargo do Representante"}, {"PESCPFREPRESENTANTE", "CPF do Representante"},
+    {"PESCONTATO", "Contato"}, {"PESASSINATURAIMG", "Assinatura"}, {"CODENTIDADE", "Entidade"},
+    {"PESCATEGORIA", "Categoria"}, {"PESOCORRENCIA", "Ocorrência"}, {"PESHP", "HP"}, {"PESEXPORTADO", "Exportado"},
+    {"PES_TIPOEMPRESA_ID", "Tipo de Empresa"}, {"PESCOOPERATIVA", "Cooperativa"}, {"PESDIDBLOQUEIA", "Bloqueio"},
+    {"PESHABILITACAO", "Habilitação"}, {"PESDATAVALIDADE", "Validade"}, {"PESREGCAD_NUMERO", "Registro Cadastral"},
+    {"PESREGCAD_ALTERACAO", "Alteração do Registro"}, {"PESREGCAD_CAPITALSOCIAL", "Capital Social"},
+    {"PESREGCAD_DATA", "Data do Registro"}, {"PESREGCAD_OBJSOC", "Objeto Social"},
+    {"PESNOME_BUSCA", "Nome para Busca"}};
 
 QString textoGrade(const QVariant &v)
 {
@@ -71,8 +84,8 @@ const DescricaoCadastro &DescricaoPessoa()
         d.grupoDireitos = QStringLiteral("Pessoa");
         d.camposBusca = {{QStringLiteral("Pessoa"), QStringLiteral("PESNOME")},
                          {QString::fromUtf8("Código"), QStringLiteral("PESCOD")}};
-        for (const char *c : ColunasPessoa)
-            d.grade.push_back({QString::fromLatin1(c), QString::fromLatin1(c), textoGrade});
+        for (const auto &c : ColunasPessoa)
+            d.grade.push_back({QString::fromLatin1(c.coluna), QString::fromUtf8(c.titulo), textoGrade});
         CampoEdicao codigo = maiusculo("PESCOD", "Código:");
         codigo.tipo = CampoEdicao::Inteiro;
         codigo.somenteLeitura = true;

@@ -158,8 +158,9 @@ TEST(BackupDados, ABadBackupLeavesTheTargetAsItWas)
             ExecutaRestauracao(ruim, em(banco.path()), Dia, {});
             ADD_FAILURE() << "restored";
         } catch (const VarneoError &e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Ocorreu um erro no processo de backup! Verifique se a "
-                                                              "base de dados selecionada é válida ou está corrompida!\n")));
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Ocorreu um erro no processo de restauração! Verifique se o "
+                                                              "backup selecionado é válido ou está corrompido!\n")))
+                << e.message().toStdString();
             EXPECT_GT(e.message().section(u'\n', 1).size(), 0);
         }
         EXPECT_EQ(readAll(banco.path()), antes);
@@ -216,4 +217,22 @@ TEST(BackupDados, OnlyASingleBackupEntryIsExtracted)
     EXPECT_FALSE(QFile::exists(raiz.path() + QStringLiteral("/x.FBK")));
     EXPECT_EQ(QFileInfo(DescompactaBackup(arquivo(QStringLiteral("pasta.QVBCK"), {"copias/B.FBK"}), privada.path())).fileName(),
               QStringLiteral("B.FBK"));
+}
+
+TEST(BackupDados, TheCauseOfAFailedServiceIsGivenInPortuguese)
+{
+    const struct {
+        const char *motor;
+        const char *causa;
+    } casos[] = {
+        {"I/O error during \"open O_CREAT\" operation for file \"/x/y/Z.FDB\"\nError while trying to open file\nNo "
+         "such file or directory",
+         "O arquivo ou a pasta informada não existe."},
+        {"Error while trying to create file\nPermission denied", "Sem permissão de acesso ao arquivo ou à pasta."},
+        {"write error\nNo space left on device", "Não há espaço livre no disco."},
+        {"gbak: ERROR:expected backup description record", "O arquivo não é um backup válido."},
+        {"A restauração parou em: gbak: restoring table X", "A restauração parou em: gbak: restoring table X"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CausaEmPortugues(QString::fromUtf8(c.motor)), QString::fromUtf8(c.causa)) << c.motor;
 }

@@ -41,7 +41,10 @@ TEST(TPrincipal, ModuleArgumentSetsGovernoAndRunsItsCommand)
     QString governoVisto;
     TPrincipal::registraComando(QStringLiteral("SIM1"), [&] { governoVisto = Principal->CodigoGoverno; });
     TPrincipal principal({QStringLiteral("sim2")});
-    EXPECT_EQ(governoVisto, QStringLiteral("2"));
+    // The command waits for the login: the window it opens reads the database chosen there.
+    EXPECT_TRUE(governoVisto.isEmpty());
+    EXPECT_EQ(principal.comandoDoArgumento(), QStringLiteral("SIM1"));
+    EXPECT_EQ(principal.CodigoGoverno, QStringLiteral("2"));
     EXPECT_FALSE(principal.terminacaoSolicitada());
     EXPECT_EQ(principal.CaminhoBanco, QStringLiteral("/dados/teste"));
     EXPECT_EQ(principal.SQLConnection1.settings().database, QStringLiteral("/dados/VARNEO.FDB"));
@@ -49,6 +52,9 @@ TEST(TPrincipal, ModuleArgumentSetsGovernoAndRunsItsCommand)
     EXPECT_FALSE(principal.SQLConnection1.isOpen());
     EXPECT_EQ(principal.painel(TPrincipal::PainelSistema), QStringLiteral("VARNEO"));
     EXPECT_EQ(principal.painel(TPrincipal::PainelVersao), QStringLiteral("1.0.0.7"));
+    principal.show();
+    EXPECT_EQ(governoVisto, QStringLiteral("2"));
+    EXPECT_TRUE(principal.comandoDoArgumento().isEmpty());
     TPrincipal::registraComando(QStringLiteral("SIM1"), nullptr);
 }
 
@@ -139,9 +145,10 @@ TEST(TPrincipal, TheWindowOfTheModuleArgumentIsTheActiveOneAfterTheLogin)
     });
     {
         TPrincipal principal({QStringLiteral("siai")});
+        EXPECT_FALSE(aberta);
+        principal.showMaximized();
         ASSERT_TRUE(aberta);
         EXPECT_EQ(principal.janelaDoArgumento(), aberta.data());
-        principal.showMaximized();
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), aberta.data());
         delete aberta;

@@ -11,6 +11,8 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTreeWidget>
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
@@ -80,6 +82,12 @@ TEST_F(TSelEntidadeTest, OpensWithAdmAnEmptyPasswordAndTheCurrentPeriod)
     EXPECT_EQ(dialogo.btnConexoes->toolTip(), QStringLiteral("Configurar Conexões"));
     EXPECT_EQ(m_principal->windowTitle(), Prefixo + QStringLiteral("NOME DA CONFIGURACAO"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("NOME DA CONFIGURACAO"));
+    // Shown, the login holds the settings' database open while it waits for its user.
+    m_principal->SQLConnection1.configure(m_temp.db().settings());
+    EXPECT_FALSE(m_principal->SQLConnection1.isOpen());
+    dialogo.show();
+    EXPECT_TRUE(m_principal->SQLConnection1.isOpen());
+    EXPECT_TRUE(m_prompt.texts().isEmpty());
 }
 
 TEST_F(TSelEntidadeTest, OkWithAnEmptyPasswordKeepsItOpenAndLoadsNothing)
@@ -140,8 +148,11 @@ TEST_F(TSelEntidadeTest, TheRightPasswordLoadsTheEntityAndCloses)
     EXPECT_EQ(m_principal->painel(TPrincipal::PainelExercicio), QStringLiteral("2026"));
     EXPECT_EQ(m_principal->painel(TPrincipal::PainelUsuario), QStringLiteral("ADM"));
     EXPECT_EQ(m_principal->painel(TPrincipal::PainelPeriodo), QStringLiteral("02/2026"));
-    // The caption comes from the settings' Nome, not from ENTNOME.
-    EXPECT_EQ(m_principal->windowTitle(), Prefixo + QStringLiteral("NOME DA CONFIGURACAO"));
+    // The caption names the entity and the database file, not the settings' Nome.
+    EXPECT_EQ(m_principal->windowTitle(),
+              Prefixo + QStringLiteral("PREFEITURA DE TESTE (%1)").arg(QFileInfo(m_temp.path()).fileName()));
+    EXPECT_EQ(m_principal->painel(TPrincipal::PainelDica),
+              QStringLiteral("Conectado em:%1 - PREFEITURA DE TESTE").arg(m_temp.path()));
     EXPECT_TRUE(m_principal->UserControl1.isLoggedIn());
     EXPECT_EQ(m_temp.db().scalar(QStringLiteral("SELECT COUNT(*) FROM UCLOG WHERE MSG = 'Login do usuário ADM'")).toInt(), 1);
     EXPECT_TRUE(m_prompt.texts().isEmpty());
@@ -229,9 +240,81 @@ TEST_F(TSelEntidadeTest, SairLeavesAnInvalidPeriodWithoutTheMessage)
     EXPECT_EQ(m_encerramentos, 2);
 }
 
-TEST_F(TSelEntidadeTest, AModuleWindowOfTheStartArgumentClosesWithoutTheRightOfItsItem)
+namespace {
+
+// The login as a user walks it: "..." switches the connection to the database
+// of the folder given (when one is), then the password and OK.
+TPrincipal::DialogoEntrada loginComTroca(const QString &pasta, const QString &usuario, const QString &senha)
 {
-    // ANA has no right at all; the "dirf" argument opened a window before the login.
+    return [=](TPrincipal &principal) {
+        TSelEntidade dialogo(principal);
+        dialogo.show();
+        if (!pasta.isEmpty()) {
+            TfrmConfiguraBanco conexoes(&dialogo);
+            conexoes.edtDiretorio->setText(pasta);
+            conexoes.btnAtualizarClick();
+            ASSERT_EQ(conexoes.lvBancos->topLevelItemCount(), 1);
+            conexoes.lvBancosClick(conexoes.lvBancos->topLevelItem(0));
+            conexoes.btnSelecionarClick();
+        }
+        dialogo.edtUsuario->setText(usuario);
+        dialogo.edtSenha->setText(senha);
+        dialogo.btnOK->click();
+        EXPECT_EQ(dialogo.SituacaoLogin, 1);
+    };
+}
+
+// Registers a factory for the class and clears it (and the entry dialog) at the end.
+struct FabricaRegistrada {
+    FabricaRegistrada(const QString &classe, FabricaJanela fabrica) : classe(classe)
+    {
+        RegistraFabricaJanela(classe, std::move(fabrica));
+    }
+    ~FabricaRegistrada()
+    {
+        RegistraFabricaJanela(classe, nullptr);
+        TPrincipal::registraDialogoEntrada(nullptr);
+    }
+    QString classe;
+};
+
+} // namespace
+
+// "dirf" on the command line, then the login switched to another exercise's
+// database: the window is built after the login and reads the database chosen
+// there; the title and the status bar name that database and its entity.
+TEST_F(TSelEntidadeTest, TheModuleArgumentsWindowIsBuiltAfterTheLoginOnTheDatabaseChosenThere)
+{
+    TempDatabase anterior;
+    anterior.db().exec(QStringLiteral("INSERT INTO ENTIDADE (ENTCOD, ENTNOME, ENTEXERCICIO) "
+                                      "VALUES (1, 'PREFEITURA DO ANO ANTERIOR', 2022)"));
+    QStringList vistos;
+    FabricaRegistrada dirf(QStringLiteral("TDirf"), [&](TPrincipal &principal) -> QWidget * {
+        vistos << principal.SQLConnection1.scalar(QStringLiteral("SELECT ENTEXERCICIO FROM ENTIDADE")).toString()
+                      + u'|' + principal.painel(TPrincipal::PainelExercicio) + u'|' + principal.CaminhoBanco;
+        return new QWidget;
+    });
+    TPrincipal::registraDialogoEntrada(loginComTroca(anterior.folder(), QStringLiteral("ADM"), QStringLiteral("Adm#2026")));
+    m_principal.reset();
+    TPrincipal principal({QStringLiteral("dirf")});
+    EXPECT_TRUE(vistos.isEmpty());
+    principal.show();
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("2022|2022|") + anterior.path()});
+    ASSERT_NE(principal.janelaDoArgumento(), nullptr);
+    EXPECT_EQ(principal.SQLConnection1.settings().database, anterior.path());
+    EXPECT_EQ(principal.windowTitle(),
+              Prefixo + QStringLiteral("PREFEITURA DO ANO ANTERIOR (%1)").arg(QFileInfo(anterior.path()).fileName()));
+    EXPECT_EQ(principal.painel(TPrincipal::PainelDica),
+              QStringLiteral("Conectado em:%1 - PREFEITURA DO ANO ANTERIOR").arg(anterior.path()));
+    EXPECT_TRUE(m_prompt.texts().isEmpty()) << m_prompt.texts().join(u'\n').toStdString();
+    delete principal.janelaDoArgumento();
+    principal.SQLConnection1.close();
+}
+
+// A user without the right of the argument's menu item is told so, and its
+// window is never built; a user with it gets the window.
+TEST_F(TSelEntidadeTest, TheModuleArgumentsWindowOpensOnlyForAUserWithTheRightOfItsItem)
+{
     {
         platform::useraccess::Store &store = m_principal->UserControl1.store();
         platform::useraccess::UserRow adm;
@@ -241,34 +324,51 @@ TEST_F(TSelEntidadeTest, AModuleWindowOfTheStartArgumentClosesWithoutTheRightOfI
         ana.login = QStringLiteral("ANA");
         store.insertUser(ana, QStringLiteral("ana1"));
     }
-    QWidget modulo;
-    modulo.setWindowTitle(QStringLiteral("D.I.R.F."));
-    modulo.show();
-    AnotaJanelasDoArgumento(*m_principal, {QStringLiteral("dirf")});
-    EXPECT_TRUE(m_principal->UserControl1.hasNotedWindows());
-
-    TSelEntidade dialogo(*m_principal);
-    dialogo.show();
-    dialogo.edtUsuario->setText(QStringLiteral("ANA"));
-    dialogo.edtSenha->setText(QStringLiteral("ana1"));
-    dialogo.btnOK->click();
-    EXPECT_EQ(dialogo.SituacaoLogin, 1);
-    EXPECT_FALSE(modulo.isVisible());
-    EXPECT_EQ(m_prompt.texts(), QStringList{QStringLiteral(
-                                    "O usuário ANA não tem permissão de acesso a \"D.I.R.F.\". A janela será fechada.")});
+    int criadas = 0;
+    FabricaRegistrada dirf(QStringLiteral("TDirf"), [&](TPrincipal &) -> QWidget * {
+        ++criadas;
+        return new QWidget;
+    });
+    m_principal.reset();
+    TPrincipal::registraDialogoEntrada(loginComTroca({}, QStringLiteral("ANA"), QStringLiteral("ana1")));
+    {
+        TPrincipal principal({QStringLiteral("dirf")});
+        principal.show();
+        EXPECT_EQ(criadas, 0);
+        EXPECT_EQ(principal.janelaDoArgumento(), nullptr);
+        EXPECT_EQ(m_prompt.texts(),
+                  QStringList{QStringLiteral("O usuário ANA não tem permissão de acesso a \"D.I.R.F.\".")});
+        principal.SQLConnection1.close();
+    }
+    TPrincipal::registraDialogoEntrada(loginComTroca({}, QStringLiteral("ADM"), QStringLiteral("Adm#2026")));
+    {
+        TPrincipal principal({QStringLiteral("dirf")});
+        principal.show();
+        EXPECT_EQ(criadas, 1);
+        EXPECT_NE(principal.janelaDoArgumento(), nullptr);
+        delete principal.janelaDoArgumento();
+        principal.SQLConnection1.close();
+    }
 }
 
-TEST_F(TSelEntidadeTest, AModuleWindowStaysForAUserWithTheRight)
+// "Sair" on the login ends the program: the argument's window is not built.
+TEST_F(TSelEntidadeTest, SairOnTheLoginLeavesTheModuleArgumentsWindowUnbuilt)
 {
-    QWidget modulo;
-    modulo.show();
-    AnotaJanelasDoArgumento(*m_principal, {QStringLiteral("sim1")});
-    TSelEntidade dialogo(*m_principal);
-    dialogo.show();
-    dialogo.edtSenha->setText(QStringLiteral("Adm#2026"));
-    dialogo.btnOK->click();
-    EXPECT_TRUE(modulo.isVisible());
-    EXPECT_TRUE(m_prompt.texts().isEmpty());
+    int criadas = 0;
+    FabricaRegistrada dirf(QStringLiteral("TDirf"), [&](TPrincipal &) -> QWidget * {
+        ++criadas;
+        return new QWidget;
+    });
+    TPrincipal::registraDialogoEntrada([](TPrincipal &principal) {
+        TSelEntidade dialogo(principal);
+        dialogo.show();
+        dialogo.btnSair->click();
+    });
+    m_principal.reset();
+    TPrincipal principal({QStringLiteral("dirf")});
+    principal.show();
+    EXPECT_EQ(criadas, 0);
+    EXPECT_EQ(m_encerramentos, 1);
 }
 
 TEST_F(TSelEntidadeTest, TheLoginAppliesTheRightsToTheMainMenu)

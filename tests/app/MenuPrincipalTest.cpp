@@ -3,7 +3,9 @@
 #include "app/MenuPrincipal.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
+#include "platform/Desktop.h"
 #include "platform/Prompt.h"
+#include "platform/Report.h"
 #include "GerenciadorJanelasTeste.h"
 #include "TestSupport.h"
 
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -356,7 +359,8 @@ TEST(MenuPrincipal, SimFileImportPresetAndTheStartArgument)
 {
     Ambiente amb;
     FabricasFalsas fabricas;
-    TPrincipal principal({QStringLiteral("importa1")});   // runs the command during start-up
+    TPrincipal principal({QStringLiteral("importa1")});
+    principal.show();   // the command runs once the window is shown and the login is done
     MenuPrincipal *menu = MenuPrincipal::de(principal);
     QWidget *janela = menu->janela(QStringLiteral("TImportaOrcamento"));
     ASSERT_NE(janela, nullptr);
@@ -548,4 +552,47 @@ TEST(MenuPrincipal, UnderAWindowManagerTheSimWindowAndItsQuestionStayInFront)
     sim->close();
     liberaFechadas();
     RegistraFabricaJanela(ClasseSimPorGoverno, nullptr);
+}
+
+// Under a window manager at 1366x768: a report's preview asked for by a
+// window low on the screen opens whole on the screen, its title bar included.
+TEST(MenuPrincipal, UnderAWindowManagerAReportsPreviewOpensWholeOnTheScreen)
+{
+    if (!gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    Ambiente amb;
+    platform::setPromptService(nullptr);
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.showMaximized();
+    ASSERT_TRUE(aguarda([&] { return gerenciada(principal) && QApplication::activeWindow() == &principal; }));
+    QWidget pedinte(&principal, Qt::Dialog);
+    pedinte.resize(300, 120);
+    const QRect livre = principal.screen()->availableGeometry();
+    pedinte.move(livre.left() + 40, livre.bottom() - 200);
+    pedinte.show();
+    ASSERT_TRUE(aguarda([&] { return gerenciada(pedinte) && QApplication::activeWindow() == &pedinte; }));
+    platform::report::Report r;
+    r.name = QStringLiteral("Prévia");
+    r.pageHeader.height = 10;
+    r.pageHeader.add(platform::report::Item::label({0, 0, 100, 6}, QStringLiteral("Linha")));
+    QRect moldura;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *previa = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!previa || !gerenciada(*previa))
+            return;
+        vigia.stop();
+        QApplication::processEvents();
+        moldura = previa->frameGeometry();
+        previa->close();
+    });
+    vigia.start();
+    {
+        const platform::AskingWindow pergunta(&pedinte);
+        platform::report::showPreview(r.prepare());
+    }
+    ASSERT_FALSE(moldura.isEmpty());
+    EXPECT_TRUE(livre.contains(moldura)) << moldura.x() << "," << moldura.y() << " " << moldura.width() << "x"
+                                         << moldura.height() << " on " << livre.width() << "x" << livre.height();
 }

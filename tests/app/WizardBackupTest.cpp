@@ -63,6 +63,7 @@ TEST(TfrmWizard, WalksThePagesAndBacksTheDatabaseUp)
     EXPECT_EQ(avisos.texts(), (QStringList{QStringLiteral("O processo de backup e compressão foi completado com sucesso!"),
                                            QStringLiteral("Você deseja enviar esse backup para o suporte da Quarvo via email?")}));
     EXPECT_EQ(janela->pagina(), 4);
+    EXPECT_EQ(janela->barraBackup->value(), janela->barraBackup->maximum());   // 100 % at the success
     EXPECT_FALSE(janela->btnVoltar->isEnabled());
     EXPECT_TRUE(QFile::exists(fbk));
     EXPECT_TRUE(QFile::exists(NomeArquivoCompactado(fbk)));
@@ -184,7 +185,7 @@ TEST(TfrmWizard, RestoreSourceAndTargetChoices)
     EXPECT_NE(QFileInfo(extraido).path(), pasta.path());
     EXPECT_EQ(testing_support::readAll(extraido), QByteArray("conteudo do backup"));
     EXPECT_EQ(avisos.texts().back(), QStringLiteral("O arquivo selecionado precisa ser descompactado antes de você poder "
-                                                    "realizar a restauração.\nDeseja descompacta-lo agora?"));
+                                                    "realizar a restauração.\nDeseja descompactá-lo agora?"));
 
     // Typed into the box, the archive is opened alike; a restore that starts on
     // one asks first and, refused, restores nothing.
@@ -200,7 +201,7 @@ TEST(TfrmWizard, RestoreSourceAndTargetChoices)
     janela->ExecutaRestauracao();
     EXPECT_EQ(avisos.texts().mid(antes), QStringList{QStringLiteral(
                                              "O arquivo selecionado precisa ser descompactado antes de você poder "
-                                             "realizar a restauração.\nDeseja descompacta-lo agora?")});
+                                             "realizar a restauração.\nDeseja descompactá-lo agora?")});
     EXPECT_TRUE(janela->edtOrigem->text().isEmpty());
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("restaurado.fdb"))));
 
@@ -306,4 +307,60 @@ TEST(TfrmWizard, WithAServerTheRestoreTargetIsTheDatabaseAsTheWorkstationReaches
     janela.setAttribute(Qt::WA_DeleteOnClose, false);
     janela.show();
     EXPECT_EQ(janela.edtDestino->text(), QStringLiteral("\\\\SRV\\C\\DADOS\\X.FDB"));
+}
+
+// A restore into a folder that does not exist fails in Portuguese, naming the
+// restore and the folder; the decompressed backup stays, so the retry into an
+// existing folder restores it and the bar ends full.
+TEST(TfrmWizard, AFailedRestoreSaysWhyAndTheRetryFindsTheDecompressedBackup)
+{
+    TempRoot raiz;
+    TempDatabase banco;
+    banco.db().exec(QStringLiteral("INSERT INTO PESSOA (PESCOD, PESNOME) VALUES (10, 'José')"));
+    banco.db().close();
+    QTemporaryDir pasta;
+    const QString fbk = pasta.filePath(QStringLiteral("X.FBK"));
+    platform::ConnectionSettings s;
+    s.database = banco.path();
+    s.userName = QStringLiteral("SYSDBA");
+    ExecutaBackup(s, fbk, {});
+    const QString qvbck = pasta.filePath(QStringLiteral("X.QVBCK"));
+    CompactaBackup(fbk, qvbck);
+    QFile::remove(fbk);
+
+    TPrincipal principal({QStringLiteral("-dev")});
+    principal.SQLConnection1.configure(s);
+    auto janela = std::make_unique<TfrmWizard>(principal);
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
+    ScriptedPrompt avisos;
+    avisos.answer(true);
+    janela->EscolheOrigem(qvbck);
+    const QString extraido = janela->edtOrigem->text();
+    ASSERT_TRUE(QFile::exists(extraido));
+
+    const QString semPasta = pasta.filePath(QStringLiteral("nao-existe"));
+    janela->edtDestino->setText(semPasta + QStringLiteral("/RESTAURADO.FDB"));
+    janela->ExecutaRestauracao();
+    EXPECT_EQ(avisos.texts().back(),
+              QStringLiteral("Ocorreu um erro no processo de restauração!\nA pasta de destino %1 não existe.").arg(semPasta));
+    EXPECT_EQ(janela->edtOrigem->text(), extraido);
+    EXPECT_TRUE(QFile::exists(extraido));
+    EXPECT_EQ(janela->barraRestauracao->value(), 0);
+
+    const QString destino = pasta.filePath(QStringLiteral("RESTAURADO.FDB"));
+    janela->edtDestino->setText(destino);
+    const auto antes = avisos.texts().size();
+    janela->ExecutaRestauracao();
+    EXPECT_EQ(avisos.texts().size(), antes) << avisos.texts().join(u'\n').toStdString();
+    EXPECT_EQ(janela->pagina(), 5);
+    EXPECT_EQ(janela->barraRestauracao->value(), janela->barraRestauracao->maximum());
+    platform::Database restaurado(QStringLiteral("restauradoWizard"));
+    restaurado.configure(s.otherDatabase(destino, s.userName, s.password));
+    EXPECT_EQ(restaurado.scalar(QStringLiteral("SELECT PESNOME FROM PESSOA WHERE PESCOD = 10")).toString(),
+              QStringLiteral("José"));
+    restaurado.close();
+    // The decompressed copy goes with the wizard.
+    janela.reset();
+    EXPECT_FALSE(QFile::exists(extraido));
+    principal.SQLConnection1.close();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The ownership tests of the main window, of the demo month's run (its
 # conference PDF too) and of the SIM window before 2023 opened from the menu,
-# under a virtual display with openbox as window manager, clicked with xdotool.
+# and the placements at 1366x768 (a report's preview, the e-Contas window, the
+# backup wizard, the login's "data inválida"), under a virtual display with openbox as window manager, clicked with xdotool.
 # Skipped (77) when Xvfb or openbox cannot start.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -33,5 +34,5 @@ corre() {
     "$build/tests/$1" --gtest_filter="$2" --gtest_brief=0 | tee "$work/out"
     grep -q "^\[  PASSED  \] $3 test" "$work/out" && ! grep -q '^\[  SKIPPED \]' "$work/out"
 }
-corre app_tests 'MenuPrincipal.UnderAWindowManager*:TSelEntidadeTest.UnderAWindowManager*' 3
-corre demo_tests 'GeradorMesSim.UnderAWindowManager*:JanelaSimAntigoDemo.UnderAWindowManager*' 3
+corre app_tests 'MenuPrincipal.UnderAWindowManager*:TSelEntidadeTest.UnderAWindowManager*' 4
+corre demo_tests 'GeradorMesSim.UnderAWindowManager*:JanelaSimAntigoDemo.UnderAWindowManager*:JanelasDoMenu.UnderAWindowManager*' 4

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -329,4 +330,37 @@ TEST_F(ConfiguraBancoTest, AFailedRestartSaysSo)
     ASSERT_EQ(m_prompt.texts().size(), 1);
     EXPECT_TRUE(m_prompt.texts()[0].startsWith(QStringLiteral("Não foi possível executar ")
                                                + QCoreApplication::applicationFilePath()));
+}
+
+// Files of a deep folder: the list cuts a long path in its middle, so the
+// file names the user picks among stay visible and differ; the whole path is
+// the item's tip.
+TEST(TfrmConfiguraBanco, TheListKeepsEachFilesNameInSight)
+{
+    TempRoot root;
+    const QString pasta = root.path() + QStringLiteral("/quarvo/contabilidade/dados/uma/pasta/bem/funda/de/exemplo");
+    const QStringList nomes{QStringLiteral("VARNEO2009.FDB"), QStringLiteral("VARNEO2019.FDB"),
+                            QStringLiteral("VARNEO2022.FDB"), QStringLiteral("VARNEO2024.FDB")};
+    for (const QString &nome : nomes)
+        gravaArquivo(pasta + u'/' + nome, 10);
+    ScriptedPrompt prompt;
+    TfrmConfiguraBanco janela;
+    janela.edtDiretorio->setText(pasta);
+    janela.btnAtualizarClick();
+    janela.show();
+    ASSERT_EQ(janela.lvBancos->topLevelItemCount(), nomes.size());
+    EXPECT_EQ(janela.lvBancos->textElideMode(), Qt::ElideMiddle);
+    const QFontMetrics medida(janela.lvBancos->font());
+    const int largura = janela.lvBancos->columnWidth(0) - 12;
+    QStringList vistos;
+    for (int i = 0; i < nomes.size(); ++i) {
+        const QTreeWidgetItem *item = janela.lvBancos->topLevelItem(i);
+        ASSERT_GT(medida.horizontalAdvance(item->text(0)), largura) << "the path must be longer than its column";
+        const QString visto = medida.elidedText(item->text(0), janela.lvBancos->textElideMode(), largura);
+        EXPECT_TRUE(visto.endsWith(nomes[i])) << visto.toStdString();
+        EXPECT_EQ(item->toolTip(0), pasta + u'/' + nomes[i]);
+        vistos << visto;
+    }
+    vistos.removeDuplicates();
+    EXPECT_EQ(vistos.size(), nomes.size());
 }

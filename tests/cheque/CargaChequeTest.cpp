@@ -1,8 +1,14 @@
 #include "cheque/CargaCheque.h"
+#include "cheque/FPrincipal.h"
 #include "cheque/uDigestor.h"
 
 #include "platform/Database.h"
 #include "AmbienteCheque.h"
+#include "GerenciadorJanelasTeste.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -65,7 +71,12 @@ TEST_F(CargaCheque, TheArgumentNamesTheCheque)
         const std::optional<ChavesCheque> chaves = ChavesDoArgumento({QString::fromUtf8(c.argumento)});
         if (c.recusa) {
             EXPECT_FALSE(chaves);
-            EXPECT_EQ(prompt.texts(), QStringList{MensagemChequeNaoGerado});
+            // The keys as typed and the settings' database, which is not opened.
+            EXPECT_EQ(prompt.texts(),
+                      QStringList{QStringLiteral("Não foi possivel gerar o cheque.\nPagamento (conta, pagamento, "
+                                                 "movimento bancário, movimento extra-orçamentário, restos a pagar): ")
+                                  + QString::fromUtf8(c.argumento) + QStringLiteral("\nBanco de dados: ")
+                                  + banco->path()});
             continue;
         }
         ASSERT_TRUE(chaves);
@@ -83,25 +94,41 @@ TEST_F(CargaCheque, ARefusalNeedsNoSettingsNorDatabase)
     TempRoot root;   // no settings file at all
     ScriptedPrompt prompt;
     EXPECT_FALSE(ChavesDoArgumento({QStringLiteral("0,5031,88710,0,0")}));
-    EXPECT_EQ(prompt.texts(), QStringList{MensagemChequeNaoGerado});
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Não foi possivel gerar o cheque.\nPagamento (conta, pagamento, "
+                                                         "movimento bancário, movimento extra-orçamentário, restos a "
+                                                         "pagar): 0,5031,88710,0,0")});
+    // A long argument is quoted in part.
+    ScriptedPrompt longo;
+    EXPECT_FALSE(ChavesDoArgumento({QStringLiteral("0,").repeated(30)}));
+    ASSERT_EQ(longo.texts().size(), 1);
+    EXPECT_TRUE(longo.texts()[0].endsWith(QStringLiteral("restos a pagar): ") + QStringLiteral("0,").repeated(20)
+                                          + QStringLiteral("...")))
+        << longo.texts()[0].toStdString();
 }
 
 TEST_F(CargaCheque, KeysThatFindNothingEndWithTheSameMessage)
 {
     TempRoot root;
     EscreveConfiguracao(root, *banco);
-    const ChavesCheque casos[] = {
-        {12, 777, 88710, 0, 0},   // no payment
-        {12, 0, 88710, 778, 0},   // no extra-budget movement
-        {12, 0, 88710, 0, 779},   // no remains-to-pay payment
-        {13, 5031, 88710, 0, 0},  // no account
-        {12, 5031, 88799, 0, 0},  // no bank movement
+    const struct {
+        ChavesCheque chaves;
+        const char *texto;
+    } casos[] = {
+        {{12, 777, 88710, 0, 0}, "12,777,88710,0,0"},    // no payment
+        {{12, 0, 88710, 778, 0}, "12,0,88710,778,0"},    // no extra-budget movement
+        {{12, 0, 88710, 0, 779}, "12,0,88710,0,779"},    // no remains-to-pay payment
+        {{13, 5031, 88710, 0, 0}, "13,5031,88710,0,0"},  // no account
+        {{12, 5031, 88799, 0, 0}, "12,5031,88799,0,0"},  // no bank movement
     };
-    for (const ChavesCheque &chaves : casos) {
+    for (const auto &c : casos) {
         ScriptedPrompt prompt;
         platform::Database db(QStringLiteral("paldor"));
-        EXPECT_FALSE(AbreCheque(db, chaves));
-        EXPECT_EQ(prompt.texts(), QStringList{MensagemChequeNaoGerado});
+        EXPECT_FALSE(AbreCheque(db, c.chaves));
+        // The keys looked for and the database they were looked for in.
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{QStringLiteral("Não foi possivel gerar o cheque.\nPagamento (conta, pagamento, movimento "
+                                             "bancário, movimento extra-orçamentário, restos a pagar): ")
+                              + QString::fromUtf8(c.texto) + QStringLiteral("\nBanco de dados: ") + banco->path()});
     }
 }
 
@@ -166,4 +193,41 @@ TEST(LinhasDoHistorico, SplitsAtEveryKindOfLineBreak)
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
     EXPECT_EQ(LinhasDoHistorico(QStringLiteral("a\n\nb")),
               (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")}));
+}
+
+// Keys that find nothing on the program's own window: the box is the window's,
+// centred on it, names the keys and the database, and the program ends with 1.
+TEST_F(CargaCheque, TheProgramsBoxOfAChequeNotFoundIsCentredOnItsWindow)
+{
+    TempRoot root;
+    EscreveConfiguracao(root, *banco);
+    platform::setPromptService(nullptr);   // the real box
+    cheque::TPrincipal principal({12, 777, 88710, 0, 0});
+    int codigo = -1;
+    principal.defineTermino([&](int c) { codigo = c; });
+    QString texto;
+    QWidget *dono = nullptr;
+    QPoint centroCaixa;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->isVisible())
+            return;
+        vigia.stop();
+        texto = caixa->text();
+        dono = caixa->parentWidget();
+        centroCaixa = caixa->frameGeometry().center();
+        caixa->close();
+    });
+    vigia.start();
+    principal.show();
+    ASSERT_TRUE(testing_support::aguarda([&] { return codigo >= 0; }));
+    EXPECT_EQ(codigo, 1);
+    EXPECT_EQ(texto, QStringLiteral("Não foi possivel gerar o cheque.\nPagamento (conta, pagamento, movimento bancário, "
+                                    "movimento extra-orçamentário, restos a pagar): 12,777,88710,0,0\nBanco de dados: ")
+                         + banco->path());
+    EXPECT_EQ(dono, &principal);
+    EXPECT_LE((centroCaixa - principal.frameGeometry().center()).manhattanLength(), 4);
+    principal.SQLConnection1.close();
 }

@@ -104,7 +104,7 @@ TEST(FRsiai, CreationTakesTheYearAndTheCitysCode)
         EXPECT_EQ(j->contexto().TipoEntidadeSiai, u"2"_s);
         EXPECT_EQ(j->contexto().CnpjEntidade, u"12345678000195"_s);
         EXPECT_EQ(j->MaskEdit1->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
-        EXPECT_EQ(j->Edit2->text(), u"\\quarvo\\SIAI"_s);
+        EXPECT_EQ(j->Edit2->text(), a.root.path() + u"/quarvo/siai"_s);
         EXPECT_TRUE(a.prompt.texts().isEmpty());
     }
 }
@@ -116,13 +116,13 @@ TEST(FRsiai, AUnitKeyShowsItsNameAndCodeAndAnUnknownOneEmptiesTheNameOnly)
     j->Edit5->setText(u"7"_s);
     EXPECT_EQ(j->Edit6->text(), u"Secretaria de Finanças"_s);
     EXPECT_EQ(j->Edit1->text(), u"123"_s);
-    EXPECT_EQ(j->Edit2->text(), u"\\quarvo\\SIAI\\123"_s);
+    EXPECT_EQ(j->Edit2->text(), a.root.path() + u"/quarvo/siai/123"_s);
     EXPECT_EQ(j->contexto().UnidadeGestoraSiai, 7);
 
     j->Edit5->setText(u"99"_s);
     EXPECT_TRUE(j->Edit6->text().isEmpty());
     EXPECT_EQ(j->Edit1->text(), u"123"_s);
-    EXPECT_EQ(j->Edit2->text(), u"\\quarvo\\SIAI\\123"_s);
+    EXPECT_EQ(j->Edit2->text(), a.root.path() + u"/quarvo/siai/123"_s);
     EXPECT_EQ(j->contexto().UnidadeGestoraSiai, 7);
 
     // Digits only.
@@ -173,14 +173,14 @@ TEST(FRsiai, TheFolderFollowsThePickerAndLeavingTheCode)
     });
     j->btnLocFolderClick();   // cancelled: kept
     EXPECT_EQ(titulo, u"Selecione um diretório"_s);
-    EXPECT_EQ(j->Edit2->text(), u"\\quarvo\\SIAI"_s);
+    EXPECT_EQ(j->Edit2->text(), a.root.path() + u"/quarvo/siai"_s);
     escolha = a.root.path() + u"/escolhida"_s;
     j->btnLocFolderClick();
     EXPECT_EQ(j->Edit2->text(), escolha);
 
     j->Edit1->setText(u"9 "_s);
     j->Edit1Exit();
-    EXPECT_EQ(j->Edit2->text(), u"\\quarvo\\SIAI\\9 "_s);
+    EXPECT_EQ(j->Edit2->text(), a.root.path() + u"/quarvo/siai/9 "_s);
 }
 
 TEST(FRsiai, LeavingTheListAndTheDateSetTheCompetenceAndTheHeaderDate)
@@ -214,7 +214,7 @@ TEST(FRsiai, ARunWritesTheAnnexesAndReportsItsErrors)
     EXPECT_TRUE(a.linhasDoRelatorio.contains(u"Gerador Anexo1 indisponível"_s));
     EXPECT_FALSE(a.linhasDoRelatorio.contains(u"Achado do SIM"_s));
     EXPECT_EQ(a.prompt.texts(),
-              QStringList{u"Arquivo Gerado com Sucesso! Arquivos salvos na Pasta \\quarvo\\SIAI\\123"_s});
+              QStringList{u"Arquivo Gerado com Sucesso! Arquivos salvos na Pasta "_s + a.root.path() + u"/quarvo/siai/123"_s});
     const QStringList linhas = platform::readAnsiLines(a.root.path() + u"/quarvo/siai/123/ANEXO26.TXT"_s);
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_EQ(linhas[0].mid(0, 36), u"0ANEXO26   202402R"_s + QDate::currentDate().toString(u"dd/MM/yyyy"_s) +

@@ -266,15 +266,18 @@ TEST(SagresGeracao, StubWritersRunInOrderAndTheEndFollowsTheFindings)
 {
     struct Caso {
         const char *nome;
-        QString classeDoEscritor;   // the class the stub logs; "" none
-        bool relatorio;
+        QString classeDoEscritor;   // the class the stub logs twice; "" none
+        int avisos;                 // the warnings counted and kept
+        bool responde;              // the answer to the warnings' question
+        int relatorios;
         bool sucesso;
     };
     for (const Caso &c : std::initializer_list<Caso>{
-             {"nothing logged", QString(), false, true},
-             {"a warning is dropped before the report", u"Aviso"_s, false, true},
-             {"lower-case erro counts as a warning", u"erro"_s, false, true},
-             {"an error shows the report", u"Erro"_s, true, false},
+             {"nothing logged", QString(), 0, false, 0, true},
+             {"warnings are kept and their report offered", u"Aviso"_s, 2, true, 1, true},
+             {"the offered report may be declined", u"Aviso"_s, 2, false, 0, true},
+             {"lower-case erro counts as a warning", u"erro"_s, 2, false, 0, true},
+             {"an error shows the report", u"Erro"_s, 0, false, 1, false},
          }) {
         Ambiente a;
         QStringList cliques;
@@ -283,19 +286,38 @@ TEST(SagresGeracao, StubWritersRunInOrderAndTheEndFollowsTheFindings)
             stubs[botao] = [&, botao](platform::Database &db, ContextoSagres &ctx) {
                 cliques << botao;
                 if (botao == u"Empenho"_s && !c.classeDoEscritor.isEmpty())
-                    GravaErroSagres(ctx, db, c.classeDoEscritor, u"Gestor"_s, u"Gestor"_s, {}, u"x"_s, {}, {}, 1);
+                    for (int linha : {1, 2})
+                        GravaErroSagres(ctx, db, c.classeDoEscritor, u"Gestor"_s, u"Gestor"_s, {}, u"x"_s, {}, {}, linha);
             };
+        std::vector<int> contadores;
+        a.ctx.mostraContadores = [&](int, int avisos) { contadores.push_back(avisos); };
+        std::vector<int> geral;
+        a.ctx.mostraProgressoGeral = [&](int v) { geral.push_back(v); };
+        if (c.avisos > 0)
+            a.prompt.answer(c.responde);
         int relatorios = 0;
         const FimSagres fim = GeraSagres(a.db(), a.ctx, [&] { ++relatorios; }, stubs);
         EXPECT_EQ(cliques, OrdemSagres(3)) << c.nome;
-        EXPECT_EQ(relatorios, c.relatorio ? 1 : 0) << c.nome;
+        EXPECT_EQ(relatorios, c.relatorios) << c.nome;
         EXPECT_EQ(fim, c.sucesso ? FimSagres::Concluida : FimSagres::ComErros) << c.nome;
-        EXPECT_EQ(a.prompt.texts(), c.sucesso ? QStringList{u"Arquivo Sagres Gerados na Pasta "_s + a.ctx.PastaSaida}
-                                              : QStringList{})
+        const QString sucesso = u"Arquivo Sagres Gerados na Pasta "_s + a.ctx.PastaSaida;
+        EXPECT_EQ(a.prompt.texts(),
+                  !c.sucesso ? QStringList{}
+                  : c.avisos == 0
+                      ? QStringList{sucesso}
+                      : QStringList{sucesso + u" Mas foram gerados 2 aviso(s). Deseja visualizar relatório?"_s})
             << c.nome;
-        EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 = 'Aviso'"_s), 0) << c.nome;
-        EXPECT_EQ(a.ctx.QuantidadeAvisos, c.classeDoEscritor == u"erro"_s || c.classeDoEscritor == u"Aviso"_s ? 1 : 0)
-            << c.nome;
+        // The window's count is what the report lists.
+        EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SIM_ERROS WHERE OCORRENCIA3 <> 'Erro'"_s), c.avisos) << c.nome;
+        EXPECT_EQ(a.ctx.QuantidadeAvisos, c.avisos) << c.nome;
+        ASSERT_FALSE(contadores.empty()) << c.nome;
+        EXPECT_EQ(contadores.back(), c.avisos) << c.nome;
+        // A run that ended well ends with the whole bar full.
+        if (c.sucesso) {
+            ASSERT_FALSE(geral.empty()) << c.nome;
+            EXPECT_EQ(geral.back(), 100) << c.nome;
+        }
+        EXPECT_TRUE(a.prompt.allAnswered()) << c.nome;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "courts/Sicap.h"
+#include "platform/Paths.h"
 
 #include "TestSupport.h"
 
@@ -43,7 +44,7 @@ TEST_F(SicapJanelaTeste, ValoresIniciais)
     EXPECT_EQ(janela->ComboBox1->count(), 7);
     EXPECT_EQ(janela->SpinEdit1->value(), 2014);
     EXPECT_TRUE(janela->CheckBox1->isChecked());
-    EXPECT_EQ(janela->Edit2->text(), QStringLiteral("\\quarvo"));
+    EXPECT_EQ(janela->Edit2->text(), platform::varneoRoot() + QStringLiteral("/quarvo"));
     EXPECT_EQ(janela->Label4->text(), QStringLiteral("Periodicidade:"));
     EXPECT_EQ(janela->JvDateEdit1->date(), QDate::currentDate());
     EXPECT_EQ(janela->contexto().CodigoUnidadeGestora, 0);
@@ -100,7 +101,7 @@ TEST_F(SicapJanelaTeste, SairDaListaDefineOPeriodoEGerarExecutaOEnvio)
     ScriptedPrompt prompt;
     janela->Button1->click();
     EXPECT_EQ(janela->Edit1->text(), QStringLiteral("Loja"));   // the creditor written last
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos gerados na pasta \\quarvo")});
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos gerados na pasta ") + platform::varneoRoot() + QStringLiteral("/quarvo")});
     EXPECT_EQ(janela->Label3->text(), QStringLiteral("ContaDisponibilidade"));   // the last writer
     EXPECT_EQ(janela->Label4->text(), QStringLiteral("1/57"));
     EXPECT_EQ(janela->contexto().TipoEntidade, 1);

@@ -10,10 +10,13 @@
 #include "platform/Handler.h"
 #include "platform/Report.h"
 #include "BancoDemoTeste.h"
+#include "LegendasTeste.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -67,6 +70,8 @@ TEST_F(AnexosOrcamentoDemo, ThePrintingWindowPrintsTheAnnexesWithTheBudgetsTotal
     TPrincipal principal(QStringList{u"-dev"_s});
     principal.SQLConnection1.configure(banco->db().settings());
     principal.NomeEntidade = u"Prefeitura Municipal de Serra Azul do Norte"_s;
+    principal.setGeometry(QRect(QPoint(0, 0), testing_support::TelaPequena));
+    principal.show();
     {
         budget::TImpOrcamento janela(principal);
         janela.show();
@@ -76,6 +81,13 @@ TEST_F(AnexosOrcamentoDemo, ThePrintingWindowPrintsTheAnnexesWithTheBudgetsTotal
         auto *opcoes =
             dynamic_cast<budget::TRelatorioOrcamento *>(budget::ReferenciaDemonstrativo(u"TRelRecCatEco"_s).data());
         ASSERT_NE(opcoes, nullptr);
+        // Its window opens in the middle of the main window's area, its title whole.
+        auto *moldura = qobject_cast<QMdiSubWindow *>(opcoes->parentWidget());
+        ASSERT_NE(moldura, nullptr);
+        const QRect area = principal.mdiArea()->viewport()->rect();
+        EXPECT_LE((moldura->geometry().center() - area.center()).manhattanLength(), 4)
+            << moldura->x() << "," << moldura->y() << " in " << area.width() << "x" << area.height();
+        EXPECT_GT(moldura->width(), moldura->fontMetrics().horizontalAdvance(moldura->windowTitle()));
         opcoes->selecionaEsfera(0);
         opcoes->BitBtn1->click();
         opcoes->BitBtn2->click();

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,8 @@ TEST(BrenvikDemo, TodosLoadsTheFormerExerciseOfTheDemo)
     EXPECT_TRUE(janela.btnImportarClick());
     EXPECT_TRUE(avisos.texts().contains(u"A importação dos históricos foi realizada com sucesso"_s))
         << avisos.texts().join(u'\n').toStdString();
+    for (const QProgressBar *b : {janela.JvXPProgressBar1, janela.barraMes})
+        EXPECT_EQ(b->value(), b->maximum());
     // The balances by classification, nature and month; the statements of
     // each budget unit; the circulating balance per fund source and unit.
     const std::pair<const char *, int> tabelas[] = {

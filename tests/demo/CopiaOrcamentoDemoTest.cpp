@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
+#include <QTableView>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -36,9 +39,21 @@ TEST(CopiaOrcamentoDemo, TheDemosBudgetIsCopiedIntoTheEmptyNextExercise)
     janela.show();
     janela.Edit2->setText(anterior.path());
     ASSERT_TRUE(janela.Button1Click()) << prompt.texts().join(u'\n').toStdString();
+    // The entity's grid names its columns for the user, not by their column names.
+    const QAbstractItemModel &grade = *janela.DBGrid1->model();
+    QStringList titulos;
+    for (int i = 0; i < grade.columnCount(); ++i)
+        titulos << grade.headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{u"Código"_s, u"Entidade"_s, u"Exercício"_s, u"CNPJ"_s, u"Cidade"_s, u"UF"_s}));
+    ASSERT_GT(grade.rowCount(), 0);
+    for (int linha = 0; linha < grade.rowCount(); ++linha)
+        EXPECT_EQ(grade.index(linha, 2).data().toString(), u"2023"_s);
     ASSERT_TRUE(janela.Button2->isEnabled());
     EXPECT_TRUE(janela.Button2Click()) << prompt.texts().join(u'\n').toStdString();
     EXPECT_EQ(prompt.texts(), QStringList{u"Arquivos do Orçamento Importados com Sucesso! "_s});
+    // "Total Importado" ends full at the success.
+    EXPECT_EQ(janela.ProgressBar2->value(), 100);
+    EXPECT_EQ(janela.Label3->text(), u"25/25"_s);
     // Each registry and budget table the copy brings holds its rows of 2023.
     for (const char *tabela : {"ORGAO", "UNIDADEORCAMENTARIA", "UNIDADEGESTORA", "UND_ORC_UND_GES", "GOVERNOS",
                                "FONTERECURSO", "PESSOA", "PROGRAMAS", "PROJETOSATIVIDADES", "ORCAMENTORECEITA",

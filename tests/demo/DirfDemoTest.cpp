@@ -2,17 +2,24 @@
 // README walks it: the responsible person picked, the threshold typed, "Gerar
 // DIRF".
 #include "app/FPrincipal.h"
+#include "app/FSelEntidade.h"
+#include "app/main/ModulosVarneo.h"
+#include "app/uConfiguraBanco.h"
 #include "demo/DemoFederal.h"
 #include "demo/DemoSimAntigo.h"
 #include "demo/GeradorMesSim.h"
 #include "federal/FDirf.h"
 #include "platform/Database.h"
+#include "platform/UserAccess.h"
 #include "registries/ModuloCadastros.h"
 #include "registries/TCadastroBase.h"
 #include "BancoDemoTeste.h"
 #include "TestSupport.h"
+#include "schema/Schema.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -140,4 +147,64 @@ TEST_F(DirfDemo, TheFormerExercisesDirfIsWrittenFromTheWindow)
                                u"0508|20000001937"_s}));
     }
     principal.SQLConnection1.close();
+}
+
+// The README's walk from the command line: "dirf" started on the year's
+// database, the login switched to the former exercise's in "..." and "ADM"
+// logged in. The window is built after the login, on the database chosen:
+// "Ano Calendário" 2022, and the file declares the payments of 2022.
+TEST_F(DirfDemo, StartedAsDirfAndSwitchedInTheLoginTheWindowAndTheFileAreOfThatExercise)
+{
+    ScriptedPrompt prompt;
+    platform::useraccess::setMinimalHashCost(true);
+    testing_support::TempDatabase doAno(schema::Content::WithDemoData);   // the year's: 2023
+    raiz->write(u"quarvo/contabilidade/varneo.ini"_s,
+                "[EntidadeAtual]\r\nNome=VARNEO\r\nCaminho=" + doAno.path().toUtf8() + "\r\n[varneoCon]\r\n"
+                "DriverName=Interbase\r\nDatabase=" + doAno.path().toUtf8() + "\r\nUser_Name=SYSDBA\r\nPassword=\r\n"
+                "[UserControl]\r\nSenhaInicialADM=varneo\r\n[Desenvolvimento]\r\nExecutavel=nenhum-processo-assim\r\n");
+    RegistraModulosVarneo();
+    registries::DefineAdaptadorDireitos({});
+    const QString pastaAnterior = QFileInfo(banco->path()).absolutePath();
+    TPrincipal::registraDialogoEntrada([&](TPrincipal &p) {
+        TSelEntidade login(p);
+        login.show();
+        {
+            TfrmConfiguraBanco conexoes(&login);
+            conexoes.edtDiretorio->setText(pastaAnterior);
+            conexoes.btnAtualizarClick();
+            ASSERT_EQ(conexoes.lvBancos->topLevelItemCount(), 1);
+            conexoes.lvBancosClick(conexoes.lvBancos->topLevelItem(0));
+            conexoes.btnSelecionarClick();
+        }
+        login.edtSenha->setText(u"varneo"_s);
+        login.btnOK->click();
+        ASSERT_EQ(login.SituacaoLogin, 1);
+    });
+    {
+        TPrincipal principal({u"dirf"_s});
+        principal.show();
+        auto *j = qobject_cast<TDirf *>(principal.janelaDoArgumento());
+        ASSERT_NE(j, nullptr);
+        EXPECT_EQ(j->SpinEdit1->value(), 2022);
+        EXPECT_EQ(principal.painel(TPrincipal::PainelExercicio), u"2022"_s);
+        EXPECT_TRUE(principal.painel(TPrincipal::PainelDica).startsWith(u"Conectado em:"_s + banco->path()));
+        j->defineAbrePasta([](const QString &) {});
+        const QString pasta = j->Edit2->text();
+        QDir().mkpath(pasta);
+        registries::DefineExecutorModal([](registries::TCadastroBase &seletor) {
+            seletor.Tag = 11;
+            seletor.close();
+        });
+        j->BitBtn7Click();
+        registries::DefineExecutorModal({});
+        j->MaskEdit1->setText(u"500"_s);
+        j->Button1->click();
+        const LinhasDirf dirf = leDirf(QDir(pasta).filePath(u"DIRF.TXT"_s));
+        ASSERT_FALSE(dirf.linhas.isEmpty()) << prompt.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(dirf.linhas[0].startsWith(u"Dirf|2023|2022|"_s)) << dirf.linhas[0].toStdString();
+        delete j;
+        principal.SQLConnection1.close();
+    }
+    TPrincipal::registraDialogoEntrada(nullptr);
+    platform::useraccess::setMinimalHashCost(false);
 }

@@ -133,6 +133,13 @@ protected:
     }
     QStringList linhas(const QString &sql) { return linhasConsulta(db(), sql); }
 
+    // The end message: it names the folder the files went to on this machine.
+    QString fim() const
+    {
+        return QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta ") + raiz.path()
+               + QStringLiteral("/quarvo/econtas");
+    }
+
     static TempDatabase *banco;
     TempRoot raiz;
     int relatorios = 0;
@@ -142,7 +149,6 @@ TempDatabase *EcontasDemo::banco = nullptr;
 
 } // namespace
 
-const QString Fim = QStringLiteral("Arquivo Gerado com Sucesso! Arquivos salvos na Pasta \\quarvo\\econtas");
 const QString Bloqueado = QStringLiteral("2023-01-01|eContas para esta data já Gerado|2|1|2023-03-31");
 
 // The prefeitura (econtas1), its managing unit 1: every kind of entry of the
@@ -163,7 +169,7 @@ TEST_F(EcontasDemo, ThePrefeiturasUnitDeliversEveryKindOfItsMonthAndLocksIt)
                                           "referente ao  Março e o Desbloqueio só será possível através de uma senha "
                                           "de liberação fornecida pela Quarvo. Confirma Bloqueio de Lançamentos de "
                                           "Dados até o  Março ?"),
-                           Fim}));
+                           fim()}));
     // Additional credits, revenue and its annulment, extra-budget revenue,
     // commitments and their annulment, liquidations and their reversal,
     // payments, extra-budget payments and their reversal, remains paid and a
@@ -182,7 +188,7 @@ TEST_F(EcontasDemo, TheCamarasUnitDeliversItsMonthWithThePaymentReversal)
 
     EXPECT_EQ(relatorios, 0);
     EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, CAMPO, ERRO, OCORRENCIA1 FROM SIM_ERROS")), QStringList{});
-    EXPECT_EQ(textos.value(textos.size() - 1), Fim) << textos.join(u'\n').toStdString();
+    EXPECT_EQ(textos.value(textos.size() - 1), fim()) << textos.join(u'\n').toStdString();
     EXPECT_EQ(tipos(99), (QStringList{"6RX", "8EP", "APG", "ARP", "LIQ", "PAG", "PEX", "RPG"}));
     verificaArquivo(QStringLiteral("Câmara Municipal de Serra Azul do Norte"), 99);
     EXPECT_EQ(bloqueio(99), QStringList{Bloqueado});
@@ -214,7 +220,7 @@ TEST_F(EcontasDemo, APaymentEventWithoutItsLiabilityAccountGivesTheDifferenceOfT
     EXPECT_EQ(textos.value(0), QStringLiteral("O registro 100 apresenta uma diferença entre os Débitos e os Créditos "
                                               "de:%1. Verifique os lançamentos Financeiros.")
                                    .arg(pagos.formatBr()));
-    EXPECT_EQ(textos.value(textos.size() - 1), Fim);
+    EXPECT_EQ(textos.value(textos.size() - 1), fim());
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM REG100 WHERE REG000 = '103' AND UG = 1 AND "
                                     "BRANCO2 STARTING WITH 'Pagamento Financeiro 1'")),
               QStringList{"0"});

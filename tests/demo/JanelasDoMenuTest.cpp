@@ -8,6 +8,7 @@
 #include "app/main/ModulosVarneo.h"
 #include "platform/Prompt.h"
 #include "schema/Schema.h"
+#include "GerenciadorJanelasTeste.h"
 #include "LegendasTeste.h"
 #include "TestSupport.h"
 
@@ -15,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -55,14 +58,24 @@ QWidget *moldura(QWidget *janela)
 
 }
 
+// The demo database under a drive root of its own, every module registered
+// and no login: the windows open under no user's rights.
+struct MenuDaDemo {
+    MenuDaDemo()
+    {
+        RegistraModulosVarneo();
+        TPrincipal::registraDialogoEntrada([](TPrincipal &) {});
+    }
+    ~MenuDaDemo() { TPrincipal::registraDialogoEntrada(nullptr); }
+    testing_support::TempRoot root;
+    testing_support::TempDatabase t{schema::Content::WithDemoData};
+    SemResposta prompt;
+};
+
 TEST(JanelasDoMenu, EveryWindowOfTheMenuShowsItsCaptionsWholeAt1366x768)
 {
-    testing_support::TempRoot root;
-    testing_support::TempDatabase t(schema::Content::WithDemoData);
-    SemResposta prompt;
-    RegistraModulosVarneo();
-    // No login: the windows open under no user's rights.
-    TPrincipal::registraDialogoEntrada([](TPrincipal &) {});
+    MenuDaDemo demo;
+    testing_support::TempDatabase &t = demo.t;
 
     TPrincipal principal({QStringLiteral("-dev")});
     principal.SQLConnection1.configure(t.db().settings());
@@ -134,4 +147,49 @@ TEST(JanelasDoMenu, EveryWindowOfTheMenuShowsItsCaptionsWholeAt1366x768)
     }
     vigia.stop();
     EXPECT_EQ(faltas, QStringList());
+}
+
+// Under a window manager at 1366x768, on the demo database: the e-Contas
+// window opens whole on the screen and above the main window's status bar;
+// the backup wizard in the middle of the main window's area.
+TEST(JanelasDoMenu, UnderAWindowManagerTheEcontasWindowAndTheWizardOpenInSight)
+{
+    if (!testing_support::gerenciadorAtivo())
+        GTEST_SKIP() << "no X display with a window manager";
+    using testing_support::aguarda;
+    using testing_support::gerenciada;
+    MenuDaDemo demo;
+    {
+        TPrincipal principal({QStringLiteral("-dev")});
+        principal.SQLConnection1.configure(demo.t.db().settings());
+        principal.showMaximized();
+        ASSERT_TRUE(aguarda([&] { return gerenciada(principal) && QApplication::activeWindow() == &principal; }));
+        MenuPrincipal *menu = MenuPrincipal::de(principal);
+
+        ASSERT_TRUE(principal.executaComando(QStringLiteral("eCONTAS1")));
+        QPointer<QWidget> econtas = menu->janela(QStringLiteral("Tecontas"));
+        ASSERT_TRUE(econtas);
+        ASSERT_TRUE(aguarda([&] { return gerenciada(*econtas) && econtas->frameGeometry() != econtas->geometry(); }));
+        QApplication::processEvents();
+        const QRect moldura = econtas->frameGeometry();
+        const QRect livre = principal.screen()->availableGeometry();
+        const int barra = principal.statusBar()->mapToGlobal(QPoint(0, 0)).y();
+        EXPECT_TRUE(livre.contains(moldura)) << moldura.y() << "+" << moldura.height();
+        EXPECT_LT(moldura.bottom(), barra) << moldura.bottom() << " over the status bar at " << barra;
+        econtas->close();
+        ASSERT_TRUE(aguarda([&] { return !econtas || !gerenciada(*econtas); }));
+
+        ASSERT_TRUE(principal.executaComando(QStringLiteral("mnuBackupRestore")));
+        QMdiSubWindow *assistente = nullptr;
+        for (QMdiSubWindow *sub : principal.mdiArea()->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == QStringLiteral("frmWizard"))
+                assistente = sub;
+        ASSERT_NE(assistente, nullptr);
+        QApplication::processEvents();
+        const QRect area = principal.mdiArea()->viewport()->rect();
+        EXPECT_LE((assistente->geometry().center() - area.center()).manhattanLength(), 4)
+            << assistente->x() << "," << assistente->y() << " in " << area.width() << "x" << area.height();
+        assistente->close();
+        principal.SQLConnection1.close();
+    }
 }

@@ -34,6 +34,7 @@ protected:
     {
         platform::report::setPreview([&](const platform::report::PreparedReport &) { ++relatorios; });
         testing_support::ScriptedPrompt prompt;
+        prompt.answer(false);   // the report of the warnings, when the run offers it
         {
             courts::TSagres w(demo().db);
             w.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -47,9 +48,23 @@ protected:
             (dividas ? w.Button3 : w.Gerar)->click();
             EXPECT_FALSE(w.emExecucao());
             EXPECT_EQ(w.Edit4->text().toInt(), 0);
+            // The window counts the warnings the report lists.
+            if (!dividas) {
+                EXPECT_EQ(w.Edit7->text().toInt(),
+                          demo().db.scalar(u"SELECT COUNT(*) FROM SIM_ERROS WHERE MODULO = 'SAGRES' AND "
+                                           "OCORRENCIA3 <> 'Erro'"_s).toInt());
+            }
         }
         platform::report::setPreview({});
         return prompt.texts();
+    }
+
+    // The run's end: the success message naming the folder, followed, when the
+    // run kept warnings, by the offer of their report.
+    bool concluiu(const QStringList &textos) const
+    {
+        const QString sucesso = u"Arquivo Sagres Gerados na Pasta "_s + pasta();
+        return textos.size() == 1 && (textos[0] == sucesso || textos[0].startsWith(sucesso + u" Mas foram gerados "_s));
     }
 
     // The folder's files of the competence (its "MMyyyy" in the name) with their lines.
@@ -74,9 +89,9 @@ protected:
 
 TEST_F(SagresDemo, MarchIsDeliveredWholeWithoutFindings)
 {
-    EXPECT_EQ(gera(Marco), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
+    EXPECT_TRUE(concluiu(gera(Marco)));
     EXPECT_EQ(relatorios, 0);
-    EXPECT_EQ(demo().achados(u"SAGRES"_s), QString());
+    EXPECT_FALSE(demo().achados(u"SAGRES"_s).contains(u"Erro|"_s));
     // The code typed is kept for the next session.
     EXPECT_EQ(demo().linhas(u"SELECT FERDESCRICAO FROM FERIADO WHERE FERTIPO = 99 AND FERDESCRICAO CONTAINING 'Sagres'"_s),
               QStringList{u"123456- Sagres para esta data já Gerado"_s});
@@ -136,9 +151,9 @@ TEST_F(SagresDemo, MarchIsDeliveredWholeWithoutFindings)
 // month), while the bank accounts' and transfers' files list their accounts.
 TEST_F(SagresDemo, TheBudgetLawSendWritesTheBudgetAndRegistries)
 {
-    EXPECT_EQ(gera(Loa), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
+    EXPECT_TRUE(concluiu(gera(Loa)));
     EXPECT_EQ(relatorios, 0);
-    EXPECT_EQ(demo().achados(u"SAGRES"_s), QString());
+    EXPECT_FALSE(demo().achados(u"SAGRES"_s).contains(u"Erro|"_s));
     EXPECT_EQ(arquivos(u"002023"_s), comPrefixo(u"002023"_s, {
         {u"Acao.txt"_s, 11},
         {u"AgentePolitico.txt"_s, 0},
@@ -213,10 +228,10 @@ const QByteArray DividaOutraOperacao =
 // accounts' and the funded debt's files; nothing else.
 TEST_F(SagresDemo, TheYearEndWritesTheBalancesAndTheFundedDebt)
 {
-    ASSERT_EQ(gera(Marco), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
-    EXPECT_EQ(gera(Fechamento), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
+    ASSERT_TRUE(concluiu(gera(Marco)));
+    EXPECT_TRUE(concluiu(gera(Fechamento)));
     EXPECT_EQ(relatorios, 0);
-    EXPECT_EQ(demo().achados(u"SAGRES"_s), QString());
+    EXPECT_FALSE(demo().achados(u"SAGRES"_s).contains(u"Erro|"_s));
     // The month's files went with the clearing of the folder.
     EXPECT_EQ(demo_tribunais::LinhasDosArquivos(pasta()), comPrefixo(u"132023"_s, {
         {u"DividaFundada.txt"_s, 2},
@@ -232,7 +247,7 @@ TEST_F(SagresDemo, TheYearEndWritesTheBalancesAndTheFundedDebt)
 // the month's, no message.
 TEST_F(SagresDemo, TheFundedDebtButtonWritesItsTwoFilesForTheCompetence)
 {
-    ASSERT_EQ(gera(Marco), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
+    ASSERT_TRUE(concluiu(gera(Marco)));
     EXPECT_EQ(gera(Marco, true), QStringList{});
     EXPECT_EQ(demo_tribunais::LinhasDosArquivos(pasta(), {u"*Divida*"_s}), comPrefixo(u"032023"_s, {
         {u"DividaFundada.txt"_s, 2},

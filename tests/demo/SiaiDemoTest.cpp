@@ -26,14 +26,14 @@ TEST(SiaiDemo, TheSecondBimesterIsDeliveredWholeWithoutFindings)
         // The unit's court code and its folder follow the unit typed.
         w.Edit5->setText(u"1"_s);
         EXPECT_EQ(w.Edit1->text(), u"0001"_s);
-        EXPECT_EQ(w.Edit2->text(), u"\\quarvo\\SIAI\\0001"_s);
+        EXPECT_EQ(w.Edit2->text(), demo.raiz.path() + u"/quarvo/siai/0001"_s);
         w.ComboBox1->setCurrentIndex(1);
         w.ComboBox1Exit();
         w.Button1->click();
         EXPECT_FALSE(w.executando());
     }
     platform::report::setPreview({});
-    EXPECT_EQ(prompt.texts(), QStringList{u"Arquivo Gerado com Sucesso! Arquivos salvos na Pasta \\quarvo\\SIAI\\0001"_s});
+    EXPECT_EQ(prompt.texts(), QStringList{u"Arquivo Gerado com Sucesso! Arquivos salvos na Pasta "_s + demo.raiz.path() + u"/quarvo/siai/0001"_s});
     EXPECT_EQ(relatorios, 0);
     EXPECT_EQ(demo.achados(u"SIAI"_s), QString());
     EXPECT_EQ(demo.linhas(u"SELECT UNICODTCM FROM UNIDADEGESTORA WHERE UNICOD = 1"_s), QStringList{u"0001"_s});

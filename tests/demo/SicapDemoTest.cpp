@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SicapDemo, TheSecondBimesterSendIsDeliveredWhole)
 {
-    EXPECT_EQ(gera(2), QStringList{u"Arquivos gerados na pasta \\quarvo"_s});
+    EXPECT_EQ(gera(2), QStringList{u"Arquivos gerados na pasta "_s + pasta()});
     // The send's staged rows are the bimester's.
     EXPECT_EQ(demo().linhas(u"SELECT DISTINCT BIMESTRE, EXERCICIO FROM SCP_EMPENHO"_s),
               QStringList{u"2|2023"_s});
@@ -78,7 +78,7 @@ TEST_F(SicapDemo, TheSecondBimesterSendIsDeliveredWhole)
 // registry's sources.
 TEST_F(SicapDemo, TheBudgetSendIsDeliveredWhole)
 {
-    EXPECT_EQ(gera(0), QStringList{u"Arquivos gerados na pasta \\quarvo"_s});
+    EXPECT_EQ(gera(0), QStringList{u"Arquivos gerados na pasta "_s + pasta()});
     EXPECT_EQ(demo().linhas(u"SELECT DISTINCT BIMESTRE, EXERCICIO FROM SCP_ORGAO"_s), QStringList{u"1|2023"_s});
     const std::map<QString, qsizetype> esperados{
         {u"ContaReceitaOrcamentaria.xml"_s, 22}, {u"Funcao.xml"_s, 1},

@@ -45,6 +45,9 @@ TEST_P(SimAntigoDemo, MarchIsDeliveredLockedAndPackedFromTheOlderWindow)
 
     const QString obra = QStringLiteral("Aviso | 901-Obras |  | Registro já Existe no Banco | 0001 | 0001");
     EXPECT_EQ(achados(db), (QStringList{obra, obra}.join(u'\n')));
+    // The window counts the findings its report lists.
+    EXPECT_EQ(w.Edit4->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.Edit7->text(), QStringLiteral("2"));
     EXPECT_EQ(SimLeMarcaAntiga(db, ctx.Competencia, ano), SimEstadoMarca::Bloqueada);
     verificaArquivo(arquivoEntrega(ctx));
     // What the user reads and answers, as the README lists it.

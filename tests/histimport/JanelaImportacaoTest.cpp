@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 using namespace histimport;
@@ -110,6 +111,11 @@ TEST(TfrmImportaDados, ImportarRunsOnTheFieldsAsTheyStand)
     // The cash flow of the typed exercise is computed on the chosen database.
     EXPECT_TRUE(janela.btnImportarClick());
     EXPECT_EQ(avisos.texts(), QStringList{QStringLiteral("A importação dos históricos foi realizada com sucesso")});
+    // Both bars full once the run ended well.
+    for (const QProgressBar *b : {janela.JvXPProgressBar1, janela.barraMes}) {
+        EXPECT_GT(b->maximum(), b->minimum());
+        EXPECT_EQ(b->value(), b->maximum());
+    }
     EXPECT_EQ(fonte.db().scalar(QStringLiteral("SELECT TRIM(PROCEDIMENTO) || ' ' || DATAINI || ' ' || ORGAO || "
                                                "UNIDADE FROM NBCASP_CHAMADAS")),
               QVariant(QStringLiteral("SP_NBCASP_FLUXO_DE_CAIXA 2023-01-01 0201")));

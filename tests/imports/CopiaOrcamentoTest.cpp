@@ -95,9 +95,11 @@ TEST_F(Copia, AWholeCopyBringsTheOrganisationAndEndsWithTheSuccessMessage)
     EXPECT_TRUE(atual.db().scalar(QStringLiteral("SELECT GOVTIPO FROM GOVERNOS WHERE GOVCOD = 2")).isNull());
     EXPECT_EQ(conta(atual.db(), QStringLiteral("GOVERNOSUSUARIOS")), 1);
 
-    ASSERT_EQ(registro.etapas.size(), 23);
-    EXPECT_EQ(registro.etapas.back(), QStringLiteral("23/25"));
-    EXPECT_EQ(registro.barraTotal, 92);
+    // 23 steps, then the whole bar at the success.
+    ASSERT_EQ(registro.etapas.size(), 24);
+    EXPECT_EQ(registro.etapas.at(22), QStringLiteral("23/25"));
+    EXPECT_EQ(registro.etapas.back(), QStringLiteral("25/25"));
+    EXPECT_EQ(registro.barraTotal, 100);
     EXPECT_EQ(registro.painel, 0);
     EXPECT_TRUE(registro.rotulos.contains(QStringLiteral("Inserindo dados na tabela UNIDADEADMINISTRATIVA")));
     EXPECT_FALSE(QFile::exists(ArquivoErros()));
@@ -296,8 +298,9 @@ TEST_F(Copia, StateXXSkipsTheFundSourceStepsAndNoPersonsAreCopiedWhenRefused)
     ASSERT_GE(dez, 0);
     EXPECT_EQ(registro.etapas.at(dez + 1), QStringLiteral("15/25"));
     EXPECT_EQ(registro.etapas.at(dez + 2), QStringLiteral("16/25"));
-    EXPECT_EQ(registro.etapas.back(), QStringLiteral("23/25"));
-    EXPECT_EQ(registro.barraTotal, 19 * 100 / 25);
+    EXPECT_EQ(registro.etapas.at(registro.etapas.size() - 2), QStringLiteral("23/25"));
+    EXPECT_EQ(registro.etapas.back(), QStringLiteral("25/25"));
+    EXPECT_EQ(registro.barraTotal, 100);
     EXPECT_FALSE(registro.rotulos.contains(QStringLiteral("Inserindo dados na tabela FONTERECURSO")));
     EXPECT_EQ(conta(atual.db(), QStringLiteral("FONTERECURSO")), 0);
     EXPECT_EQ(conta(atual.db(), QStringLiteral("PESSOA")), 0);

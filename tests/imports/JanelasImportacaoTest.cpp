@@ -81,7 +81,7 @@ TEST_F(JanelaCopia, AFailedConnectionLeavesImportDisabledAndAGoodOneShowsTheChos
     ASSERT_EQ(grade->rowCount(), 1);
     int coluna = -1;
     for (int i = 0; i < grade->columnCount(); ++i)
-        if (grade->horizontalHeaderItem(i)->text() == QLatin1String("ENTEXERCICIO"))
+        if (grade->horizontalHeaderItem(i)->text() == QStringLiteral("Exercício"))
             coluna = i;
     ASSERT_GE(coluna, 0);
     EXPECT_EQ(grade->item(0, coluna)->text(), QStringLiteral("2023"));

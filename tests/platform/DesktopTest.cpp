@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -117,6 +118,25 @@ TEST(Desktop, WindowsAreCentredOnTheirOwner)
     filha->show();
     platform::centerOnOwner(*filha, area.viewport());
     EXPECT_LE(distanciaDosCentros(filha->geometry(), area.viewport()->rect()), 2);
+}
+
+// A large window opened for an owner low on the screen, before the window
+// manager framed it: the place asked for leaves room for its title bar and
+// borders, so the frame stays on the screen.
+TEST(Desktop, AWindowPlacedBeforeItsFirstShowKeepsRoomForItsFrame)
+{
+    QWidget dono;
+    dono.show();
+    const QRect livre = dono.screen()->availableGeometry();
+    dono.setGeometry(livre.left() + 20, livre.bottom() - 150, 300, 100);
+    QDialog janela(&dono);
+    platform::openLarge(janela, &dono);
+    const QSize moldura = platform::expectedFrameSize(janela);
+    EXPECT_GE(moldura.height(), janela.height() + 20);
+    EXPECT_GE(moldura.width(), janela.width());
+    EXPECT_TRUE(livre.contains(QRect(janela.pos(), moldura)))
+        << janela.x() << "," << janela.y() << " " << moldura.width() << "x" << moldura.height() << " on "
+        << livre.width() << "x" << livre.height();
 }
 
 // A window made to stay above its owner becomes transient for it (a dialog

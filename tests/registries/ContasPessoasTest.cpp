@@ -458,3 +458,22 @@ TEST(CadastroPessoa, FiftySixPersonsFillTwoPages)
     EXPECT_EQ(m.pages()[1].line(7), QString());
     EXPECT_EQ(m.pages()[1].line(4), m.pages()[0].line(4));
 }
+
+// The persons' list (the pickers' too) titles its columns for the user: no
+// column shows its column name as its header.
+TEST(CadastroPessoa, TheGridTitlesEveryColumn)
+{
+    Ambiente a;
+    auto j = ativa(a, &CriaPessoa);
+    const QAbstractItemModel &grade = *j->JvDBGrid1->model();
+    ASSERT_GT(grade.columnCount(), 50);
+    EXPECT_EQ(grade.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+    EXPECT_EQ(grade.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pessoa"));
+    for (int i = 0; i < grade.columnCount(); ++i) {
+        const QString titulo = grade.headerData(i, Qt::Horizontal).toString();
+        EXPECT_FALSE(titulo.isEmpty()) << i;
+        EXPECT_FALSE(titulo.startsWith(QStringLiteral("PES")) || titulo.contains(u'_')
+                     || titulo == QStringLiteral("CODENTIDADE"))
+            << titulo.toStdString();
+    }
+}

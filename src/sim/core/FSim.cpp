@@ -77,7 +77,7 @@ TSIM::~TSIM() = default;
 
 void TSIM::montaJanelaAntiga()
 {
-    Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM  2022"));
+    Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM"));
     Label14->resize(LarguraSimAntigo - Label14->x() - 8, Label14->height());
     Label15->setText(QStringLiteral("Versão 2023.01.25.1"));
     Label15->resize(Label15->fontMetrics().horizontalAdvance(Label15->text()) + 26, Label15->height());
@@ -176,6 +176,8 @@ void TSIM::montaJanelaAntiga()
     connect(RadioButton4, &QRadioButton::clicked, this, handler([this] { RadioButton4Click(); }));
     for (QPushButton *sair : {BtnSair, Button44, Button45, Button60})
         connect(sair, &QPushButton::clicked, this, handler([this] { Button43Click(); }));
+    BtnSair->show();
+    Button44->show();
     connect(BtnImprimirOficio, &QPushButton::clicked, this, handler([this] { Button16Click(); }));
     connect(Button54, &QPushButton::clicked, this, handler([this] { Button54Click(); }));
     connect(Button56, &QPushButton::clicked, this, handler([this] { Button56Click(); }));
@@ -368,6 +370,9 @@ void TSIM::ComboBox1Change()
 
 void TSIM::SpinEdit1Change()
 {
+    // The heading names the exercise shown; the government accounts' panel keeps its own.
+    if (!RadioButton4 || !RadioButton4->isChecked())
+        Label14->setText(QStringLiteral("Sistema de Informações Municipais - SIM ") + SpinEdit1->text());
     mostraBotoesAuditoria();
     if (SpinEdit1->text() == QLatin1String("2009"))
         return;
@@ -407,8 +412,7 @@ void TSIM::MaskEdit1Change()
         if (ano == QLatin1String("2009")) {
             BtnRelConferencia->setVisible(balancete);
             Gera2010->hide();
-            Button9->show();
-            Button9->move(3, 189);
+            Button9->show();   // in its own row of the panel, clear of "Exportar Histórico"
             Button1->show();
             Button1->setFocus();
         } else if (ano == QLatin1String("2010")) {
@@ -522,7 +526,8 @@ void TSIM::Button48Click()
         if (const EscritorSim *pcg = EscritoresSim().procura(QStringLiteral("Button48"), JanelaSimAntiga)) {
             (*pcg)(m_ctx, m_db);
             // The run itself ends silently: the user learns where its files are.
-            SimInforma(QStringLiteral("Arquivos PCG gerados em ") + m_ctx.PastaSaida);
+            platform::prompt().message(QStringLiteral("Informação"), QStringLiteral("Arquivos PCG gerados em ") + m_ctx.PastaSaida,
+                                       platform::PromptIcon::Information);
         }
     });
 }

@@ -70,8 +70,8 @@ Report paginaArquivos(const DadosConferenciaSim &d)
         return c.variable("LICF").toString() + QStringLiteral(" - Arquivos Presentes na Remessa");
     }));
     r.pageHeader.add(Item::variable({0, 14, LarguraRetrato, 6}, QStringLiteral("ENTNOME")));
-    r.pageHeader.add(Item::label({0, 22, 20, 6}, QStringLiteral("Arq. SIM")));
-    r.pageHeader.add(Item::label({22, 22, 70, 6}, QStringLiteral("Identificação do Arquivo")));
+    r.pageHeader.add(Item::label({0, 22, 27, 6}, QStringLiteral("Arq. SIM")));
+    r.pageHeader.add(Item::label({28, 22, 64, 6}, QStringLiteral("Identificação do Arquivo")));
     r.pageHeader.add(Item::label({112, 22, 18, 6}, QStringLiteral("Linhas"), Align::Right));
     r.pageHeader.add(Item::label({132, 22, 30, 6}, QStringLiteral("Vl SIM"), Align::Right));
     r.pageHeader.add(Item::label({164, 22, 32, 6}, QStringLiteral("Vl Varneo"), Align::Right));
@@ -84,8 +84,8 @@ Report paginaArquivos(const DadosConferenciaSim &d)
         return true;
     };
     r.master.band.height = 5;
-    r.master.band.add(Item::field({0, 0, 20, 5}, QStringLiteral("ARQUIVO")));
-    r.master.band.add(Item::field({22, 0, 70, 5}, QStringLiteral("NOME")));
+    r.master.band.add(Item::field({0, 0, 27, 5}, QStringLiteral("ARQUIVO")));
+    r.master.band.add(Item::field({28, 0, 64, 5}, QStringLiteral("NOME")));
     r.master.band.add(Item::variable({93, 0, 18, 5}, QStringLiteral("Nordem")));
     r.master.band.add(Item::field({112, 0, 18, 5}, QStringLiteral("LINHAS"), Align::Right));
     r.master.band.add(Item::computed({132, 0, 30, 5}, [](const Context &c) { return duasCasas(c.field("SOMATORIO")); },

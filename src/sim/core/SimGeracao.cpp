@@ -74,6 +74,9 @@ private:
     // The checks just before the writers and the second gate; false when the run stops.
     bool verificaAntesDosEscritores();
     bool semAchados();
+    // The window's counts set to the findings the report lists (the writers'
+    // and the checker's, which starts its own count from zero).
+    void contaAchados();
     // The run's findings, the SIM's own (no module): the governo's and those of
     // no governo; every SIM finding in the window before 2023.
     QString errosSql() const
@@ -155,6 +158,20 @@ bool GeracaoSim::temErro()
 bool GeracaoSim::semAchados()
 {
     return !db.exists(QStringLiteral("SELECT FIRST 1 1 FROM SIM_ERROS WHERE ") + errosSql(), errosParams());
+}
+
+void GeracaoSim::contaAchados()
+{
+    platform::Query q = db.query(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN OCORRENCIA3 = 'Erro' THEN 1 "
+                                                "ELSE 0 END), 0) FROM SIM_ERROS WHERE ")
+                                 + errosSql());
+    q.bind(errosParams()).exec();
+    if (!q.next())
+        return;
+    const int todos = q.value(0).toInt();
+    ctx.QuantidadeErrosSim = q.value(1).toInt();
+    ctx.QuantidadeAvisosSim = todos - ctx.QuantidadeErrosSim;
+    ctx.contadoresMudaram();
 }
 
 void GeracaoSim::apagaCsvTemporarios()
@@ -618,6 +635,7 @@ SimFimGeracao GeracaoSim::executaAntiga()
         registraEscritoresAusentes(ordem);
     }
     registraServicosAusentes(false);
+    contaAchados();
     // 36-40
     return finalAntigo();
 }
@@ -730,6 +748,7 @@ SimFimGeracao GeracaoSim::executa()
     // What the finish needs and nobody has built is an error even in support mode.
     registraServicosAusentes(false);
     ctx.confereMarca(db);
+    contaAchados();
     SimFimGeracao fim;
     if (semAchados())
         fim = finalSemAchados();

@@ -311,6 +311,10 @@ void TFrmSimSIAFIC::montaJanela()
     BtnExportarHistoricoOrc = botao(Orcamento, QStringLiteral("BtnExportarHistoricoOrc"), QStringLiteral("Exportar Histórico"), 118, false);
     // Switched off while the budget submission runs; like the monthly "Sair" it has no action here.
     Button44 = botao(Orcamento, QStringLiteral("Button44"), QStringLiteral("Sair"), 286);
+    // Without an action in this window the two "Sair" are hidden, not greyed; a
+    // window that gives them one shows them.
+    BtnSair->hide();
+    Button44->hide();
     Orcamento->hide();
 
     Auditoria = painel(this, QStringLiteral("Auditoria"));

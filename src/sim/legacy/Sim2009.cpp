@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
+#include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/EscritorRegistroSim.h"
@@ -231,7 +232,8 @@ SimFimGeracao Geracao2009::fim()
         SimInforma(SimMensagemCompetenciaBloqueada());
         return SimFimGeracao::Parada;
     }
-    SimInforma(MensagemSucessoSim2009 + ctx.PastaSaida);
+    platform::prompt().message(QStringLiteral("Informação"), MensagemSucessoSim2009 + ctx.PastaSaida,
+                               platform::PromptIcon::Information);
     if (ctx.GravouPastaAlternativa)
         SimInforma(QStringLiteral("Foram gerados arquivos na pasta -> ") + ctx.PastaAlternativaSim
                    + QStringLiteral(" <- que devem ser adicionados aos arquivos do SIM enviados pela Prefeitura"));

@@ -91,7 +91,8 @@ TEST_F(JanelaTSIM, CreationReadsTheFirstEntityRowAndAllUnits)
     EXPECT_TRUE(prompt.texts().isEmpty());
     EXPECT_EQ(w.size(), QSize(679, 470));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Sistema de Informações Municipais - SIM"));
-    EXPECT_EQ(w.Label14->text(), QStringLiteral("Sistema de Informações Municipais - SIM  2022"));
+    // The heading names the database's exercise.
+    EXPECT_EQ(w.Label14->text(), QStringLiteral("Sistema de Informações Municipais - SIM 2021"));
     EXPECT_FALSE(c.PorGoverno);
     EXPECT_EQ(c.TipoEntidadeSim, 2);
     EXPECT_EQ(c.NomeEntidadeSim, QStringLiteral("CAMARA MUNICIPAL"));
@@ -154,7 +155,14 @@ TEST_F(JanelaTSIM, The2009LayoutShowsTheOlderButtonsAndALaterMonthKeepsGerarHidd
     EXPECT_TRUE(w.Button1->isVisibleTo(&w));
     EXPECT_FALSE(w.Gera2010->isVisibleTo(&w));
     EXPECT_TRUE(w.Button9->isVisibleTo(&w));
-    EXPECT_EQ(w.Button9->pos(), QPoint(3, 189));
+    // No button of the panel lies over another ("Importar Histórico" over "Exportar Histórico").
+    const QList<QPushButton *> botoes = w.Mensal->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    for (const QPushButton *a : botoes)
+        for (const QPushButton *b : botoes)
+            if (a != b && a->isVisibleTo(&w) && b->isVisibleTo(&w)) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->text().toStdString() << " / " << b->text().toStdString();
+            }
     EXPECT_FALSE(w.BtnRelConferencia->isVisibleTo(&w));
 
     w.RadioButton2->click();
@@ -239,6 +247,8 @@ TEST_F(JanelaTSIM, TheOutsideAuditIsOfferedOnTheWindow)
     // "Auditoria API" is offered by the outside audit program's command.
     EXPECT_TRUE(w.Button46->isEnabled());
     EXPECT_TRUE(w.BtnSair->isEnabled());
+    // Here "Sair" closes the window: it is shown.
+    EXPECT_TRUE(w.BtnSair->isVisibleTo(w.Mensal));
 }
 
 TEST_F(JanelaTSIM, TheUpdateSendIsOfferedOnTheAuditPanelAndItsOtherButtonsStayOutOfReach)

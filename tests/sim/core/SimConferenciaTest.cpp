@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using platform::report::Rows;
@@ -64,6 +66,17 @@ TEST(SimConferencia, RegisterRowsCountAndBothPages)
     EXPECT_TRUE(p1.contains("BD202303.BAL BD202303.BAL-N 2 1.234,50 1.234,50"));
     EXPECT_TRUE(p1.contains("-N 2 99,00"));   // the total row: no label in the per-governo window
     EXPECT_EQ(p1.filter("SIM - Sistema de Informações Municipais - Versão SIAFIC 2023.09.22.1").size(), 1);
+    // Each file name fits its column whole ("DE202303.ORC", not "DE202303.OR").
+    QImage tela(1, 1, QImage::Format_RGB32);
+    for (const platform::report::PlacedItem &i : pronto.pages[0].items) {
+        if (!i.text.contains(u'.') || i.text.size() != 12)
+            continue;
+        QFont fonte(i.font.family);
+        fonte.setPointSizeF(i.font.size);
+        fonte.setBold(i.font.bold);
+        const double mm = QFontMetricsF(fonte, &tela).horizontalAdvance(QStringLiteral("DE202303.ORC")) * 25.4 / tela.logicalDpiX();
+        EXPECT_LE(mm, i.rect.width()) << i.text.toStdString();
+    }
 
     const QStringList p2 = pronto.pages[1].lines();
     EXPECT_TRUE(p2.contains("Comparativo Balancete da Receita SIM - Balancete da Receita Contábil"));

@@ -107,6 +107,9 @@ TEST_F(JanelaSim, CreationReadsTheGovernoContext)
     EXPECT_EQ(c.ModoSuporteSim, 0);
     EXPECT_FALSE(w.Button7->isEnabled());
     EXPECT_FALSE(w.Button14->isEnabled());
+    // The two "Sair" without an action here are hidden, not greyed.
+    EXPECT_FALSE(w.BtnSair->isVisibleTo(&w));
+    EXPECT_FALSE(w.Button44->isVisibleTo(&w));
 }
 
 TEST_F(JanelaSim, ChosenMonthGivesCompetenceAndFolder)
