@@ -132,27 +132,29 @@ void apagaMarca(platform::Database &db, const QString &competencia, int governo,
 
 // The question of a competence in progress; Yes takes the mark over at once
 // (the run that held it stops at its next step) and clears it for this run.
+// The takeover and the clearing are one transaction under the governo's lock:
+// no other run finds the competence free in between, a second takeover waits
+// for this one to commit, and a conflict with the writes of the run being
+// taken over starts the transaction again.
 void assumeCompetencia(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
 {
     if (!SimPergunta(kEmProcessamento, true))
         platform::silentAbort();
-    if (!p.dono.isEmpty()) {
-        const bool bloqueada = sobTravaDoGoverno(db, p.governo, [&] {
-            if (SimLeMarca(db, p.competencia, p.governo) == SimEstadoMarca::Bloqueada)
-                return true;
-            db.exec(QStringLiteral("UPDATE SIM_ARQUIVOS SET NOME = :NOME WHERE MESANO = :MESANO AND CODARQ = '000' "
-                                   "AND GOVERNO = :GOVERNO AND ORDEM = 'N'"),
-                    {{QStringLiteral("NOME"), p.dono},
-                     {QStringLiteral("MESANO"), p.competencia},
-                     {QStringLiteral("GOVERNO"), p.governo}});
-            return false;
-        });
-        if (bloqueada)
-            paraBloqueada(janela);
-    }
     janela.desabilitaApoio();
-    janela.limpa();
-    SimApagaBalanceteDaCompetencia(db, p);
+    const bool bloqueada = sobTravaDoGoverno(db, p.governo, [&] {
+        if (SimLeMarca(db, p.competencia, p.governo) == SimEstadoMarca::Bloqueada)
+            return true;
+        janela.limpa();
+        SimApagaBalanceteDaCompetencia(db, p);
+        // The clearing took the mark with the history: this run's, again.
+        if (!p.dono.isEmpty()) {
+            apagaMarca(db, p.competencia, p.governo, QStringLiteral("N"));
+            insereMarca(db, p.competencia, p.governo, QStringLiteral("N"), p.dono);
+        }
+        return false;
+    });
+    if (bloqueada)
+        paraBloqueada(janela);
     janela.etapa(QStringLiteral("Apagado Histórico do Arquivo SIM_BD302"));
 }
 
