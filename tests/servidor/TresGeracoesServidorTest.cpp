@@ -5,6 +5,8 @@
 // those of a run alone.
 #include "Estacoes.h"
 
+#include "sim/core/SimMarcas.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -16,30 +18,9 @@ using namespace servidor_testes;
 
 namespace {
 
-const QString EmOutroTerminal = QStringLiteral(
-    "SIM em processamento em outro terminal ou teve uma tentativa interrompida. Continua a Geração?");
-const QString Assumida = QStringLiteral("A geração do SIM desta competência foi assumida por outro terminal.");
-const QString JaBloqueada = QStringLiteral(
-    "Sim Já Gerado para esta Competência e o Sistema encontra-se bloqueado para nova geração");
-
-const QRegularExpression TextoDoMotor(QStringLiteral("deadlock|conflict|violation|lock |Dynamic SQL|^erro:|FALHA"),
-                                      QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-
 QProcessEnvironment ambiente(bool largada)
 {
-    QProcessEnvironment e;
-    e.insert(QStringLiteral("VARNEO_CORTE_SERVIDOR"), servidor().pasta);
-    if (largada)
-        e.insert(QStringLiteral("VARNEO_CORTE_LARGADA"), QStringLiteral("1"));
-    return e;
-}
-
-bool preparaMes(const QString &pasta)
-{
-    testing_support::TempDatabase modelo;
-    QProcess p;
-    p.start(programaSimCorte(), {pasta, QStringLiteral("prepara"), modelo.path()});
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return ambienteCorte(servidor().pasta, largada);
 }
 
 // The block files of a workstation's output folder, each with its bytes.
@@ -124,7 +105,7 @@ TEST(TresGeracoesNoServidor, UmaSoVenceNenhumaMostraOTextoDoMotorEOArquivoEOdeUm
                 vencedora = i;
                 ++vencedoras;
             } else {
-                const bool assumida = saida.contains(QStringLiteral("mensagem: ") + Assumida);
+                const bool assumida = saida.contains(QStringLiteral("mensagem: ") + SimMensagemMarcaAssumida());
                 assumidas += assumida;
                 EXPECT_TRUE(assumida || saida.contains(QStringLiteral("mensagem: ") + JaBloqueada))
                     << "E" << i << ": " << saida.toStdString();
