@@ -5,9 +5,12 @@
 // those of a run alone.
 #include "Estacoes.h"
 
+#include "demo/GeradorMesSim.h"
+#include "schema/Schema.h"
 #include "sim/core/SimMarcas.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -121,4 +124,98 @@ TEST(TresGeracoesNoServidor, UmaSoVenceNenhumaMostraOTextoDoMotorEOArquivoEOdeUm
     }
     // The first run is taken over in every round.
     EXPECT_GE(assumidas, int(std::size(rodadas)));
+}
+
+namespace {
+
+// The files a real run left in its output folder, each with its bytes (its
+// archive aside: its bytes carry the time it was written).
+QStringList arquivosDaSaida(const QString &saida)
+{
+    QStringList r;
+    QDirIterator it(saida, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (!f.endsWith(QLatin1String(".zip")))
+            r << QDir(saida).relativeFilePath(f) + u':' + QString::fromLatin1(testing_support::readAll(f).toBase64());
+    }
+    r.sort();
+    return r;
+}
+
+} // namespace
+
+// The same with the run's real writers on the demo's month, the three runs
+// started together: one locks the month with exactly the files of a run alone
+// (BE202303.BAL's line order included); the others stop with the takeover's or
+// the lock's message, and none shows the engine's text.
+TEST(TresGeracoesNoServidor, ComOsEscritoresDeVerdadeOArquivoDaVencedoraEODeUmaSozinha)
+{
+    QTemporaryDir dir;
+    const QString modelo = dir.filePath(QStringLiteral("MES.FDB"));
+    {
+        platform::Database db(QStringLiteral("modelo_mes"));
+        schema::createDatabase(db, modelo, schema::Content::WithDemoData,
+                               [](platform::Database &banco) { GeraMesSim(banco, GeradorMesSim{}); });
+    }
+    const auto copia = [&](const QString &nome) {
+        const QString caminho = dir.filePath(nome);
+        QFile::remove(caminho);
+        EXPECT_TRUE(QFile::copy(modelo, caminho));
+        QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner);
+        return caminho;
+    };
+    QStringList sozinha;
+    {
+        const QString banco = copia(QStringLiteral("SOZINHA.FDB"));
+        const QString saida = dir.filePath(QStringLiteral("sozinha"));
+        Estacao e(programaEstacao(), {banco, QStringLiteral("geracao"), saida});
+        ASSERT_TRUE(e.espera(QStringLiteral("pronta"))) << e.texto().toStdString() << e.erros().toStdString();
+        e.solta();
+        ASSERT_EQ(e.termina(), 0) << e.texto().toStdString() << e.erros().toStdString();
+        ASSERT_TRUE(e.saida().contains(QStringLiteral("fim: bloqueada"))) << e.texto().toStdString();
+        sozinha = arquivosDaSaida(saida);
+    }
+    ASSERT_TRUE(sozinha.filter(QStringLiteral("BE202303.BAL:")).size() == 1) << sozinha.join(u'\n').toStdString();
+    int assumidas = 0;
+    for (int rodada = 1; rodada <= 5; ++rodada) {
+        SCOPED_TRACE(rodada);
+        const QString banco = copia(QStringLiteral("RODADA.FDB"));
+        std::vector<std::unique_ptr<Estacao>> e;
+        for (int i = 0; i < 3; ++i)
+            e.push_back(std::make_unique<Estacao>(
+                programaEstacao(),
+                QStringList{banco, QStringLiteral("geracao"), dir.filePath(QStringLiteral("r%1-e%2").arg(rodada).arg(i))}));
+        for (auto &x : e)
+            ASSERT_TRUE(x->espera(QStringLiteral("pronta"))) << x->texto().toStdString() << x->erros().toStdString();
+        // The second starts once the first marks the month, the third once the
+        // second is asked (or has ended): both go through their checks while
+        // the first writes.
+        e[0]->solta();
+        ASSERT_TRUE(e[0]->espera(QStringLiteral("status: bloqueia o SIm EM GERAÇÃO"))) << e[0]->texto().toStdString();
+        e[1]->solta();
+        e[1]->espera(QStringLiteral("mensagem: ") + EmOutroTerminal);
+        e[2]->solta();
+        int vencedora = -1, vencedoras = 0;
+        for (int i = 0; i < 3; ++i) {
+            Estacao &x = *e[i];
+            EXPECT_EQ(x.termina(), 0) << "E" << i << ": " << x.texto().toStdString() << x.erros().toStdString();
+            const QString saida = x.texto();
+            assumidas += saida.contains(QStringLiteral("mensagem: ") + SimMensagemMarcaAssumida());
+            EXPECT_FALSE(saida.contains(QStringLiteral("erro: "))) << "E" << i << ": " << saida.toStdString();
+            EXPECT_FALSE(TextoDoMotor.match(saida + x.erros()).hasMatch()) << "E" << i << ": " << saida.toStdString();
+            if (x.saida().contains(QStringLiteral("fim: bloqueada"))) {
+                vencedora = i;
+                ++vencedoras;
+            } else {
+                EXPECT_TRUE(saida.contains(QStringLiteral("mensagem: ") + SimMensagemMarcaAssumida())
+                            || saida.contains(QStringLiteral("mensagem: ") + JaBloqueada))
+                    << "E" << i << ": " << saida.toStdString();
+            }
+        }
+        ASSERT_EQ(vencedoras, 1);
+        EXPECT_EQ(arquivosDaSaida(dir.filePath(QStringLiteral("r%1-e%2").arg(rodada).arg(vencedora))), sozinha);
+    }
+    // The runs did race: a run was taken over.
+    EXPECT_GE(assumidas, 1);
 }
