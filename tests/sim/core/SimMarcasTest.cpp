@@ -403,11 +403,12 @@ TEST_F(SimMarcasTeste, ATakeoverLeavesTheFormerHolderUnableToCommitOrLock)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601"), 0);
 }
 
-// The takeover and the month's clearing are one transaction under the
-// governo's lock: the clearing (which takes the mark with the history, as the
-// run's does) leaves the competence marked by the new holder, never free for a
-// third workstation, and a conflict with the writes of the run being taken
-// over starts it again instead of ending the run with the engine's text.
+// After the takeover the month's clearing runs in one transaction under the
+// governo's lock with the mark written again: the clearing (which takes the
+// mark with the history, as the run's does) leaves the competence marked by
+// the new holder, never free for a third workstation, and a conflict with the
+// writes of the run taken over starts it again instead of ending the run with
+// the engine's text.
 TEST_F(SimMarcasTeste, ATakeoverClearsTheMonthUnderTheLockAndLeavesItMarkedByTheNewHolder)
 {
     SimParametrosGeracao primeira = p;
