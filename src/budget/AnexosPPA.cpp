@@ -940,6 +940,7 @@ std::map<qint64, QVariant> maisRecente(platform::Database &db, const QString &sq
 int CopiaCaixa(platform::Database &folha, const QString &arquivoLista)
 {
     const platform::CsvFile lista = platform::CsvFile::read(arquivoLista, false);
+    lista.checkText();
     return platform::inTransaction(folha, [&] {
         QSet<QString> cpfs;
         {

@@ -606,6 +606,8 @@ const QStringList &TabelasLimpezaSagres()
 void LimpaCompetenciaSagres(platform::Database &db, const ContextoSagres &ctx)
 {
     const QDir pasta(PastaLocalSagres(ctx.PastaSaida));
+    // A killed run's temporaries too, so the folder ends with this run's files only.
+    platform::removeLeftoverTemporaries(pasta.path());
     for (const QFileInfo &f : pasta.entryInfoList(QDir::Files))
         if (f.fileName().endsWith(u".txt"_s, Qt::CaseInsensitive))
             QFile::remove(f.filePath());

@@ -9,9 +9,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace courts {
@@ -452,12 +457,12 @@ void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSica
 
 QString CaminhoArquivoSicap(const ContextoSicap &ctx, const QString &arquivo)
 {
-    return QDir(platform::mapFixedPath(ctx.PastaSaida)).filePath(arquivo);
+    return QDir(ctx.PastaEscrita.isEmpty() ? platform::mapFixedPath(ctx.PastaSaida) : ctx.PastaEscrita).filePath(arquivo);
 }
 
 void GravaXmlSicap(platform::Database &db, const ContextoSicap &ctx, const TipoSicap &tipo)
 {
-    const QString pasta = platform::mapFixedPath(ctx.PastaSaida);
+    const QString pasta = ctx.PastaEscrita.isEmpty() ? platform::mapFixedPath(ctx.PastaSaida) : ctx.PastaEscrita;
     if (pasta.isEmpty() || !QDir(pasta).exists())
         throw FileError(QStringLiteral("A pasta de saída %1 não existe").arg(ctx.PastaSaida));
 
@@ -538,27 +543,98 @@ const EscritoresSicap &EscritoresDoSicap()
     return escritores;
 }
 
+bool VerificaUnidadeSicap(platform::Database &db, ContextoSicap &ctx)
+{
+    const QString &codigo = ctx.CodigoDigitado;
+    const bool digitos = !codigo.isEmpty() && codigo.size() <= 18
+                         && std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digitos && db.exists(QStringLiteral("SELECT 1 FROM UNIDADEGESTORA WHERE UNICOD = :UG"),
+                             {{QStringLiteral("UG"), codigo.toLongLong()}})) {
+        ctx.CodigoUnidadeGestora = codigo.toLongLong();
+        return true;
+    }
+    // A short piece of the text, its control characters shown as "?".
+    QString trecho = codigo.left(20);
+    for (QChar &c : trecho)
+        if (!c.isPrint())
+            c = u'?';
+    platform::prompt().message(
+        QStringLiteral("Aviso"),
+        codigo.isEmpty() ? QStringLiteral("Informe o código da Unidade Gestora")
+        : digitos ? QStringLiteral("Unidade Gestora %1 não cadastrada").arg(codigo)
+                  : QStringLiteral("Código da Unidade Gestora inválido: \"%1\" (só dígitos)").arg(trecho),
+        platform::PromptIcon::Warning);
+    return false;
+}
+
+namespace {
+
+// Moves every file of the staging folder over its namesake in the folder.
+void entregaEnvio(const QString &parcial, const QString &pasta)
+{
+    for (const QFileInfo &f : QDir(parcial).entryInfoList(QDir::Files)) {
+        const QString destino = QDir(pasta).filePath(f.fileName());
+        if (std::rename(QFile::encodeName(f.filePath()).constData(), QFile::encodeName(destino).constData()) != 0)
+            throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                .arg(destino, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    QDir().rmdir(parcial);
+}
+
+}
+
 void ExecutaEnvioSicap(platform::Database &db, ContextoSicap &ctx, bool orcamento, const EscritoresSicap &escritores)
 {
+    // A folder that does not exist is not created: the first writer ends the
+    // run naming it.
+    const QString pasta = platform::mapFixedPath(ctx.PastaSaida);
+    const bool pastaExiste = !pasta.isEmpty() && QDir(pasta).exists();
+    const QString parcial = pastaExiste ? QDir(pasta).filePath(PastaEnvioParcialSicap) : QString();
+    const auto escritaNaSaida = qScopeGuard([&] { ctx.PastaEscrita.clear(); });
     const QStringList &ordem = orcamento ? OrdemEnvioOrcamento() : OrdemEnvioBimestre();
     const int n = int(ordem.size());
-    // One transaction for the whole send: every kind's staging and read-back
-    // joins it, and a failed writer leaves nothing of the run staged.
-    platform::inTransaction(db, [&] {
-        const QVariant tipo = db.scalar(QStringLiteral("SELECT FIRST 1 ENTTIPO FROM ENTIDADE"));
-        ctx.TipoEntidade = tipo.isNull() ? 0 : tipo.toInt();
-        if (ctx.mostraBarra)
-            ctx.mostraBarra(0);
-        for (int k = 1; k <= n; ++k) {
-            const QString &botao = ordem.at(k - 1);
-            const auto escritor = escritores.find(botao);
-            if (escritor == escritores.end() || !escritor->second)
-                throw VarneoError(QStringLiteral("Gerador %1 indisponível").arg(botao));
-            escritor->second(db, ctx);
+    bool enviado = false;
+    try {
+        // One transaction for the whole send: every kind's staging and
+        // read-back joins it, and a failed writer leaves nothing of the run
+        // staged.
+        enviado = platform::inTransaction(db, [&] {
+            if (!VerificaUnidadeSicap(db, ctx))
+                return false;
+            if (pastaExiste) {
+                // What a killed send left: its writers' temporaries and its staging folder.
+                platform::removeLeftoverTemporaries(pasta);
+                QDir(parcial).removeRecursively();
+                if (!QDir().mkpath(parcial))
+                    throw FileError(QStringLiteral("Não foi possível criar a pasta %1").arg(parcial));
+                ctx.PastaEscrita = parcial;
+            }
+            const QVariant tipo = db.scalar(QStringLiteral("SELECT FIRST 1 ENTTIPO FROM ENTIDADE"));
+            ctx.TipoEntidade = tipo.isNull() ? 0 : tipo.toInt();
             if (ctx.mostraBarra)
-                ctx.mostraBarra(k * 100 / n);
-        }
-    });
+                ctx.mostraBarra(0);
+            for (int k = 1; k <= n; ++k) {
+                const QString &botao = ordem.at(k - 1);
+                const auto escritor = escritores.find(botao);
+                if (escritor == escritores.end() || !escritor->second)
+                    throw VarneoError(QStringLiteral("Gerador %1 indisponível").arg(botao));
+                escritor->second(db, ctx);
+                if (ctx.mostraBarra)
+                    ctx.mostraBarra(k * 100 / n);
+            }
+            return true;
+        });
+    } catch (const platform::WriteKilled &) {
+        throw;   // a kill leaves the folder as it stands
+    } catch (...) {
+        if (pastaExiste)
+            QDir(parcial).removeRecursively();
+        throw;
+    }
+    if (!enviado)
+        return;
+    if (pastaExiste)
+        entregaEnvio(parcial, pasta);
     platform::prompt().message(QStringLiteral("Informação"), QStringLiteral("Arquivos gerados na pasta ") + ctx.PastaSaida,
                                platform::PromptIcon::Information);
 }

@@ -29,6 +29,9 @@ struct ContextoSicap {
     QString CodigoDigitado;          // Edit5 as typed
     QString PastaSaida;              // Edit2 as typed
     QDate DataGeracao;               // JvDateEdit1
+    // Where the writers put their files while a send runs (its staging
+    // folder); empty: the output folder.
+    QString PastaEscrita;
 
     // Label3 and Label4 of the window; the run's bar (ProgressBar2); pending
     // window messages. Any of them may be empty.
@@ -197,8 +200,15 @@ void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSica
 // The file of a kind from its table alone (steps read back and write).
 void GravaXmlSicap(platform::Database &db, const ContextoSicap &ctx, const TipoSicap &tipo);
 // Where a kind's file goes: the output folder as typed ("\quarvo" is mapped
-// under the drive root) and the file name.
+// under the drive root), or the send's staging folder, and the file name.
 QString CaminhoArquivoSicap(const ContextoSicap &ctx, const QString &arquivo);
+
+// The managing unit typed in Edit5 checked before any file: digits only and
+// the code of a row of UNIDADEGESTORA; CodigoUnidadeGestora then takes it, so
+// every file carries that one unit. Otherwise a warning and false.
+bool VerificaUnidadeSicap(platform::Database &db, ContextoSicap &ctx);
+// The staging folder of a send inside the output folder.
+inline const QString PastaEnvioParcialSicap = QStringLiteral(".envio-sicap.parcial");
 
 // --- The run ----------------------------------------------------------------
 
@@ -210,8 +220,12 @@ const EscritoresSicap &EscritoresDoSicap();
 // The kinds of this system, by button.
 const std::vector<const TipoSicap *> &TiposSicap();
 
-// "Gerar": the entity type, the bar, the send's writers in order (a missing
-// one ends the run: "Gerador <button> indisponível"), then the closing message.
+// "Gerar": the managing unit checked, what a killed send left in the folder
+// removed, the entity type, the bar, the send's writers in order (a missing
+// one ends the run: "Gerador <button> indisponível"), then the closing
+// message. The files are written into a staging folder and moved into place
+// once the last is whole: a send that fails or is killed leaves none of its
+// files under a delivery name.
 void ExecutaEnvioSicap(platform::Database &db, ContextoSicap &ctx, bool orcamento,
                        const EscritoresSicap &escritores = EscritoresDoSicap());
 

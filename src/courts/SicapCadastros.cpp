@@ -332,7 +332,7 @@ const TipoSicap &TipoLoaDespesaSicap()
 const TipoSicap &TipoMetaFiscalSicap()
 {
     // The managing unit's forecast and appropriations (the sums are of
-    // two-decimal amounts, exact in four); the row goes under the code as typed.
+    // two-decimal amounts, exact in four), under the unit of every other file.
     static const TipoSicap tipo = DescreveTipoSicap(
         QStringLiteral("metafisica"), QStringLiteral("MetaFiscalAnexoI"), QStringLiteral("METAFISICA"),
         QStringLiteral("MetaFiscalAnexoI"),
@@ -342,7 +342,7 @@ const TipoSicap &TipoMetaFiscalSicap()
             " AS VALREC, (SELECT SUM(D.DOTVALOR) FROM DOTACOES D JOIN UND_ORC_UND_GES G"
             " ON G.UOGORGAO = D.DOTCODORGAO AND G.UOGUNIDADE = D.DOTCODUNIDADE WHERE G.UOGUNIDADEGESTORA = :UG)"
             " AS VALDES FROM RDB$DATABASE"),
-        ChavesSicap(contexto([](const ContextoSicap &c) { return QVariant(c.CodigoDigitado); }),
+        ChavesSicap(UnidadeGestora(),
                     {ColunaNumero(QStringLiteral("METARECEITAANUAL"), Campo(QStringLiteral("VALREC"))),
                      ColunaNumero(QStringLiteral("RECEITAPRIMARIA"), Campo(QStringLiteral("VALREC"))),
                      ColunaNumero(QStringLiteral("METADESPESAANUAL"), Campo(QStringLiteral("VALDES"))),
@@ -359,7 +359,7 @@ const TipoSicap &TipoInfoRemessaSicap()
     static const TipoSicap tipo = [] {
         TipoSicap t = DescreveTipoSicap(
             QStringLiteral("InfoRem"), QStringLiteral("InfoRemessa"), QString(), QString(), QString(),
-            ChavesSicap(contexto([](const ContextoSicap &c) { return QVariant(c.CodigoDigitado); }),
+            ChavesSicap(UnidadeGestora(),
                         {ColunaData(QStringLiteral("dataInicio"),
                                     contexto([](const ContextoSicap &c) { return QVariant(c.DataInicialBimestre); })),
                          ColunaData(QStringLiteral("dataFim"),

@@ -120,7 +120,9 @@ void ImportaTaloesSiger(platform::Database &db, ContextoSiger &ctx)
 
 platform::CsvFile LeBaixasSiger()
 {
-    return platform::CsvFile::read(QDir(PastaImportacaoSiger()).filePath(u"BAIXA.txt"_s), false, u';');
+    platform::CsvFile baixas = platform::CsvFile::read(QDir(PastaImportacaoSiger()).filePath(u"BAIXA.txt"_s), false, u';');
+    baixas.checkText();
+    return baixas;
 }
 
 void BaixaBensSiger(platform::Database &db, ContextoSiger &ctx, const platform::CsvFile &baixas)

@@ -106,7 +106,9 @@ private:
                 throw;
             ParaImportacaoSim(falha);
         }
-        return platform::CsvFile::read(caminho, true, u';');
+        platform::CsvFile lido = platform::CsvFile::read(caminho, true, u';');
+        lido.checkText();
+        return lido;
     }
     std::vector<std::pair<QString, QString>> exercicio() const
     {

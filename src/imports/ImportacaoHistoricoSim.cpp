@@ -646,7 +646,7 @@ std::vector<TipoHistoricoSim> TiposOrcamentoHistoricoSim(platform::Database &db,
     const auto primeiroDeTres = [](const platform::CsvFile &f, int i) { return ImportacaoSim::primeiroCampoDeTres(f, i); };
     // UO, RE, DE, PA and EP: the line's organ and unit against the filter's
     // digits, whatever its first field.
-    // A line of one field (a "9999" trailer) is no record.
+    // A line of one field is no record (the frame refuses it as cut short).
     const auto daUnidade = [filtro](const platform::CsvFile &f, int i) {
         if (f.record(i).fields.size() < 2)
             return false;
@@ -836,9 +836,9 @@ QString nomeDoCampo(const TipoHistoricoSim &t, int posicao)
 
 namespace {
 
-// Every fault of one taken line: its field count, then each field.
-void verificaLinha(const platform::CsvFile &arquivo, int i, const TipoHistoricoSim &t,
-                   std::vector<FalhaArquivoSim> &falhas)
+// A line's field count; false (a finding) when it is not the kind's.
+bool verificaCampos(const platform::CsvFile &arquivo, int i, const TipoHistoricoSim &t,
+                    std::vector<FalhaArquivoSim> &falhas)
 {
     const int n = int(t.tipo.campos.size());
     const int linha = arquivo.record(i).line;
@@ -850,8 +850,19 @@ void verificaLinha(const platform::CsvFile &arquivo, int i, const TipoHistoricoS
                                    : QStringLiteral("%1 campos; a linha tem %2 (outro leiaute)")
                                          .arg(n + t.perfil.naoLidos)
                                          .arg(held)});
-        return;
+        return false;
     }
+    return true;
+}
+
+// Every fault of one taken line: its field count, then each field.
+void verificaLinha(const platform::CsvFile &arquivo, int i, const TipoHistoricoSim &t,
+                   std::vector<FalhaArquivoSim> &falhas)
+{
+    const int n = int(t.tipo.campos.size());
+    const int linha = arquivo.record(i).line;
+    if (!verificaCampos(arquivo, i, t, falhas))
+        return;
     for (int p = 1; p <= n; ++p) {
         try {
             arquivo.value(i, p, t.tipo.campos[std::size_t(p - 1)].formato);
@@ -901,9 +912,12 @@ std::vector<FalhaArquivoSim> VerificaArquivosHistoricoSim(const ContextoHistoric
         const std::optional<platform::CsvFile> arquivo = abreArquivo(ctx, t, falhas);
         if (!arquivo)
             continue;
+        // A line skipped by its first field is still read whole.
         for (int i = 0; i < arquivo->size(); ++i)
             if (ImportacaoSim::primeiroCampoDeTres(*arquivo, i))
                 verificaLinha(*arquivo, i, t, falhas);
+            else
+                verificaCampos(*arquivo, i, t, falhas);
     }
     return falhas;
 }

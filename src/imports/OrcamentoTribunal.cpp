@@ -447,13 +447,24 @@ bool toma(const ArquivoTribunal &a, const platform::CsvFile &f, int i, const QSt
 
 } // namespace
 
+namespace {
+
+// A court file checked whole before its first line: its text and quotes, and
+// a line end after its last line (a file cut in its last line is refused).
+platform::CsvFile leArquivoTribunal(const QString &caminho)
+{
+    platform::CsvFile arquivo = platform::CsvFile::read(caminho, true, u';');
+    arquivo.checkText();
+    arquivo.checkEnded();
+    return arquivo;
+}
+
+} // namespace
+
 platform::CsvFile LeArquivoTribunal(const QString &pasta, const QString &nome)
 {
     const QString caminho = LocalizaArquivoSim(pasta, nome);
-    platform::CsvFile arquivo =
-        platform::CsvFile::read(caminho.isEmpty() ? QDir(pasta).filePath(nome) : caminho, true, u';');
-    arquivo.checkText();
-    return arquivo;
+    return leArquivoTribunal(caminho.isEmpty() ? QDir(pasta).filePath(nome) : caminho);
 }
 
 namespace {
@@ -681,12 +692,7 @@ void ImportaLicitacoesTribunal(ContextoHistoricoSim &ctx, platform::Database &db
         const bool ct = k == 3;
         const TipoImportacaoSim tipo = TipoTribunal(a);
         const platform::CsvFile arquivo =
-            ct ? [&] {
-                platform::CsvFile f = platform::CsvFile::read(contratados, true, u';');
-                f.checkText();
-                return f;
-            }()
-               : LeArquivoTribunal(ctx.pasta, a.arquivo);
+            ct ? leArquivoTribunal(contratados) : LeArquivoTribunal(ctx.pasta, a.arquivo);
         if (ct) {
             // No progress of its lines.
             importacao.progressoArquivo = nullptr;

@@ -155,13 +155,12 @@ private:
             return;
         const CsvFile arquivo = CsvFile::read(caminho);
         // A line cut short or of another layout ends the run before it
-        // counts a missing amount as zero.
+        // counts a missing amount as zero, also one that its first field
+        // would pass over.
         arquivo.checkText();
-        const bool todas = tipo == QLatin1String("NE");
         const int campos = CamposDoTipo.value(tipo);
         for (int i = 0; i < arquivo.size(); ++i)
-            if (todas || tipoValido(arquivo, i))
-                arquivo.checkFieldCount(i, campos);
+            arquivo.checkFieldCount(i, campos);
         m_barra.fase(caminho, mostraMes ? QStringLiteral("%1/12").arg(mes) : QString());
         for (int i = 0; i < arquivo.size(); ++i) {
             porLinha(arquivo, i);

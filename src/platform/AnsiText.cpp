@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -305,6 +306,19 @@ void writeAnsiFile(const QString &path, const AnsiLines &lines)
 namespace {
 std::mutex writtenFileMutex;
 WrittenFileObserver writtenFileObserver;
+WriteFaultHook writeFaultHook;
+}
+
+const char *WriteKilled::what() const noexcept
+{
+    return "write killed";
+}
+
+WriteFaultHook setWriteFaultHook(WriteFaultHook hook)
+{
+    const std::lock_guard lock(writtenFileMutex);
+    std::swap(hook, writeFaultHook);
+    return hook;
 }
 
 void writeWholeFile(const QString &path, const QByteArray &content, bool ownerOnly)
@@ -341,8 +355,23 @@ void writeWholeFile(const QString &path, const ContentSource &content, bool owne
         ::unlink(temporary.constData());
         fail(error);
     };
+    WriteFaultHook fault;
+    {
+        const std::lock_guard lock(writtenFileMutex);
+        fault = writeFaultHook;
+    }
     try {
         content([&](const char *data, qsizetype size) {
+            if (fault && size > 0) {
+                // Half of the first part written, then the hook.
+                const qsizetype half = std::max<qsizetype>(1, size / 2);
+                if (::write(fd, data, size_t(half)) != ssize_t(half))
+                    abandon(errno);
+                const WriteFaultHook once = std::exchange(fault, {});
+                once(path);
+                data += half;
+                size -= half;
+            }
             for (qsizetype done = 0; done < size;) {
                 const ssize_t n = ::write(fd, data + done, size_t(size - done));
                 if (n < 0 && errno == EINTR)
@@ -352,6 +381,14 @@ void writeWholeFile(const QString &path, const ContentSource &content, bool owne
                 done += n;
             }
         });
+        // An empty file: the hook before it is flushed.
+        if (fault)
+            std::exchange(fault, {})(path);
+    } catch (const WriteKilled &) {
+        // As a kill would leave it: the temporary stays.
+        if (fd >= 0)
+            ::close(fd);
+        throw;
     } catch (...) {
         // The content's own failure (its temporary file unreadable).
         if (fd >= 0) {

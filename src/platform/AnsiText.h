@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -85,6 +86,18 @@ int openUnnamedTemporaryFile();
 // call returns, the replaced one is not running and is not called again.
 using WrittenFileObserver = std::function<void(const QString &path)>;
 WrittenFileObserver observeWrittenFiles(WrittenFileObserver observer);
+
+// A kill inside a file write, for the tests of what a killed run leaves: the
+// hook, while set, is called with the path of each file written once part of
+// its content is in the temporary file; a hook that throws WriteKilled ends
+// the write there as a kill would, the temporary left beside the file.
+// Returns the hook it replaces.
+class WriteKilled : public std::exception {
+public:
+    const char *what() const noexcept override;
+};
+using WriteFaultHook = std::function<void(const QString &path)>;
+WriteFaultHook setWriteFaultHook(WriteFaultHook hook);
 
 // Removes from the folder (not its subfolders) the temporary files that a
 // writeWholeFile interrupted by a kill or a crash left behind ("<name>.~<tag>").

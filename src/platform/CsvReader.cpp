@@ -54,12 +54,17 @@ bool validUtf8(const QByteArray &bytes)
 
 }
 
-QStringList CsvFile::splitLine(const QString &line, QChar separator, bool *unclosed)
+QStringList CsvFile::splitLine(const QString &line, QChar separator, LineFault *fault)
 {
     QStringList fields;
     QString current;
     bool quoted = false;      // inside quotes
     bool wasQuoted = false;   // the field opened with a quote
+    bool closed = false;      // its closing quote was read
+    const auto faultAt = [&](const QString &why) {
+        if (fault && fault->field == 0)
+            *fault = LineFault{int(fields.size()) + 1, why};
+    };
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (quoted) {
@@ -69,6 +74,7 @@ QStringList CsvFile::splitLine(const QString &line, QChar separator, bool *unclo
                     ++i;
                 } else {
                     quoted = false;
+                    closed = true;
                 }
             } else {
                 current += c;
@@ -77,16 +83,23 @@ QStringList CsvFile::splitLine(const QString &line, QChar separator, bool *unclo
             fields << current;
             current.clear();
             wasQuoted = false;
+            closed = false;
         } else if (c == u'"' && current.isEmpty() && !wasQuoted) {
             quoted = true;
             wasQuoted = true;
         } else {
+            // Only the separator may follow a closing quote, and a field
+            // that did not open with a quote holds none.
+            if (closed)
+                faultAt(QStringLiteral("texto depois das aspas que fecham o campo"));
+            else if (c == u'"')
+                faultAt(QStringLiteral("aspas dentro de um campo sem aspas"));
             current += c;
         }
     }
+    if (quoted)
+        faultAt(QStringLiteral("aspas não fechadas (a linha termina dentro de um texto)"));
     fields << current;
-    if (unclosed)
-        *unclosed = quoted;
     return fields;
 }
 
@@ -154,12 +167,13 @@ CsvFile CsvFile::read(const QString &path, bool missingIsEmpty, QChar separator)
         // Blank lines (the end of the last line among them) hold no record.
         if (lines.at(i).trimmed().isEmpty())
             continue;
-        bool unclosed = false;
-        file.m_records.push_back({i + 1, splitLine(lines.at(i), separator, &unclosed)});
-        if (unclosed && !file.m_textFault)
-            file.m_textFault = TextFault{i + 1, int(file.m_records.back().fields.size()),
-                                         QStringLiteral("aspas não fechadas (a linha termina dentro de um texto)")};
+        LineFault quotes;
+        file.m_records.push_back({i + 1, splitLine(lines.at(i), separator, &quotes)});
+        if (quotes.field > 0 && !file.m_textFault)
+            file.m_textFault = TextFault{i + 1, quotes.field, quotes.why};
     }
+    // Only a line end after the last record tells it was written whole.
+    file.m_ended = file.m_records.empty() || file.m_records.back().line < int(lines.size());
     return file;
 }
 
@@ -209,6 +223,25 @@ void CsvFile::checkText() const
 
 void CsvFile::checkRecord(int index, const CsvLayout &layout) const
 {
+    checkFields(index, layout);
+    for (int p = 1; p <= int(layout.columns.size()); ++p)
+        value(index, p, layout.columns[std::size_t(p - 1)].field, layout.columns[std::size_t(p - 1)].name);
+}
+
+void CsvFile::checkEnded() const
+{
+    if (m_ended)
+        return;
+    const Record &last = m_records.back();
+    throw CsvFieldError(QStringLiteral("Arquivo %1, linha %2, campo %3: linha cortada (o arquivo termina sem o fim "
+                                       "da última linha)")
+                            .arg(fileName())
+                            .arg(last.line)
+                            .arg(last.fields.size()));
+}
+
+void CsvFile::checkFields(int index, const CsvLayout &layout) const
+{
     const int count = int(layout.columns.size());
     const QStringList &fields = record(index).fields;
     const int held = int(fields.size());
@@ -233,16 +266,17 @@ void CsvFile::checkRecord(int index, const CsvLayout &layout) const
             if (!fields.at(p - 1).isEmpty())
                 throw fieldError(index, p, QString(),
                                  QStringLiteral("campo a mais (a linha tem %1 campos; o registro tem %2)").arg(held).arg(count));
-    for (int p = 1; p <= count; ++p)
-        value(index, p, layout.columns[std::size_t(p - 1)].field, name(p));
 }
 
 void CsvFile::check(const CsvLayout &layout, const std::function<bool(const CsvFile &, int)> &taken) const
 {
     checkText();
-    for (int i = 0; i < size(); ++i)
+    for (int i = 0; i < size(); ++i) {
         if (!taken || taken(*this, i))
             checkRecord(i, layout);
+        else
+            checkFields(i, layout);
+    }
 }
 
 QVariant CsvFile::value(int index, int position, const CsvField &field, const QString &fieldName) const

@@ -62,9 +62,16 @@ public:
     // Reads path whole. A missing file reads as a file without records when
     // missingIsEmpty is set; otherwise, and for an unreadable file, FileError.
     static CsvFile read(const QString &path, bool missingIsEmpty = true, QChar separator = u',');
-    // Splits one line into its fields; unclosed, when given, is told whether
-    // a quote was left open (the line's last field then runs to its end).
-    static QStringList splitLine(const QString &line, QChar separator = u',', bool *unclosed = nullptr);
+    // The first fault of a line's quotes: its field (1-based; 0 for none).
+    struct LineFault {
+        int field = 0;
+        QString why;
+    };
+    // Splits one line into its fields; fault, when given, is told of the
+    // first misplaced quote: one left open (the line's last field then runs
+    // to its end), text after a closing quote, a quote inside a field that
+    // did not open with one.
+    static QStringList splitLine(const QString &line, QChar separator = u',', LineFault *fault = nullptr);
 
     const QString &path() const { return m_path; }
     QString fileName() const;
@@ -90,20 +97,28 @@ public:
     void checkFieldCount(int index, int count, const std::function<QString(int)> &names = {}) const;
     // Throws CsvFieldError naming file, line and field when the file is not
     // windows-1252 text (UTF-16 or UTF-8 text, a NUL byte, a control
-    // character, a byte that the code page leaves undefined) or a quote is
-    // left open.
+    // character, a byte that the code page leaves undefined) or a line's
+    // quotes are misplaced.
     void checkText() const;
+    // Throws CsvFieldError naming the last line when the file ends inside it
+    // (no line end after the last record: a cut file).
+    void checkEnded() const;
+    // Throws CsvFieldError when the record does not hold the layout's field
+    // count (its unread fields allowed).
+    void checkFields(int index, const CsvLayout &layout) const;
     // Throws CsvFieldError when the record is not what the layout declares:
     // its field count, then each field's type, width, date or number.
     void checkRecord(int index, const CsvLayout &layout) const;
     // The whole file before anything is stored: its text, then every record
-    // `taken` accepts (all when empty). Throws the first fault.
+    // `taken` accepts (all when empty), and the field count of the others,
+    // which are skipped but must be well formed. Throws the first fault.
     void check(const CsvLayout &layout, const std::function<bool(const CsvFile &, int)> &taken = {}) const;
 
 private:
     QString m_path;
     bool m_exists = false;
     std::vector<Record> m_records;
+    bool m_ended = true;
     struct TextFault {
         int line = 0;
         int field = 0;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace courts;
@@ -340,6 +341,41 @@ TEST(SagresGeracao, AMissingWriterIsAnErrorAndNoSuccess)
     // The writers built wrote their files.
     EXPECT_TRUE(QFile::exists(a.pasta() + u"/123456032017Empenhos.txt"_s));
     EXPECT_TRUE(QFile::exists(a.pasta() + u"/123456032017EmpenhoReforco.txt"_s));
+}
+
+// A run killed inside a file write (the writer's fault hook standing in for
+// the kill) leaves the writer's temporary beside the files; the next run
+// removes it and the folder holds exactly the delivery a run alone writes.
+TEST(SagresGeracao, ARunKilledInAFileWriteLeavesNothingToTheNextRun)
+{
+    const auto conteudo = [](const Ambiente &a) {
+        QStringList c;
+        for (const QString &f : QDir(a.pasta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            c << f + u':' + QString::fromLatin1(a.arquivo(f).toBase64());
+        return c;
+    };
+    QStringList sozinha;
+    {
+        Ambiente a;
+        sagres_teste::LeisDoOrcamento(a.db());
+        GeraSagres(a.db(), a.ctx, [] {}, EscritoresDoSagres());
+        sozinha = conteudo(a);
+    }
+    ASSERT_GE(sozinha.size(), 3);
+    Ambiente a;
+    sagres_teste::LeisDoOrcamento(a.db());
+    int escritas = 0;
+    platform::setWriteFaultHook([&](const QString &) {
+        if (++escritas == 3)
+            throw platform::WriteKilled();
+    });
+    EXPECT_THROW(GeraSagres(a.db(), a.ctx, [] {}, EscritoresDoSagres()), platform::WriteKilled);
+    platform::setWriteFaultHook({});
+    const QStringList mortos = QDir(a.pasta()).entryList(QDir::Files);
+    EXPECT_EQ(mortos.size(), 3);
+    EXPECT_EQ(mortos.filter(QRegularExpression(u"\\.txt\\.~[0-9a-z]+$"_s)).size(), 1);
+    GeraSagres(a.db(), a.ctx, [] {}, EscritoresDoSagres());
+    EXPECT_EQ(conteudo(a), sozinha);
 }
 
 TEST(SagresGeracao, AnInvalidCodeOrNoCompetenceChangesNothing)

@@ -1,9 +1,11 @@
 #include "SicapFixtureTest.h"
 
+#include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 
 #include <QFile>
+#include <algorithm>
 
 using namespace courts;
 using testing_support::ScriptedPrompt;
@@ -310,20 +312,21 @@ TEST_F(SicapExecucaoTeste, EscritorQueFaltaEncerraOEnvioSemMensagemFinal)
     EXPECT_EQ(prompt.entries().front().icon, platform::PromptIcon::Error);
 }
 
-TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorMantemOsArquivosAnteriores)
+// A send that fails leaves none of its files: the one written before the
+// failure stayed in the staging folder, which goes with it.
+TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorNaoDeixaArquivoDoEnvio)
 {
     EscritoresSicap e = falhaNoSegundo();
     ScriptedPrompt prompt;
     EXPECT_FALSE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, true, e); }));
-    EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
-    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("UnidadeOrcamentaria.xml")));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_FALSE(prompt.texts().front().startsWith(QStringLiteral("Arquivos gerados")));
     EXPECT_EQ(barras, (std::vector<int>{0, 12}));
 }
 
-// A failed writer undoes what the send staged before it; the files written stay,
-// and the next send stages the rows again and writes the same file.
+// A failed writer undoes what the send staged before it and leaves no file;
+// the next send stages the rows again and writes the file.
 TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorNadaDeixaEstagiadoEANovaExecucaoRefazOArquivo)
 {
     EscritoresSicap e = falhaNoSegundo();
@@ -333,7 +336,7 @@ TEST_F(SicapExecucaoTeste, FalhaDeUmEscritorNadaDeixaEstagiadoEANovaExecucaoRefa
     }
     EXPECT_FALSE(banco.db().inTransaction());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TESTE_SCP_ORGAO"), 0);
-    EXPECT_EQ(arquivo("Orgao.xml"), esperado("quadro/Orgao.xml"));
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("Orgao.xml")));
 
     e[QStringLiteral("BUO")] = [](platform::Database &, ContextoSicap &) {};
     ScriptedPrompt prompt;
@@ -374,6 +377,62 @@ TEST_F(SicapExecucaoTeste, CadaEscritorDosDoisEnviosExisteEOEnvioVaiAteOFim)
     EXPECT_TRUE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos gerados na pasta ") + ctx.PastaSaida});
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 21);
+}
+
+// A send killed inside a file write (the writer's fault hook standing in for
+// the kill) leaves no file under a delivery name, only its staging folder and
+// the writer's temporary; the next send removes both and delivers every file,
+// each as a send alone writes it.
+TEST_F(SicapExecucaoTeste, UmEnvioMortoNumaEscritaNaoPassaPorEntregaEONovoEntregaTudo)
+{
+    QTemporaryDir referencia;
+    const QString saida = ctx.PastaSaida;
+    {
+        ScriptedPrompt prompt;
+        ctx.PastaSaida = referencia.path();
+        ASSERT_TRUE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
+        ctx.PastaSaida = saida;
+    }
+    const QStringList entrega = QDir(referencia.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(entrega.size(), 21);
+    const auto conteudo = [&] {
+        QStringList c;
+        for (const QString &f : QDir(pasta.path()).entryList(QDir::Files))
+            c << f + u':' + QString::fromLatin1(arquivo(f).toBase64());
+        return c;
+    };
+    // Killed on an empty folder, then twice over a whole delivery, which stays as it was.
+    for (const int morte : {1, 6, 21}) {
+        SCOPED_TRACE(morte);
+        const QStringList antes = conteudo();
+        QStringList comParcial = QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        comParcial << PastaEnvioParcialSicap;
+        comParcial.sort();
+        int escritas = 0;
+        platform::setWriteFaultHook([&](const QString &) {
+            if (++escritas == morte)
+                throw platform::WriteKilled();
+        });
+        {
+            ScriptedPrompt prompt;
+            EXPECT_THROW(ExecutaEnvioSicap(banco.db(), ctx, false), platform::WriteKilled);
+            EXPECT_TRUE(prompt.texts().isEmpty());
+        }
+        platform::setWriteFaultHook({});
+        QStringList depois = QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        depois.sort();
+        EXPECT_EQ(depois, comParcial);
+        EXPECT_EQ(conteudo(), antes);
+        const QStringList parcial = QDir(QDir(pasta.path()).filePath(PastaEnvioParcialSicap)).entryList(QDir::Files);
+        ASSERT_EQ(parcial.size(), morte);   // the whole ones before, the temporary of the one killed
+        EXPECT_EQ(int(std::count_if(parcial.begin(), parcial.end(), [](const QString &f) { return f.contains(u".xml.~"); })), 1);
+
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(platform::runHandler([&] { ExecutaEnvioSicap(banco.db(), ctx, false); }));
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entrega);
+        for (const QString &f : entrega)
+            EXPECT_EQ(arquivo(f), testing_support::readAll(QDir(referencia.path()).filePath(f))) << f.toStdString();
+    }
 }
 
 }

@@ -104,28 +104,47 @@ TEST_F(SicapOrcamentoTeste, SegundoEnvioNadaEstagiaEReescreveOsArquivos)
         EXPECT_EQ(arquivo(raiz + ".xml"), esperado(raiz + ".xml")) << raiz.toStdString();
 }
 
-TEST_F(SicapOrcamentoTeste, CodigoZeroNadaDaEstruturaETudoDosRegistrosSobZero)
+// A typed managing unit that is not digits only, or names no unit, is refused
+// before the send: one warning, nothing staged, the folder as it was.
+TEST_F(SicapOrcamentoTeste, UnidadeQueNaoSoDigitosOuNaoCadastradaRecusaOEnvio)
 {
     envia();
-    ctx.CodigoUnidadeGestora = 0;
-    envia();
-    const std::pair<const char *, int> tabelas[] = {
-        {"SCP_ORGAO", 0}, {"SCP_UNIDADE", 0}, {"SCP_FUNCAO", 0}, {"SCP_PROGRAMA", 0}, {"SCP_PA", 0},
-        {"SCP_RECURSOVINCULADO", 2}, {"SCP_RUBRICADESPESA", 4}, {"SCP_RUBRICARECEITA", 3},
+    const auto tudo = [&] {
+        QStringList t;
+        for (const char *tabela : {"SCP_ORGAO", "SCP_UNIDADE", "SCP_FUNCAO", "SCP_PROGRAMA", "SCP_PA",
+                                   "SCP_RECURSOVINCULADO", "SCP_RUBRICADESPESA", "SCP_RUBRICARECEITA"})
+            t << testing_support::linhasTextoConsulta(banco.db(), QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3, 4")
+                                                                       .arg(QLatin1String(tabela)));
+        for (const QString &f : QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot))
+            t << f + u':' + QString::fromLatin1(arquivo(f).toBase64());
+        return t;
     };
-    for (const auto &[tabela, linhas] : tabelas)
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDUNIDADEGESTORA = '0'").arg(tabela)), linhas)
-            << tabela;
-    // The files still carry what the tables held.
-    EXPECT_EQ(arquivo("Orgao.xml"), esperado("Orgao.xml"));
-    QByteArray fontes = esperado("RecursoVinculado.xml");
-    fontes.chop(QByteArrayLiteral("</RecursoVinculado>").size());
-    EXPECT_TRUE(arquivo("RecursoVinculado.xml").startsWith(fontes));
-    EXPECT_TRUE(arquivo("RecursoVinculado.xml")
-                    .endsWith("<IDUNIDADEGESTORA>0</IDUNIDADEGESTORA><BIMESTRE>1</BIMESTRE><EXERCICIO>2014</EXERCICIO>"
-                              "<IDRECURSOVINCULADO>1002</IDRECURSOVINCULADO><NOME>Sem uso</NOME><FINALIDADE></FINALIDADE>"
-                              "<TIPO>1</TIPO></RecursoVinculado>"));
-    EXPECT_EQ(validaXsd("RecursoVinculado.xml", "RecursoVinculado.xsd"), QString());
+    const QStringList antes = tudo();
+    struct Caso {
+        const char *caso;
+        QString codigo;
+        QString aviso;
+    };
+    const QString invalido = QStringLiteral("Código da Unidade Gestora inválido: \"%1\" (só dígitos)");
+    const Caso casos[] = {
+        {"vazio", QString(), QStringLiteral("Informe o código da Unidade Gestora")},
+        {"zero", QStringLiteral("0"), QStringLiteral("Unidade Gestora 0 não cadastrada")},
+        {"sem unidade", QStringLiteral("99"), QStringLiteral("Unidade Gestora 99 não cadastrada")},
+        {"negativo", QStringLiteral("-7"), invalido.arg(QStringLiteral("-7"))},
+        {"aspa", QStringLiteral("7'"), invalido.arg(QStringLiteral("7'"))},
+        {"brancos", QStringLiteral("  7  "), invalido.arg(QStringLiteral("  7  "))},
+        {"controles", QStringLiteral("1\x01\x1b[31m"), invalido.arg(QStringLiteral("1??[31m"))},
+        {"dígito arábico", QString(QChar(0x0667)), invalido.arg(QString(QChar(0x0667)))},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ctx.CodigoDigitado = c.codigo;
+        ScriptedPrompt prompt;
+        ExecutaEnvioSicap(banco.db(), ctx, true);
+        EXPECT_EQ(prompt.texts(), QStringList{c.aviso});
+        EXPECT_EQ(ctx.CodigoUnidadeGestora, 7);
+        EXPECT_EQ(tudo(), antes);
+    }
 }
 
 // --- Creditors, laws, budget, fiscal targets, send information -----------------
@@ -278,17 +297,42 @@ TEST_F(SicapAberturaTeste, SegundaExecucaoMantemAMetaFiscalEAsLinhasDoOrcamento)
         EXPECT_EQ(arquivo(QString::fromLatin1(raiz) + ".xml"), esperado(QString::fromLatin1(raiz) + ".xml")) << raiz;
     EXPECT_EQ(conta("SELECT COUNT(*) FROM METAFISICA"), 1);
 
-    // The typed code names the row while the sums follow the stored one.
+    // Another unit typed: its row carries its own sums (organ 02's revenue of 200).
     ctx.CodigoDigitado = QStringLiteral("8");
+    {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(VerificaUnidadeSicap(banco.db(), ctx));
+    }
     escreve(TipoMetaFiscalSicap());
-    EXPECT_EQ(lido("SELECT METARECEITAANUAL FROM METAFISICA WHERE IDUNIDADEGESTORA = '8'"), QStringLiteral("1"));
+    EXPECT_EQ(lido("SELECT METARECEITAANUAL FROM METAFISICA WHERE IDUNIDADEGESTORA = '8'"), QStringLiteral("200"));
+}
+
+// The unit as typed with leading zeros, a stale one stored: the check takes the
+// typed one and both files that named the typed text name that unit.
+TEST_F(SicapAberturaTeste, AMetaFiscalEAInformacaoDaRemessaLevamAUnidadeDosOutrosArquivos)
+{
+    ctx.CodigoDigitado = QStringLiteral("008");
+    ctx.CodigoUnidadeGestora = 7;
+    {
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(VerificaUnidadeSicap(banco.db(), ctx));
+        EXPECT_TRUE(prompt.texts().isEmpty());
+    }
+    EXPECT_EQ(ctx.CodigoUnidadeGestora, 8);
+    escreve(TipoMetaFiscalSicap());
+    escreve(TipoInfoRemessaSicap());
+    escreve(TipoLeiOrcamentariaSicap());
+    for (const char *f : {"MetaFiscalAnexoI.xml", "InfoRemessa.xml", "LeiOrcamentaria.xml"}) {
+        EXPECT_TRUE(arquivo(QString::fromLatin1(f)).contains("<IDUNIDADEGESTORA>8</IDUNIDADEGESTORA>")) << f;
+        EXPECT_FALSE(arquivo(QString::fromLatin1(f)).contains("008")) << f;
+    }
 }
 
 TEST_F(SicapAberturaTeste, InformacaoDaRemessaDoSegundoBimestreDe2016)
 {
     ctx.Exercicio = QStringLiteral("2016");
     DefinePeriodoSicap(ctx, 2, ctx.Exercicio);
-    ctx.CodigoDigitado = QStringLiteral("12");
+    ctx.CodigoUnidadeGestora = 12;
     ctx.DataGeracao = QDate(2016, 5, 3);
     QStringList progresso;
     ctx.mostraProgresso = [&](const QString &t, const QString &p) { progresso << t + u'|' + p; };

@@ -16,6 +16,10 @@ protected:
     {
         ctx.PastaSaida = pasta.path();
         ctx.Exercicio = QStringLiteral("2014");
+        // The managing units the tests name; a send runs under the typed one.
+        for (const int unidade : {7, 8, 12})
+            sql("INSERT INTO UNIDADEGESTORA (UNICOD, UNINOME) VALUES (:U, 'Unidade')", {{"U", unidade}});
+        ctx.CodigoDigitado = QStringLiteral("7");
     }
 
     void sql(const QString &texto, const platform::Params &params = {})

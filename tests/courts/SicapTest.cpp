@@ -98,6 +98,7 @@ TEST_F(SicapJanelaTeste, SairDaListaDefineOPeriodoEGerarExecutaOEnvio)
     // The bimester send runs its 21 writers into the window's folder.
     ASSERT_TRUE(QDir().mkpath(raiz.path() + QStringLiteral("/quarvo")));
     banco.db().exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCNPJ) VALUES (1, 'Loja', 1, '11222333000181')");
+    janela->Edit5->setText(QStringLiteral("7"));
     ScriptedPrompt prompt;
     janela->Button1->click();
     EXPECT_EQ(janela->Edit1->text(), QStringLiteral("Loja"));   // the creditor written last

@@ -36,7 +36,9 @@
 // VARNEO_CORTE_LARGADA set a run connects, prints "pronta" and waits for a
 // line on its input before it starts (several workstations started at once);
 // with VARNEO_CORTE_PAUSA=N it prints "pausa" at its N-th point and waits for a
-// line there (the server stopped under it meanwhile).
+// line there (the server stopped under it meanwhile); with
+// VARNEO_CORTE_PAUSA_TEXTO=T (and VARNEO_CORTE_PAUSA_VEZ=V, 1 by default) it
+// does so when it shows the status T for the V-th time.
 #include "platform/Database.h"
 #include "platform/Prompt.h"
 #include "schema/Schema.h"
@@ -66,6 +68,25 @@ long long pontos = 0;
 QString estacao;        // another workstation's run: its own folders
 int pausaNoEscritor = 0;
 int escritores = 0;
+QString pausaNoTexto;   // VARNEO_CORTE_PAUSA_TEXTO
+int pausaNaVez = 1;     // VARNEO_CORTE_PAUSA_VEZ
+int vezesDoTexto = 0;
+
+void esperaLinha()
+{
+    std::printf("pausa\n");
+    std::fflush(stdout);
+    char linha[16];
+    if (!std::fgets(linha, sizeof linha, stdin))
+        return;
+}
+
+// At the V-th showing of the status T of a paused run.
+void pausaNoStatus(const QString &texto)
+{
+    if (!pausaNoTexto.isEmpty() && texto == pausaNoTexto && ++vezesDoTexto == pausaNaVez)
+        esperaLinha();
+}
 
 // Before the P-th writer of a paused run: says so and waits for its input.
 void pausa()
@@ -203,7 +224,10 @@ SimContexto contexto(const QString &pasta)
     ctx.TipoEntidadeSim = 1;
     ctx.CodigoEntidadeSim = QStringLiteral("PAAAA");
     ctx.processaEventos = ponto;
-    ctx.mostraStatus = [](const QString &) { ponto(); };
+    ctx.mostraStatus = [](const QString &texto) {
+        ponto();
+        pausaNoStatus(texto);
+    };
     ctx.mostraProgressoItens = [](int) { ponto(); };
     return ctx;
 }
@@ -392,6 +416,9 @@ int main(int argc, char **argv)
             pausaNoPonto = qEnvironmentVariableIntValue("VARNEO_CORTE_PAUSA");
             estacao = args.value(4);
             pausaNoEscritor = args.value(5).toInt();
+            pausaNoTexto = qEnvironmentVariable("VARNEO_CORTE_PAUSA_TEXTO");
+            if (qEnvironmentVariableIsSet("VARNEO_CORTE_PAUSA_VEZ"))
+                pausaNaVez = qEnvironmentVariableIntValue("VARNEO_CORTE_PAUSA_VEZ");
             const SimFimGeracao fim = gera(pasta, args.value(3));
             std::printf("%lld pontos, %s\n", pontos, nomeDoFim(fim));
             return 0;

@@ -71,7 +71,7 @@ TEST_F(Estrutura, TheLaterMonthNamesTheOrganAndOnlyTwoDigitMonthsFrom00AreRead)
     arquivo(QStringLiteral("OR20071.BAS"), {QStringLiteral("103,230,20071,04,x,MÊS DE UM DÍGITO,,,,,,,")});
     // Kinds of four and two characters are passed over.
     arquivo(QStringLiteral("OR200703.BAS"),
-            {QStringLiteral("1030,230,200703,05,x,QUATRO"), QStringLiteral("10,230,200703,06,x,DOIS")});
+            {QStringLiteral("1030,230,200703,05,x,QUATRO,,,,,,,"), QStringLiteral("10,230,200703,06,x,DOIS,,,,,,,")});
     ASSERT_TRUE(importa());
     EXPECT_EQ(linhas(QStringLiteral("SELECT RPOCOD || '|' || RPONOME FROM RPORGAO ORDER BY 1")),
               (QStringList{QStringLiteral("01|NOME DE FEVEREIRO"), QStringLiteral("03|ABERTURA")}));

@@ -88,7 +88,7 @@ const QString Ordenador = QStringLiteral(
 TEST_F(FerramentasImportacao, ManagersAndOrderersAreRegisteredAndASecondRunStopsAtTheFirstDuplicate)
 {
     fonte(QStringLiteral("GE202303.BAS"), {Gestor.arg(QStringLiteral("01")), Gestor.arg(QStringLiteral("02")),
-                                           QStringLiteral("\"9999\",\"FIM\"")});
+                                           QStringLiteral("\"9999\",\"FIM\",,,,,,,,,,,,,,")});
     fonte(QStringLiteral("OD202303.BAS"), {Ordenador});
     ASSERT_TRUE(roda(BitBtn1ClickSim)) << prompt.texts().join(u'|').toStdString();
     EXPECT_EQ(linhas(QStringLiteral("SELECT GE_CODIGO_UNIDADE, GE_NOME, GE_COMPETENCIA, TPENVIO, GOVERNO "
@@ -157,7 +157,7 @@ TEST_F(FerramentasImportacao, TendersOfTheOlderLineAreRegistered)
     fonte(QStringLiteral("LI202303.LCO"),
           {QStringLiteral("\"501\",\"123\",20230301,\"0001/2023\",\"09:00\",20230215,\"1\",\"2\",\"Compra de mesas\","
                           "1500.50,0.00,\"12345678901\",20230101,\"01\",\"98765432100\",\"JOAO HOMOLOGA\""),
-           QStringLiteral("\"9999\"")});
+           QStringLiteral("\"9999\",,,,,,,,,,,,,,,")});
     ASSERT_TRUE(roda(BitBtn2ClickSim));
     EXPECT_EQ(linhas(QStringLiteral("SELECT LI_NUMERO, LI_DATA_ABERTURA, LI_HORA, LI_DATA_EDITAL, LI_OBJETO, "
                                     "LI_VALOR_ESTIMADO, LI_SEQ_COMISSAO, LI_RESPON_HOMOLOGACAO, LI_COMPETENCIA, "
@@ -177,7 +177,7 @@ TEST_F(FerramentasImportacao, FixedPlacesTakeTheirKindsAndTheReceiptsEveryLine)
     fixo(QStringLiteral("C:\\SIM FOLHA\\BB202303.BAL"),
          {QStringLiteral("\"306\",\"123\",2023,1,\"111110200\",\"001\",\"1234\",\"12345-6\",202303,\"D\",100.00,"
                          "50.1234,25.00,\"D\",125.1234"),
-          QStringLiteral("9999")});
+          QStringLiteral("9999,,,,,,,,,,,,,,")});
     ASSERT_TRUE(roda(SpeedButton6ClickSim));
     ASSERT_TRUE(roda(SpeedButton8ClickSim));
     // A missing file reads as one without lines.

@@ -482,7 +482,7 @@ TEST_F(Importacao2009, ImportsACompetenceWithTheRegisterRowsOfItsSteps)
                               R"("12345678901","FORNECEDOR A","RUA X","","62000000","CIDADE","CE",0,"","","12345678909")");
     // A line whose first field is not three characters long is no record.
     fonte(QStringLiteral("NE200903.DCD"), {empenho.arg(q("00000001"), q("250.50")), empenho.arg(q("00000002"), q("100.00")),
-                                           q(R"("6010","027")")});
+                                           q(R"("6010","027")") + QString(36, u',')});
     fonte(QStringLiteral("LQ200903.DCD"),
           {q(R"("612","027",200900,"02","01",20090305,"00000001",20090310,200903,"JOSE","001",250.50,0,"",0,0.00)")});
     fonte(QStringLiteral("NF200903.DCD"),
@@ -598,7 +598,7 @@ TEST_F(Importacao2009, TheBudgetSettingWritesTheRegistryAndTheKeysAdvanceInBoth)
     fonte(QStringLiteral("UO200901.BAS"), {q(R"("104","027",200900,"03","01","02","FUNDO DE OBRAS","D")")});
     fonte(QStringLiteral("RE200901.ORC"), {q(Receita).arg(q("111202000000"), q("IPTU"), q("1000.00")),
                                            q(Receita).arg(q("172201000000"), q("FPM"), q("500.00")),
-                                           q(R"("9999")")});
+                                           q(R"("9999",,,,,,,)")});
     fonte(QStringLiteral("DE200901.ORC"), {q(R"("202","027",200900,"03","01","33903000","MATERIAL DE CONSUMO",1250.00)")});
     fonte(QStringLiteral("PG200901.ORC"), {q(R"("205","027",200900,"0012","SAUDE PARA TODOS")")});
     fonte(QStringLiteral("PA200901.ORC"),
@@ -1161,7 +1161,7 @@ TEST_F(Importacao2010, TheBalancesAndRevenueDocuments)
         receitas << QStringLiteral(R"("301","027",2010,"02","01","1112020000%1",201001,"M",1000.00,0.00,0.00,%2,%2)")
                         .arg(i, 2, 10, QLatin1Char('0'))
                         .arg(i * 10);
-    receitas << receitas.front() << QStringLiteral(R"("99999",11)");
+    receitas << receitas.front() << QStringLiteral(R"("99999",11,,,,,,,,,,,)");
     fonte(QStringLiteral("BR201001.BAL"), receitas);
     fonte(QStringLiteral("BD201001.BAL"),
           {QStringLiteral(R"("302","027",2010,"02","01","10","301","0012","2","015","0001","33903000",201001,"M",)"
@@ -1330,7 +1330,7 @@ TEST_F(Importacao2010, TheProcurementKinds)
     fonte(QStringLiteral("CL201001.LCO"),
           {comissao.arg(QStringLiteral("503"), QStringLiteral("01")), comissao.arg(QStringLiteral("503"), QStringLiteral("02")),
            comissao.arg(QStringLiteral("504"), QStringLiteral("03")), comissao.arg(QStringLiteral("503"), QStringLiteral("04")),
-           QStringLiteral(R"("99999",4)")});
+           QStringLiteral(R"("99999",4,,,,,,,)")});
     const QString contrato = QStringLiteral(R"("511","027","11111111111","CT1",20100105,"1","01","",0,20100105,)"
                                             R"(20101231,"OBJETO",%1,0,"","",0)");
     fonte(QStringLiteral("CO201001.LCO"), {contrato.arg(QStringLiteral("1000.00")), contrato.arg(QStringLiteral("2000.00"))});
@@ -1575,10 +1575,10 @@ TEST_F(Importacao2010, TheFileGaugeCountsEveryLineReadButInThePayrollSteps)
 {
     const QString gestor = Gestor2010.arg(QStringLiteral("1"), QStringLiteral("%1"));
     fonte(QStringLiteral("GE201001.BAS"),
-          {gestor.arg(QStringLiteral("11111111111")), QStringLiteral(R"("1010","027")"),
+          {gestor.arg(QStringLiteral("11111111111")), QStringLiteral(R"("1010","027",,,,,,,,,,,,,,)"),
            gestor.arg(QStringLiteral("22222222222")), gestor.arg(QStringLiteral("33333333333"))});
     const QString agente = Agente2010.arg(QStringLiteral("11111111111"));
-    fonte(QStringLiteral("AP201001.CPF"), {agente, QStringLiteral(R"("9510","027")"), agente, agente});
+    fonte(QStringLiteral("AP201001.CPF"), {agente, QStringLiteral(R"("9510","027")") + QString(37, u','), agente, agente});
     std::vector<int> valores;
     ctx.progressoArquivo = [&](int p) {
         if (p > 0)

@@ -232,7 +232,7 @@ TEST_F(ImportacaoHistorico, BudgetExpenseRegistersSupplementsAndAnnulmentsOnlyAb
 
 TEST_F(ImportacaoHistorico, FilesWithoutTakenLinesRegisterNothing)
 {
-    fonte(QStringLiteral("BD202303.BAL"), {QStringLiteral("\"9999\",\"FIM\"")});
+    fonte(QStringLiteral("BD202303.BAL"), {QStringLiteral("\"9999\",\"FIM\"") + QString(41, u',')});
     fonte(QStringLiteral("GE202303.BAS"), {});
     ASSERT_TRUE(importa());
     EXPECT_EQ(linhas(QStringLiteral("SELECT ORDEM FROM SIM_ARQUIVOS WHERE CODARQ IN ('101', '302') OR CODARQ IS NULL")),
@@ -262,16 +262,31 @@ TEST_F(ImportacaoHistorico, FaultyFilesAreFindingsAndChangeNothing)
     const std::vector<Caso> casos{
         {"GE de 15 campos", [&] { fonte(QStringLiteral("GE202303.BAS"), {ge15}); },
          {"GE202303.BAS|1|C16|16 campos; a linha termina no campo 15|Erro"}},
+        // A line of another code is skipped only when it is whole.
         {"BD cortado na última linha",
          [&] {
              bytes(QStringLiteral("BD202303.BAL"),
                    platform::toAnsi(QStringLiteral("\"9999\"\r\n")) + bdCortado);
          },
-         {"BD202303.BAL|2|C17|43 campos; a linha termina no campo 18|Erro"}},
+         {"BD202303.BAL|1|C2|43 campos; a linha termina no campo 1|Erro",
+          "BD202303.BAL|2|C17|43 campos; a linha termina no campo 18|Erro"}},
         {"OD em UTF-8", [&] { bytes(QStringLiteral("OD202303.BAS"), odUtf8); },
          {"OD202303.BAS|1|C14|texto UTF-8; o arquivo deve estar em windows-1252|Erro"}},
         {"letra no C7 do BR", [&] { fonte(QStringLiteral("BR202303.BAL"), {brLetra}); },
          {"BR202303.BAL|1|C7|\"2023A3\" não é um número inteiro|Erro"}},
+        // The first field's closing quote lost: the next field's quote closes
+        // it; the line is refused, not passed over as another code.
+        {"aspas do primeiro campo do XC abertas",
+         [&] { fonte(QStringLiteral("XC202303.BAS"), {QStringLiteral("\"107,\"123\",202300,101,202303,\"ISS RETIDO\",0.00")}); },
+         {"XC202303.BAS|1|C1|texto depois das aspas que fecham o campo|Erro"}},
+        {"linha de outro código cortada no UG",
+         [&] {
+             fonte(QStringLiteral("UG202303.BAS"),
+                   {QStringLiteral("\"108\",\"123\",202300,1,\"02\",\"01\",20230101,202303,\"PREFEITURA MUNICIPAL\","
+                                   "20230103,\"LEI 1\""),
+                    QStringLiteral("\"1080\",\"123\",202300")});
+         },
+         {"UG202303.BAS|2|C4|11 campos; a linha termina no campo 3|Erro"}},
     };
     const auto achados = [&] {
         return linhas(QStringLiteral("SELECT TABELA, LINHA, CAMPO, ERRO, OCORRENCIA3 FROM SIM_ERROS ORDER BY TABELA"));
@@ -300,7 +315,7 @@ TEST_F(ImportacaoHistorico, FaultyFilesAreFindingsAndChangeNothing)
         pasta = original;
         ctx.pasta = original;
     }
-    // All four at once: every fault is listed.
+    // All at once: every fault is listed.
     sql(QStringLiteral("DELETE FROM SIM_ERROS"));
     for (const Caso &caso : casos)
         caso.estraga();
@@ -683,11 +698,11 @@ void arquivosOrcamento(ImportacaoHistorico &t, const std::function<void(const QS
           {QStringLiteral("\"103\",\"123\",2023,\"02\",\"01\",\"SECRETARIA\",\"12345678000199\",\"RUA A\",\"62000000\","
                           "\"08512345678\",\"08512345679\",\"a@b.c\",\"000001\""),
            QStringLiteral("\"103\",\"123\",2023,\"03\",\"01\",\"FUNDO\",\"\",\"\",\"\",\"\",\"\",\"\""),
-           QStringLiteral("9999")});
+           QStringLiteral("9999,,,,,,,,,,,")});
     fonte(QStringLiteral("UO202303.BAS"),
           {QStringLiteral("\"104\",\"123\",2023,\"02\",\"01\",\"01\",\"SECRETARIA DE ADMINISTRAÇÃO\",\"D\",\"000002\""),
            QStringLiteral("\"104\",\"123\",2023,\"02\",\"02\",\"01\",\"SECRETARIA DE OBRAS\",\"I\""),
-           QStringLiteral("\"105\",\"123\",2023,\"02\",\"03\",\"01\",\"OUTRO CÓDIGO\",\"I\""), QStringLiteral("9999")});
+           QStringLiteral("\"105\",\"123\",2023,\"02\",\"03\",\"01\",\"OUTRO CÓDIGO\",\"I\"")});
     fonte(QStringLiteral("RE202303.ORC"),
           {QStringLiteral("\"201\",\"123\",2023,\"02\",\"01\",\"111250000000123\",\"1\",\"000000000\",\"IPTU\",1000.50,"
                           "\"000003\""),
@@ -721,7 +736,7 @@ TEST_F(ImportacaoHistorico, BudgetModeStoresTheBudgetKindsUnderTheYearAndClosesT
     const QString receita0 = gerador("GEN_ORCAMENTORECEITA_ID"), dotacao0 = gerador("GEN_DOTACOES_ID");
     ctx.orcamento = true;
     ctx.unidadeArrecadadora = QStringLiteral("0301");
-    ASSERT_TRUE(importa());
+    ASSERT_TRUE(importa()) << linhas(QStringLiteral("SELECT TABELA, LINHA, CAMPO, ERRO FROM SIM_ERROS")).join(u'\n').toStdString();
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Arquivos do Sim Orçamento com Sucesso! ")});
 
     EXPECT_EQ(linhas(QStringLiteral("SELECT OR_CODIGO_ORGAO, OR_NOME, OR_FONE, OR_EMAIL, OR_COMPETENCIA, GOVERNO "
@@ -811,7 +826,7 @@ TEST_F(ImportacaoHistorico, MonthlyModeReadsTheBudgetKindsAndTheLedgerBalancesWi
     fonte(QStringLiteral("BB202303.BAL"),
           {QStringLiteral("\"306\",\"123\",2023,1,\"111110200\",\"001\",\"1234\",\"12345-6\",202303,\"D\",100.00,"
                           "50.1234,25.00,\"D\",125.1234"),
-           QStringLiteral("9999")});
+           QStringLiteral("9999,,,,,,,,,,,,,,")});
     fonte(QStringLiteral("BC202303.BAL"),
           {QStringLiteral("\"305\",\"123\",2023,1,\"111110200\",\"N\",\"1\",\"001\",\"0000\",202303,\"N\",\"0\",\"D\","
                           "0.1000,1234567.8912,0.0100,\"D\",1234567.9812,1.00,2.00,3.00,4.00")});
@@ -1035,7 +1050,7 @@ TEST_F(ImportacaoHistorico, AnAutarchysJanuaryNeedsItsExtraAccountsAndOrderers)
     for (const char *k : {"GE", "XC", "OD", "UG"})
         QFile::rename(origem.filePath(QLatin1String(k) + QStringLiteral("202303.BAS")),
                       origem.filePath(QLatin1String(k) + QStringLiteral("202301.BAS")));
-    fonte(QStringLiteral("XC202301.BAS"), {QStringLiteral("9999")});
+    fonte(QStringLiteral("XC202301.BAS"), {QStringLiteral("9999,,,,,,")});
     EXPECT_FALSE(importa([&] { ImportaAutarquiaSim(ctx, db()); }));
     EXPECT_EQ(prompt.texts().value(0), QStringLiteral("Arquivo Obrigatório Não Encontrado - CONTAS EXTRA"));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_GE101")), QStringList{"0"});

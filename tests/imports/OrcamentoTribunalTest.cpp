@@ -364,6 +364,38 @@ TEST_F(OrcamentoTribunal, ADamagedFileIsRefusedWholeNamingItsLine)
         u';');
 }
 
+// A court file's damages the field split alone would hide: comma-style fields
+// inside the last ";" field, and a file cut inside its last line.
+TEST_F(OrcamentoTribunal, AFileCutInItsLastLineOrWithQuotedFieldsInsideAFieldIsRefusedWhole)
+{
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+        QString mensagem;
+    };
+    const QString programas = u8("205;057;2024;0001;ADMINISTRAÇÃO GERAL\r\n");
+    const Caso casos[] = {
+        {"campos de vírgula no nome", platform::toAnsi(u8("205;057;2024;0001;ADMINISTRAÇÃO GERAL,\"EXTRA\",1,2,\"X\"\r\n")),
+         u8("Arquivo 205_PROGRAMAS.xSIG, linha 1, campo 5: aspas dentro de um campo sem aspas")},
+        {"nome entre aspas com outro campo dentro",
+         platform::toAnsi(programas + u8("205;057;2024;0002;\"SAÚDE\",\"X\"\r\n")),
+         u8("Arquivo 205_PROGRAMAS.xSIG, linha 2, campo 5: texto depois das aspas que fecham o campo")},
+        {"cortado no último campo", platform::toAnsi(programas + u8("205;057;2024;0002;SAÚ")),
+         u8("Arquivo 205_PROGRAMAS.xSIG, linha 2, campo 5: linha cortada (o arquivo termina sem o fim da última "
+            "linha)")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        platform::writeWholeFile(QDir(pasta).filePath(u8("205_PROGRAMAS.xSIG")), c.conteudo);
+        const auto antes = estado();
+        ScriptedPrompt p;
+        p.answer(true);
+        EXPECT_FALSE(importa());
+        EXPECT_EQ(p.texts().value(p.texts().size() - 1), c.mensagem);
+        EXPECT_EQ(estado(), antes);
+    }
+}
+
 TEST_F(OrcamentoTribunal, ARefusedAppropriationHistoryRowIsAFinding)
 {
     // A key of the test's own makes the database refuse the second row.
@@ -661,6 +693,18 @@ TEST_F(LicitacoesTribunal, StopsAndEndingsTable)
          true,
          {u8("Dados inseridos no Histórico do SIM")},
          2},
+        // The file ends inside its last line: the tender named "AQUIS" is refused, not taken.
+        {"a tender file cut in its last field",
+         [&] {
+             platform::writeWholeFile(
+                 QDir(pasta).filePath(u8("501_LICITACOES.SIG")),
+                 platform::toAnsi(u8("501;057;2023-04-10;001/2023;09:00;X;1;2;AQUISIÇÃO DE MATERIAL\r\n"
+                                     "501;057;2023-06-01;003/2023;08:00;X;2;1;AQUIS")));
+         },
+         false,
+         {u8("Arquivo 501_LICITACOES.SIG, linha 2, campo 9: linha cortada (o arquivo termina sem o fim da última "
+             "linha)")},
+         0},
         {"no tender file",
          [&] { arquivo(u8("501_LICITACOES.SIG"), {}); },
          true,

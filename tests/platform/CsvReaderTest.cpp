@@ -110,6 +110,16 @@ TEST(CsvReader, RefusesTextThatIsNoWindows1252OrLeavesAQuoteOpen)
         {"tabulação", QByteArray("\"1\",\"A\tB\"\r\n"), na.arg(1).arg(2) + QStringLiteral("caractere inválido (byte 0x09)")},
         {"aspas abertas", QByteArray("\"1\",\"A\"\r\n\"2\",\"B,3\r\n\"4\",\"C\"\r\n"),
          na.arg(2).arg(2) + QStringLiteral("aspas não fechadas (a linha termina dentro de um texto)")},
+        // The first field's closing quote lost: the next field's opening quote closes it.
+        {"aspas do primeiro campo abertas", QByteArray("\"101,\"027\",2024\r\n"),
+         na.arg(1).arg(1) + QStringLiteral("texto depois das aspas que fecham o campo")},
+        {"texto depois das aspas", QByteArray("\"1\",\"A\"B,2\r\n"),
+         na.arg(1).arg(2) + QStringLiteral("texto depois das aspas que fecham o campo")},
+        {"aspas de abertura perdidas", QByteArray("\"1\",A\",2\r\n"),
+         na.arg(1).arg(2) + QStringLiteral("aspas dentro de um campo sem aspas")},
+        {"aspas no meio de um campo sem aspas", QByteArray("\"1\",ADM GERAL \"EXTRA\",1\r\n"),
+         na.arg(1).arg(2) + QStringLiteral("aspas dentro de um campo sem aspas")},
+        {"aspas dobradas e separador entre aspas", QByteArray("\"1\",\"A \"\"B\"\", C\",\"\"\r\n"), QString()},
         {"UTF-16 sem marca", utf16, na.arg(1).arg(1) + QStringLiteral("texto UTF-16; o arquivo deve estar em windows-1252")},
         {"um byte nulo", QByteArray("\"1\",\"A\"\r\n\"2\",\"B", 16) + QByteArray(1, '\0') + "C\"\r\n",
          na.arg(2).arg(2) + QStringLiteral("caractere nulo (byte 0x00)")},
@@ -134,6 +144,54 @@ TEST(CsvReader, RefusesTextThatIsNoWindows1252OrLeavesAQuoteOpen)
         } catch (const platform::CsvFieldError &e) {
             EXPECT_EQ(e.message(), c.mensagem) << c.caso;
         }
+    }
+}
+
+TEST(CsvReader, AFileCutInItsLastLineIsRefused)
+{
+    struct Caso {
+        const char *caso;
+        QByteArray conteudo;
+        bool cortado;
+    };
+    const Caso casos[] = {
+        {"inteiro", "101;AQUISICAO\r\n102;OBRA\r\n", false},
+        {"linhas em branco no fim", "101;AQUISICAO\r\n\r\n", false},
+        {"fim só com LF", "101;AQUISICAO\n", false},
+        {"vazio", "", false},
+        {"cortado no último campo", "101;AQUISICAO\r\n102;AQUIS", true},
+        {"cortado antes do LF", "101;AQUISICAO\r\n102;OBRA\r", true},
+    };
+    for (const Caso &c : casos) {
+        testing_support::TempRoot raiz;
+        const CsvFile f = CsvFile::read(raiz.write(QStringLiteral("501.txt"), c.conteudo), true, u';');
+        try {
+            f.checkEnded();
+            EXPECT_FALSE(c.cortado) << c.caso;
+        } catch (const platform::CsvFieldError &e) {
+            EXPECT_TRUE(c.cortado) << c.caso;
+            EXPECT_EQ(e.message(), QStringLiteral("Arquivo 501.txt, linha 2, campo 2: linha cortada (o arquivo termina "
+                                                  "sem o fim da última linha)"))
+                << c.caso;
+        }
+    }
+}
+
+TEST(CsvReader, ASkippedRecordMustStillHoldTheLayoutsFields)
+{
+    testing_support::TempRoot raiz;
+    const platform::CsvLayout leiaute{{{QStringLiteral("C1"), {CsvType::Text, 3}}, {QStringLiteral("C2"), {CsvType::Integer}}}};
+    const auto tipoDeTres = [](const CsvFile &f, int i) { return f.text(i, 1).size() == 3; };
+    // A well-formed line of another code is skipped; one of another field count is not.
+    const CsvFile bom = CsvFile::read(raiz.write(QStringLiteral("a.txt"), "\"101\",1\r\n\"9999\",x\r\n"));
+    EXPECT_NO_THROW(bom.check(leiaute, tipoDeTres));
+    const CsvFile curto = CsvFile::read(raiz.write(QStringLiteral("b.txt"), "\"101\",1\r\n\"9999\"\r\n"));
+    try {
+        curto.check(leiaute, tipoDeTres);
+        ADD_FAILURE() << "linha curta aceita";
+    } catch (const platform::CsvFieldError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Arquivo b.txt, linha 2, campo 2 (C2): campo ausente (a linha tem 1 campos; "
+                                              "o registro tem 2)"));
     }
 }
 

@@ -11,7 +11,15 @@
 //       findings, logs <findings> findings under the governo and reads the
 //       governo's error report: prints "ok" when every round's report held
 //       exactly its own findings, else "falha: ...".
+//   estacao_servidor <database> geracao <output folder>
+//       the per-governo monthly run of the demo month (GeradorMesSim's
+//       defaults) with every writer: prints "pronta", waits for a line, then
+//       runs, printing "status: <text>" for every status it shows,
+//       "mensagem: <text>" for every message and question (each answered
+//       Yes), "erro: <text>" for a failure that ends it, and last
+//       "fim: <how it ended>".
 #include "app/FErroSim.h"
+#include "demo/GeradorMesSim.h"
 #include "app/FPrincipal.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -22,6 +30,7 @@
 #include "registries/TCadastroBase.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
+#include "sim/core/SimGeracao.h"
 #include "ServidorTeste.h"
 
 #include <QApplication>
@@ -91,6 +100,50 @@ int cadastro(const platform::ConnectionSettings &conexao, const QString &nome)
     return 0;
 }
 
+// Prints every message and question; answers Yes.
+class Respostas : public platform::PromptService {
+public:
+    Respostas() { platform::setPromptService(this); }
+    ~Respostas() override { platform::setPromptService(nullptr); }
+    void message(const QString &, const QString &texto, platform::PromptIcon) override
+    {
+        diz(QStringLiteral("mensagem: ") + texto);
+    }
+    bool question(const QString &, const QString &texto, bool, platform::PromptIcon) override
+    {
+        diz(QStringLiteral("mensagem: ") + texto);
+        return true;
+    }
+};
+
+int geracao(const platform::ConnectionSettings &conexao, const QString &saida)
+{
+    QTemporaryDir raiz;
+    qputenv("VARNEO_ROOT", QFile::encodeName(raiz.path()));
+    platform::report::setPreview([](const platform::report::PreparedReport &) {});
+    platform::Database db(QStringLiteral("estacao"));
+    db.configure(conexao);
+    db.open();
+    SimContexto ctx = ContextoMesSim(db, GeradorMesSim{}, saida);
+    ctx.processaEventos = [] { QCoreApplication::processEvents(); };
+    ctx.mostraStatus = [](const QString &texto) { diz(QStringLiteral("status: ") + texto); };
+    SimJanelaGeracao janela;
+    janela.abrePasta = [](const QString &) {};
+    janela.relatorioErros = [](int) { diz(QStringLiteral("relatório de erros")); };
+    Respostas respostas;
+    diz(QStringLiteral("pronta"));
+    aguarda();
+    SimFimGeracao fim = SimFimGeracao::Parada;
+    try {
+        fim = GeraSimSiafic(ctx, db, SimOpcoesGeracao{}, janela);
+    } catch (const VarneoError &e) {
+        diz(QStringLiteral("erro: ") + e.message());
+        return 0;
+    }
+    diz(QStringLiteral("fim: ") + (fim == SimFimGeracao::Bloqueada ? QStringLiteral("bloqueada") : QStringLiteral("outro")));
+    return 0;
+}
+
 int erros(const platform::ConnectionSettings &conexao, int governo, int achados, int rodadas)
 {
     platform::Database db(QStringLiteral("estacao"));
@@ -152,6 +205,8 @@ int main(int argc, char **argv)
     try {
         if (args[2] == QLatin1String("cadastro"))
             return cadastro(conexao, args[3]);
+        if (args[2] == QLatin1String("geracao"))
+            return geracao(conexao, args[3]);
         if (args[2] == QLatin1String("erros") && args.size() >= 6)
             return erros(conexao, args[3].toInt(), args[4].toInt(), args[5].toInt());
     } catch (const VarneoError &e) {

@@ -17,34 +17,6 @@ using namespace servidor_testes;
 
 namespace {
 
-const QString EmOutroTerminal = QStringLiteral(
-    "SIM em processamento em outro terminal ou teve uma tentativa interrompida. Continua a Geração?");
-const QString JaBloqueada = QStringLiteral(
-    "Sim Já Gerado para esta Competência e o Sistema encontra-se bloqueado para nova geração");
-
-// What no workstation may show: the engine's own texts, or a failure.
-const QRegularExpression TextoDoMotor(QStringLiteral("deadlock|conflict|violation|lock |Dynamic SQL|^erro:|FALHA"),
-                                      QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-
-QProcessEnvironment ambienteCorte(const QString &pastaServidor, bool largada)
-{
-    QProcessEnvironment e;
-    e.insert(QStringLiteral("VARNEO_CORTE_SERVIDOR"), pastaServidor);
-    if (largada)
-        e.insert(QStringLiteral("VARNEO_CORTE_LARGADA"), QStringLiteral("1"));
-    return e;
-}
-
-// sim_corte's clean month in a folder of its own, on a copy of the template
-// database (written with the embedded engine, before the server opens it).
-bool preparaMes(const QString &pasta)
-{
-    testing_support::TempDatabase modelo;
-    QProcess p;
-    p.start(programaSimCorte(), {pasta, QStringLiteral("prepara"), modelo.path()});
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 bool temArquivo(const QString &pasta, const QString &estacao)
 {
     return !QDir(QDir(pasta).filePath(QStringLiteral("saida-%1/057/PAAAA/032023").arg(estacao)))

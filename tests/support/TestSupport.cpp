@@ -272,6 +272,13 @@ std::vector<LinhaDanificada> linhasDanificadas(const QString &linha, int campoVa
     casos.push_back({"linha cortada", ansi(brutos.mid(0, int(brutos.size()) / 2).join(separador))});
     casos.push_back({"três campos a mais",
                      ansi(linha + separador + u'1' + separador + u'2' + separador + u'3')});
+    // The first field's closing quote lost (an unquoted one given an opening
+    // quote): the line's quotes no longer pair, whatever its first field says.
+    QStringList aberta = brutos;
+    aberta[0] = brutos[0].startsWith(u'"') ? brutos[0].chopped(1) : u'"' + brutos[0];
+    casos.push_back({"aspas do primeiro campo abertas", ansi(aberta.join(separador))});
+    // A line of another code cut short: its first field alone does not pass it over.
+    casos.push_back({"linha de outro código cortada", ansi(QStringLiteral("\"9999\"") + separador + u'1')});
     if (campoValor > 0) {
         QStringList letra = brutos;
         letra[campoValor - 1] = QStringLiteral("1O.00");

@@ -25,6 +25,7 @@
 #include <QUuid>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <utility>
 
 QString MensagemHistoricoRemovidoSim(const QString &competencia)
 {
@@ -793,6 +794,20 @@ SimFimGeracao geraSim(SimContexto &ctx, platform::Database &db, const SimOpcoesG
         ctx.confereMarca = nullptr;
         SimInforma(SimMensagemMarcaAssumida());
         return SimFimGeracao::Parada;
+    } catch (const DatabaseError &e) {
+        // A run whose competence another took over meets that run's clearing
+        // and writes as a conflict: it says what happened, not the engine's
+        // text. A conflict while it still holds the competence goes up.
+        const auto confere = std::exchange(ctx.confereMarca, nullptr);
+        if (!platform::isConflict(e) || !confere || db.inTransaction())
+            throw;
+        try {
+            confere(db);
+        } catch (const MarcaAssumidaSim &) {
+            SimInforma(SimMensagemMarcaAssumida());
+            return SimFimGeracao::Parada;
+        }
+        throw;
     }
 }
 

@@ -131,14 +131,22 @@ void apagaMarca(platform::Database &db, const QString &competencia, int governo,
 [[noreturn]] void paraBloqueada(const SimLigacoesJanela &janela);
 
 // The question of a competence in progress; Yes takes the mark over at once
-// (the run that held it stops at its next step) and clears it for this run.
+// (the run that held it stops at its next check: it can no longer commit a
+// writer nor lock) and then clears the month for this run. Both steps hold the
+// governo's lock, so a second takeover waits for each; the clearing, in one
+// transaction with the mark written again for this run (it deletes the mark
+// with the history), leaves the competence in progress throughout, and a
+// conflict with the last writes of the run taken over starts it again. A
+// takeover by yet another run in between ends this one (MarcaAssumidaSim).
 void assumeCompetencia(platform::Database &db, const SimParametrosGeracao &p, const SimLigacoesJanela &janela)
 {
     if (!SimPergunta(kEmProcessamento, true))
         platform::silentAbort();
+    janela.desabilitaApoio();
+    const auto bloqueada = [&] { return SimLeMarca(db, p.competencia, p.governo) == SimEstadoMarca::Bloqueada; };
     if (!p.dono.isEmpty()) {
-        const bool bloqueada = sobTravaDoGoverno(db, p.governo, [&] {
-            if (SimLeMarca(db, p.competencia, p.governo) == SimEstadoMarca::Bloqueada)
+        const bool jaBloqueada = sobTravaDoGoverno(db, p.governo, [&] {
+            if (bloqueada())
                 return true;
             db.exec(QStringLiteral("UPDATE SIM_ARQUIVOS SET NOME = :NOME WHERE MESANO = :MESANO AND CODARQ = '000' "
                                    "AND GOVERNO = :GOVERNO AND ORDEM = 'N'"),
@@ -147,12 +155,24 @@ void assumeCompetencia(platform::Database &db, const SimParametrosGeracao &p, co
                      {QStringLiteral("GOVERNO"), p.governo}});
             return false;
         });
-        if (bloqueada)
+        if (jaBloqueada)
             paraBloqueada(janela);
     }
-    janela.desabilitaApoio();
-    janela.limpa();
-    SimApagaBalanceteDaCompetencia(db, p);
+    const bool jaBloqueada = sobTravaDoGoverno(db, p.governo, [&] {
+        if (bloqueada())
+            return true;
+        if (!p.dono.isEmpty() && !marcaDe(db, p.competencia, p.governo, p.dono, false))
+            throw MarcaAssumidaSim{};
+        janela.limpa();
+        SimApagaBalanceteDaCompetencia(db, p);
+        if (!p.dono.isEmpty()) {
+            apagaMarca(db, p.competencia, p.governo, QStringLiteral("N"));
+            insereMarca(db, p.competencia, p.governo, QStringLiteral("N"), p.dono);
+        }
+        return false;
+    });
+    if (jaBloqueada)
+        paraBloqueada(janela);
     janela.etapa(QStringLiteral("Apagado Histórico do Arquivo SIM_BD302"));
 }
 

@@ -39,7 +39,9 @@ QString PastaContratosSim(platform::Database &db)
 
 platform::CsvFile LeListaContratosSim(const QString &pasta)
 {
-    return platform::CsvFile::read(QDir(pasta).filePath(Lista), true, u';');
+    platform::CsvFile lista = platform::CsvFile::read(QDir(pasta).filePath(Lista), true, u';');
+    lista.checkText();
+    return lista;
 }
 
 bool ImportaCompetenciasContratosSim(platform::Database &db, const QString &pasta)

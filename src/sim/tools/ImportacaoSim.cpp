@@ -200,10 +200,14 @@ void ImportacaoSim::verificaArquivo(const TipoImportacaoSim &tipo, const Tomado 
     const QString nadaGravado = QStringLiteral("\nA importação foi cancelada e nada foi gravado.");
     try {
         arquivo.checkText();
+        const platform::CsvLayout leiaute = LeiauteImportacaoSim(tipo);
         int tomados = 0;
         for (int i = 0; i < arquivo.size(); ++i) {
-            if (tomado && !tomado(arquivo, i))
+            if (tomado && !tomado(arquivo, i)) {
+                // Skipped by its first field, yet whole.
+                arquivo.checkFields(i, leiaute);
                 continue;
+            }
             ++tomados;
             RegistroImportacaoSim registro(arquivo, i, tipo);
         }
@@ -239,9 +243,10 @@ int ImportacaoSim::importaArquivo(const platform::CsvFile &arquivo, const TipoIm
                                   bool contaAnalisados, const Importa &importa, const Tomado &tomado,
                                   const Falha &falha)
 {
-    // A file that is no windows-1252 text, or leaves a quote open, ends the
+    // A file that is no windows-1252 text, or misplaces a quote, ends the
     // run before its first record.
     arquivo.checkText();
+    const platform::CsvLayout leiaute = LeiauteImportacaoSim(tipo);
     m_linhasImportadas = 0;
     if (m_ctx.progressoArquivo)
         m_ctx.progressoArquivo(0);
@@ -267,6 +272,15 @@ int ImportacaoSim::importaArquivo(const platform::CsvFile &arquivo, const TipoIm
             } else {
                 RegistroImportacaoSim registro(arquivo, i, tipo);
                 importa(registro);
+            }
+        } else {
+            // Skipped by its first field, yet whole.
+            try {
+                arquivo.checkFields(i, leiaute);
+            } catch (const platform::CsvFieldError &e) {
+                if (!falha)
+                    throw;
+                falha(arquivo, i, e);
             }
         }
         if (m_progressoPorLinhaLida && m_ctx.progressoArquivo)

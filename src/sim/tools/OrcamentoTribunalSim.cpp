@@ -144,6 +144,7 @@ void carrega(SimContexto &ctx, platform::Database &db, const RecursoOrcamentoTri
                                             .arg(r.tabela, colunas.join(QStringLiteral(", ")),
                                                  marcas.join(QStringLiteral(", "))));
     const platform::CsvFile arquivo = platform::CsvFile::read(caminho, false, u';');
+    arquivo.checkText();
     for (int linha = 0; linha < arquivo.size(); ++linha) {
         int p = 0;
         insercao.bind(QStringLiteral("P%1").arg(p++), r.tipo);

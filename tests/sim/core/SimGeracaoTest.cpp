@@ -243,6 +243,39 @@ TEST_F(SimGeracaoRunTeste, AnErrorLoggedByAWriterRemovesTheMarkAndClearsTheCompe
     EXPECT_EQ(chamados.count("Checa2010"), 1);
 }
 
+// A writer of a run whose competence another workstation took over meets that
+// run's clearing as a conflict: the run ends with the takeover's message, not
+// the engine's text. The same conflict while it still holds the competence is
+// the error it is.
+TEST_F(SimGeracaoRunTeste, AConflictAfterATakeoverEndsWithTheTakeoversMessage)
+{
+    for (const bool assumida : {true, false}) {
+        SCOPED_TRACE(assumida);
+        sql("DELETE FROM SIM_ARQUIVOS WHERE MESANO = '032023'");
+        acaoDoEscritor = [&](const QString &botao, SimContexto &, platform::Database &) {
+            if (botao != QStringLiteral("B703"))
+                return;
+            if (assumida) {
+                platform::Database outra(QStringLiteral("estacao_que_assume"));
+                outra.configure(db().settings());
+                outra.exec("UPDATE SIM_ARQUIVOS SET NOME = 'outra-estacao' WHERE MESANO = '032023' AND CODARQ = '000' "
+                           "AND ORDEM = 'N'");
+            }
+            throw DatabaseError(QStringLiteral("deadlock\nupdate conflicts with concurrent update"),
+                                DatabaseError::Refusal::Deadlock);
+        };
+        const qsizetype antes = textos().size();
+        if (assumida) {
+            EXPECT_EQ(gera(), SimFimGeracao::Parada);
+            EXPECT_EQ(textos().mid(antes), QStringList{SimMensagemMarcaAssumida()});
+        } else {
+            EXPECT_THROW(gera(), DatabaseError);
+            EXPECT_EQ(textos().mid(antes), QStringList());
+        }
+        EXPECT_FALSE(janela.emGeracao);
+    }
+}
+
 TEST_F(SimGeracaoRunTeste, ControlTotalsWithAnEmptySideAreADifference)
 {
     acaoDoEscritor = [](const QString &botao, SimContexto &c, platform::Database &d) {

@@ -402,3 +402,47 @@ TEST_F(SimMarcasTeste, ATakeoverLeavesTheFormerHolderUnableToCommitOrLock)
     EXPECT_THROW(SimConfereDonoDaMarca(outra, "032023", 1, "estacao-B"), MarcaAssumidaSim);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601"), 0);
 }
+
+// After the takeover the month's clearing runs in one transaction under the
+// governo's lock with the mark written again: the clearing (which takes the
+// mark with the history, as the run's does) leaves the competence marked by
+// the new holder, never free for a third workstation, and a conflict with the
+// writes of the run taken over starts it again instead of ending the run with
+// the engine's text.
+TEST_F(SimMarcasTeste, ATakeoverClearsTheMonthUnderTheLockAndLeavesItMarkedByTheNewHolder)
+{
+    SimParametrosGeracao primeira = p;
+    primeira.dono = QStringLiteral("estacao-A");
+    SimParametrosGeracao segunda = p;
+    segunda.dono = QStringLiteral("estacao-B");
+    platform::Database outra(QStringLiteral("estacao_b"));
+    outra.configure(db().settings());
+    platform::Database terceira(QStringLiteral("estacao_c"));
+    terceira.configure(db().settings());
+    SimMarcaEmProcessamento(db(), primeira, janela);
+    sql("INSERT INTO SIM_BD302 (BD_COMPETENCIA, GOVERNO) VALUES ('032023', 1)");
+
+    int tentativas = 0;
+    QStringList vistos;
+    janela.limpaCompetencia = [&] {
+        ++limpezas;
+        vistos << (outra.inTransaction() ? QStringLiteral("em transação") : QStringLiteral("fora"));
+        outra.exec("DELETE FROM SIM_BD302 WHERE BD_COMPETENCIA = '032023' AND GOVERNO = 1");
+        outra.exec("DELETE FROM SIM_ARQUIVOS WHERE MESANO = '032023' AND CODARQ = '000' AND GOVERNO = 1");
+        if (++tentativas == 1)
+            throw DatabaseError(QStringLiteral("deadlock\nupdate conflicts with concurrent update"),
+                                DatabaseError::Refusal::Deadlock);
+    };
+    prompt.answer(true);
+    EXPECT_TRUE(SimTestaBloqueio(outra, segunda, janela));
+    EXPECT_EQ(vistos, (QStringList{"em transação", "em transação"}));
+    EXPECT_EQ(textos(), QStringList{kEmProcessamento});   // asked once, whatever the retries
+    // Seen from a third workstation: in progress, held by the second run, the history gone.
+    EXPECT_EQ(SimLeMarca(terceira, "032023", 1), SimEstadoMarca::EmProcessamento);
+    EXPECT_EQ(SimGravaMarcaEmProcessamento(terceira, "032023", 1, false, QStringLiteral("estacao-C")),
+              SimEstadoMarca::EmProcessamento);
+    EXPECT_NO_THROW(SimConfereDonoDaMarca(terceira, "032023", 1, "estacao-B"));
+    EXPECT_THROW(SimConfereDonoDaMarca(terceira, "032023", 1, "estacao-A"), MarcaAssumidaSim);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_BD302"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE CODARQ = '000'"), 1);
+}

@@ -81,6 +81,13 @@ inline std::vector<ArquivoDanificado> danificados(const TipoImportacaoSim &t, co
     // A quote left open: the line's last text runs to its end.
     casos.push_back({"aspas abertas", comPrimeira(linha + QStringLiteral(",\"ABERTO")),
                      na(2, n + 1) + QStringLiteral("aspas não fechadas")});
+    // The first line's first field without its closing quote: the next
+    // field's quote closes it, and the line no longer reads as a record.
+    casos.push_back({"aspas do primeiro campo abertas", platform::toAnsi(linha.mid(0, 4) + linha.mid(5) + QStringLiteral("\r\n")),
+                     na(1, 1) + QStringLiteral("texto depois das aspas que fecham o campo")});
+    // A line of another code cut short is refused, not passed over.
+    casos.push_back({"linha de outro código cortada", comPrimeira(QStringLiteral("\"9999\",\"1\"")),
+                     na(2, 3, t.campos[2].coluna) + QStringLiteral("campo ausente")});
     QByteArray nulo = comPrimeira(linha);
     nulo.insert(nulo.size() - 2, '\0');
     casos.push_back({"byte nulo", nulo, na(2, n) + QStringLiteral("caractere nulo (byte 0x00)")});
