@@ -297,7 +297,7 @@ std::map<QString, int> largurasDosTipos()
 // The lines whose alteration has no type leave out its two characters.
 TEST_F(SagresDemo, EveryLineOfMarchIsAsWideAsItsLayout)
 {
-    ASSERT_EQ(gera(Marco), QStringList{u"Arquivo Sagres Gerados na Pasta "_s + pasta()});
+    ASSERT_TRUE(concluiu(gera(Marco)));
     const std::map<QString, int> larguras = largurasDosTipos();
     // The widths the layouts state in characters.
     for (const auto &[tipo, largura] : std::initializer_list<std::pair<QString, int>>{
