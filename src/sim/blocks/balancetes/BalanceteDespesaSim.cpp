@@ -147,40 +147,106 @@ std::vector<Agrupada> agrupadasAntes2015()
     return lista;
 }
 
-// The audit's sums: the key on the commitment's columns, every document by
-// its competence; the month's rows those of the audit send ("A"), the rows to
-// date those of any send. The liquidations of the month keep the
-// commitment's unit; the 2010 layout sends no month reversals.
+// A staged table as the audit's sums read it: each document once. The rows
+// of one document share the key's columns (of alias D); its audit rows ("A")
+// stand for as many of its other sends' rows, the first staged first (in the
+// order given, where a send may stage a document's key twice), and those
+// beyond them still count.
+QString umaVezPorDocumento(const char *tabela, const char *chave, const char *ordem = nullptr)
+{
+    const QString auditada = QStringLiteral("CASE WHEN D.TPENVIO = 'A' THEN 1 ELSE 0 END");
+    return QStringLiteral("(SELECT * FROM (SELECT D.*, SUM(%3) OVER (PARTITION BY %2) AS AUDITADAS_DOCUMENTO, "
+                          "ROW_NUMBER() OVER (PARTITION BY %2, %3%4) AS POSICAO_DOCUMENTO FROM %1 D) D "
+                          "WHERE D.TPENVIO = 'A' OR D.POSICAO_DOCUMENTO > D.AUDITADAS_DOCUMENTO)")
+        .arg(QString::fromLatin1(tabela), QString::fromLatin1(chave), auditada,
+             ordem ? QStringLiteral(" ORDER BY ") + QString::fromLatin1(ordem) : QString());
+}
+
+// The audit's sums: the key on the commitment's columns (the credits' on
+// their own), every document by its competence; the month's rows those of
+// the audit send ("A"; in 2010 the credits of any send), the rows to date
+// those of any send, each document counted once. The liquidations of the
+// month keep the commitment's unit; the 2010 layout sends no month reversals.
 std::vector<Agrupada> agrupadasAuditoria(const PerfilSim &perfil)
 {
     const QString chave = QStringLiteral(
         "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA");
     const bool sim2010 = perfil.envio == EnvioPerfilSim::Auditoria2010;
-    const auto agrupada = [&](const char *nome, const char *expressao, const char *de, const char *coluna,
-                              QString soMes) {
-        return Agrupada{c(nome), c(expressao), c(de), chave, porCompetencia(c(coluna)), std::move(soMes),
+    const QString empenhos = umaVezPorDocumento(
+        "SIM_NE601", "D.NE_CODIGO_MUNICIPIO, D.NE_EXERCICIO, D.NE_CODIGO_ORGAO, D.NE_CODIGO_UNIDADE, "
+                     "D.NE_DATA_EMPENHO, D.NE_EMPENHO");
+    const QString anulacoes = umaVezPorDocumento(
+        "SIM_AE606", "D.AE_CODIGO_MUNICIPIO, D.AE_EXERCICIO, COALESCE('C' || D.AE_CODIGO_ANULACAO, 'D' || "
+                     "COALESCE(D.AE_CODIGO_ORGAO, '') || '|' || COALESCE(D.AE_CODIGO_UNIDADE, '') || '|' || "
+                     "COALESCE(CAST(D.AE_DATA_EMPENHO AS VARCHAR(11)), '') || '|' || COALESCE(D.AE_EMPENHO, ''))");
+    // A month's send stages a partial reversal's remaining value as a
+    // liquidation of the reversal's day, which may be the liquidation's own.
+    const QString liquidacoes = umaVezPorDocumento(
+        "SIM_LQ612", "D.LQ_CODIGO_MUNICIPIO, D.LQ_EXERCICIO, D.LQ_CODIGO_ORGAO, D.LQ_CODIGO_UNIDADE, D.LQ_EMPENHO, "
+                     "D.LQ_DATA_LIQUIDACAO", "D.ORDEM_GRAVACAO");
+    const QString estornosLiquidacao =
+        umaVezPorDocumento("SIM_EL610", "D.EL_CODIGO_MUNICIPIO, D.EL_EXERCICIO, D.EL_CODIGO_ESTORNO");
+    const QString pagamentos = umaVezPorDocumento("SIM_NP604", "D.NP_ORIGEM, D.NP_CODIGO_PAGAMENTO");
+    const QString estornosPagamento = umaVezPorDocumento(
+        "SIM_EG611", "D.EG_CODIGO_MUNICIPIO, D.EG_EXERCICIO, COALESCE('C' || D.EG_CODIGO_ESTORNO, 'D' || "
+                     "COALESCE(D.EG_CODIGO_ORGAO, '') || '|' || COALESCE(D.EG_CODIGO_UNIDADE, '') || '|' || "
+                     "COALESCE(CAST(D.EG_DATA_EMPENHO AS VARCHAR(11)), '') || '|' || COALESCE(D.EG_EMPENHO, '') || "
+                     "'|' || COALESCE(D.EG_SUBEMPENHO, '') || '|' || COALESCE(D.EG_NP_ESTORNADA, ''))");
+    // An opening's sequence is the row's in the month's send and the decree
+    // line's in the audit: the decree and the appropriation tell it instead.
+    const QString creditos = umaVezPorDocumento(
+        "SIM_CA701", "D.CA_COMPETENCIA, D.CA_CODIGO_MUNICIPIO, D.CA_EXERCICIO, D.CA_DATA_ABERTURA, "
+                     "D.CA_NUMERO_DECRETO, D.CA_TIPO_CREDITO, D.CA_CODIGO_ORGAO, D.CA_CODIGO_UNIDADE, "
+                     "D.CA_CODIGO_FUNCAO, D.CA_CODIGO_SUBFUCAO, D.CA_CODIGO_PROGRAMA, D.CA_CODIGO_PA, D.CA_NUMERO_PA, "
+                     "D.CA_NUMERO_SUBPA, D.CA_ELEMENTO");
+    const QString fontesAnulacao = umaVezPorDocumento(
+        "SIM_FA702", "D.FA_COMPETENCIA, D.FA_CODIGO_MUNICIPIO, D.FA_EXERCICIO, D.FA_DATA_ABERTURA, "
+                     "D.FA_SEQ_DIA_ABERTURA, D.FA_CODIGO_ORGAO, D.FA_CODIGO_UNIDADE, D.FA_CODIGO_PA, D.FA_NUMERO_PA, "
+                     "D.FA_ELEMENTO, D.FA_GRUPO_FONTE, D.FA_ESPECIFICA_FONTE");
+    const auto agrupada = [&](const char *nome, const QString &expressao, const QString &de, const char *coluna,
+                              QString soMes, const QString &chaveSoma) {
+        return Agrupada{c(nome), expressao, de, chaveSoma, porCompetencia(c(coluna)), std::move(soMes),
                         FuncaoSoma::NaoCompara, false};
     };
     const QString nenhum = QStringLiteral("1 = 0");
+    const QString comEmpenho = empenhos + QStringLiteral(" N JOIN ");
+    const QString creditosDoEnvio = sim2010 ? QString() : QStringLiteral("%1.TPENVIO = 'A'");
+    const auto chaveCredito = [](const char *p) {
+        return QStringLiteral("%1_ELEMENTO, %1_CODIGO_ORGAO, %1_CODIGO_UNIDADE, %1_CODIGO_PA, %1_NUMERO_PA")
+            .arg(QString::fromLatin1(p));
+    };
     return {
-        agrupada("EMP", "N.NE_VALOR_EMPENHO", "SIM_NE601 N WHERE 1 = 1", "N.NE_COMPETENCIA", c("N.TPENVIO = 'A'")),
-        agrupada("AEM", "A.AE_VALOR_NOTA_ANULADO", "SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
-                 "A.AE_COMPETENCIA", c("A.TPENVIO = 'A'")),
-        agrupada("LIQ", "L.LQ_VALOR_LIQUIDADO", "SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
+        agrupada("SUP",
+                 c("COALESCE(K.CA_VALOR_SUPERAVITE, 0) + COALESCE(K.CA_VALOR_ANULACAO, 0) + "
+                   "COALESCE(K.CA_VALOR_EXCESSO, 0) + COALESCE(K.CA_VALOR_OPE_FINAN, 0)"),
+                 creditos + QStringLiteral(" K WHERE K.CA_TIPO_CREDITO = 'S'"), "K.CA_COMPETENCIA",
+                 creditosDoEnvio.arg(QStringLiteral("K")), chaveCredito("K.CA")),
+        agrupada("ANU", c("F.FA_VALOR_ANULACAO"), fontesAnulacao + QStringLiteral(" F WHERE 1 = 1"), "F.FA_COMPETENCIA",
+                 creditosDoEnvio.arg(QStringLiteral("F")), chaveCredito("F.FA")),
+        agrupada("EMP", c("N.NE_VALOR_EMPENHO"), empenhos + QStringLiteral(" N WHERE 1 = 1"), "N.NE_COMPETENCIA",
+                 c("N.TPENVIO = 'A'"), chave),
+        agrupada("AEM", c("A.AE_VALOR_NOTA_ANULADO"),
+                 comEmpenho + anulacoes + QStringLiteral(" A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE 1 = 1"),
+                 "A.AE_COMPETENCIA", c("A.TPENVIO = 'A'"), chave),
+        agrupada("LIQ", c("L.LQ_VALOR_LIQUIDADO"),
+                 comEmpenho + liquidacoes + QStringLiteral(" L ON L.LQ_EMPENHO = N.NE_EMPENHO WHERE 1 = 1"),
                  "L.LQ_COMPETENCIA",
                  c("N.NE_CODIGO_ORGAO = L.LQ_CODIGO_ORGAO AND N.NE_CODIGO_UNIDADE = L.LQ_CODIGO_UNIDADE "
-                   "AND L.TPENVIO = 'A'")),
-        agrupada("ELQ", "L.LQ_VALOR_LIQUIDADO",
-                 "SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
-                 "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO AND E.EL_EMPENHO = L.LQ_EMPENHO "
-                 "WHERE 1 = 1",
-                 "E.EL_COMPETENCIA", sim2010 ? nenhum : c("L.TPENVIO = 'A'")),
-        agrupada("PAG", "P.NP_VALOR_NOTA", "SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
-                 "P.NP_COMPETENCIA", c("P.TPENVIO = 'A'")),
-        agrupada("EPG", "P.NP_VALOR_NOTA",
-                 "SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
-                 "JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE 1 = 1",
-                 "G.EG_COMPETENCIA", sim2010 ? nenhum : c("G.TPENVIO = 'A'")),
+                   "AND L.TPENVIO = 'A'"),
+                 chave),
+        agrupada("ELQ", c("L.LQ_VALOR_LIQUIDADO"),
+                 comEmpenho + liquidacoes + QStringLiteral(" L ON L.LQ_EMPENHO = N.NE_EMPENHO JOIN ")
+                     + estornosLiquidacao
+                     + QStringLiteral(" E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO AND E.EL_EMPENHO = "
+                                      "L.LQ_EMPENHO WHERE 1 = 1"),
+                 "E.EL_COMPETENCIA", sim2010 ? nenhum : c("L.TPENVIO = 'A'"), chave),
+        agrupada("PAG", c("P.NP_VALOR_NOTA"),
+                 comEmpenho + pagamentos + QStringLiteral(" P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE 1 = 1"),
+                 "P.NP_COMPETENCIA", c("P.TPENVIO = 'A'"), chave),
+        agrupada("EPG", c("P.NP_VALOR_NOTA"),
+                 comEmpenho + pagamentos + QStringLiteral(" P ON P.NP_EMPENHO = N.NE_EMPENHO JOIN ")
+                     + estornosPagamento + QStringLiteral(" G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE 1 = 1"),
+                 "G.EG_COMPETENCIA", sim2010 ? nenhum : c("G.TPENVIO = 'A'"), chave),
     };
 }
 
@@ -388,17 +454,7 @@ QString linhasDaAuditoria(const SimContexto &ctx)
 
 ConsultaSim origemAuditoria(const SimContexto &ctx, const PerfilSim &perfil)
 {
-    // The month's credits of the audit send in the 2009 layout, of any send in 2010's.
-    const QString envio = perfil.envio == EnvioPerfilSim::Auditoria2009 ? QStringLiteral("%1.TPENVIO = 'A'") : QString();
-    const std::vector<Soma> lista{
-        {c("SUP"),
-         c("COALESCE(K.CA_VALOR_SUPERAVITE, 0) + COALESCE(K.CA_VALOR_ANULACAO, 0) + "
-           "COALESCE(K.CA_VALOR_EXCESSO, 0) + COALESCE(K.CA_VALOR_OPE_FINAN, 0)"),
-         QStringLiteral("SIM_CA701 K WHERE K.CA_TIPO_CREDITO = 'S' AND ") + chave(c("K.CA"), false),
-         porCompetencia(c("K.CA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(QStringLiteral("K"))},
-        {c("ANU"), c("F.FA_VALOR_ANULACAO"), QStringLiteral("SIM_FA702 F WHERE ") + chave(c("F.FA"), false),
-         porCompetencia(c("F.FA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(QStringLiteral("F"))}};
-    QStringList campos{somas(lista)};
+    QStringList campos;
     for (const Agrupada &a : agrupadasAuditoria(perfil))
         campos << somasAgrupadas(a);
     const QString sql = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + campos.join(QStringLiteral(", "))
