@@ -80,13 +80,17 @@ QString condicaoEmpenhos(const SimContexto &ctx)
     return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("U"));
 }
 
-// Before 2018: every commitment of the month whose creditor is a person, but
-// those of the units that send their own SIM (a unit not found stays).
+// Before 2018: every commitment of the month whose creditor is a person (the
+// prefeitura's but those of the units that send their own SIM).
 const char *const JuncoesEmpenhosAnteriores = "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
                                               "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO "
                                               "AND U.UNDCODIGO = E.EMPUNIDADE ";
-const char *const CondicaoEmpenhosAnteriores = "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES "
-                                               "AND (U.UNDSIMINDIVIDUAL <> 2 OR U.UNDSIMINDIVIDUAL IS NULL)";
+
+QString condicaoEmpenhosAnteriores(const SimContexto &ctx)
+{
+    return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ")
+        + CondicaoUnidadeEmpenhosAnterioresSim(ctx, QStringLiteral("U"));
+}
 
 ConsultaSim origemEmpenhosAnteriores(const SimContexto &ctx)
 {
@@ -97,14 +101,14 @@ ConsultaSim origemEmpenhosAnteriores(const SimContexto &ctx)
                 + QStringLiteral("LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
                                  "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
                                  "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO ")
-                + QString::fromLatin1(CondicaoEmpenhosAnteriores) + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
+                + condicaoEmpenhosAnteriores(ctx) + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
 ConsultaSim contagemEmpenhosAnteriores(const SimContexto &ctx)
 {
     return {QStringLiteral("SELECT E.EMPCOD ") + QString::fromLatin1(JuncoesEmpenhosAnteriores)
-                + QString::fromLatin1(CondicaoEmpenhosAnteriores),
+                + condicaoEmpenhosAnteriores(ctx),
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
@@ -870,6 +874,11 @@ QString RestosDoGovernoSim(const QString &alias)
     return QStringLiteral("EXISTS (SELECT 1 FROM UNIDADEORCAMENTARIA UG WHERE UG.UNDCODORGAO || UG.UNDCODIGO = "
                           "%1.RPEORGAOATUAL || %1.RPEUNIDADEATUAL AND UG.UNDSIMINDIVIDUAL = :PGOVUFS)")
         .arg(alias);
+}
+
+QString CondicaoUnidadeEmpenhosAnterioresSim(const SimContexto &ctx, const QString &alias)
+{
+    return ctx.TipoEntidadeSim == 1 ? CondicaoUnidadeSim(ctx, alias) : QStringLiteral("1 = 1");
 }
 
 DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)
