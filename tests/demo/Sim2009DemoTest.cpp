@@ -62,6 +62,21 @@ protected:
 
     QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(t.db(), consulta); }
 
+    // The audit resend of the month to its end: the folder it wrote ("" when
+    // it did not end so).
+    QString audita()
+    {
+        QStringList pastas;
+        JanelaAuditoriaSim auditoria;
+        auditoria.mostraPasta = [&](const QString &pasta) { pastas << pasta; };
+        OpcoesAuditoriaSim opcoes;
+        opcoes.mes = g.mes;
+        opcoes.exercicio = QString::number(g.exercicio);
+        const bool concluida = GeraAuditoriaSim(ctx, t.db(), LayoutAuditoriaSim::Sim2009, opcoes, auditoria)
+            == FimAuditoriaSim::Concluida;
+        return concluida ? pastas.value(0) : QString();
+    }
+
     testing_support::TempRoot raiz;
     testing_support::TempDatabase t{schema::Content::WithDemoData};
     GeradorMesSim g;
@@ -237,15 +252,9 @@ TEST_F(Sim2009Demo, SeveralSourcesOfAnAppropriationMakeOneBalanceLine)
     };
     const auto [mensais, repetidasMes] = porChave(testing_support::readAll(QDir(ctx.PastaSaida).filePath(arquivo)));
     EXPECT_EQ(repetidasMes, 0);
-    QStringList pastas;
-    JanelaAuditoriaSim auditoria;
-    auditoria.mostraPasta = [&](const QString &pasta) { pastas << pasta; };
-    OpcoesAuditoriaSim opcoes;
-    opcoes.mes = g.mes;
-    opcoes.exercicio = QString::number(g.exercicio);
-    ASSERT_EQ(GeraAuditoriaSim(ctx, t.db(), LayoutAuditoriaSim::Sim2009, opcoes, auditoria), FimAuditoriaSim::Concluida);
-    ASSERT_FALSE(pastas.isEmpty());
-    const auto [auditadas, repetidasAuditoria] = porChave(testing_support::readAll(QDir(pastas.first()).filePath(arquivo)));
+    const QString pasta = audita();
+    ASSERT_FALSE(pasta.isEmpty());
+    const auto [auditadas, repetidasAuditoria] = porChave(testing_support::readAll(QDir(pasta).filePath(arquivo)));
     EXPECT_EQ(repetidasAuditoria, 0);
     EXPECT_GT(auditadas.size(), 10u);
     for (const auto &[chave, fixado] : auditadas) {
@@ -281,15 +290,9 @@ TEST_F(Sim2009Demo, TheAuditOfALockedMonthCountsEachDocumentOnce)
         return linhas;
     };
     const auto mensais = porChave(testing_support::readAll(QDir(ctx.PastaSaida).filePath(arquivo)));
-    QStringList pastas;
-    JanelaAuditoriaSim auditoria;
-    auditoria.mostraPasta = [&](const QString &pasta) { pastas << pasta; };
-    OpcoesAuditoriaSim opcoes;
-    opcoes.mes = g.mes;
-    opcoes.exercicio = QString::number(g.exercicio);
-    ASSERT_EQ(GeraAuditoriaSim(ctx, t.db(), LayoutAuditoriaSim::Sim2009, opcoes, auditoria), FimAuditoriaSim::Concluida);
-    ASSERT_FALSE(pastas.isEmpty());
-    const auto auditadas = porChave(testing_support::readAll(QDir(pastas.first()).filePath(arquivo)));
+    const QString pasta = audita();
+    ASSERT_FALSE(pasta.isEmpty());
+    const auto auditadas = porChave(testing_support::readAll(QDir(pasta).filePath(arquivo)));
     EXPECT_GT(auditadas.size(), 10u);
     for (const auto &[chave, valores] : auditadas) {
         const auto mensal = mensais.find(chave);
