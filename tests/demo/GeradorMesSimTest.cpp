@@ -1020,11 +1020,19 @@ TEST_P(MesAntigoCamara, SendsTheUnitOfItsOwnSimAndRunsToTheLock)
     const SimFimGeracao fim = geraMesAntigo(t.db(), GetParam(), textos, 2);
     EXPECT_EQ(erros(t.db()), 0) << achados(t.db()).toStdString();
     EXPECT_EQ(fim, SimFimGeracao::Bloqueada) << textos.join(u'\n').toStdString();
-    // The unit's commitments and their origins were sent.
+    // The unit's commitments, their origins and documents and its balance lines were sent.
     for (const char *tabela : {"SIM_NE601 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.NE_CODIGO_ORGAO "
                                "AND U.UNDCODIGO = N.NE_CODIGO_UNIDADE",
                                "SIM_OR608 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.OR_CODIGO_ORGAO "
-                               "AND U.UNDCODIGO = N.OR_CODIGO_UNIDADE"})
+                               "AND U.UNDCODIGO = N.OR_CODIGO_UNIDADE",
+                               "SIM_LQ612 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.LQ_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.LQ_CODIGO_UNIDADE",
+                               "SIM_NP604 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.NP_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.NP_CODIGO_UNIDADE",
+                               "SIM_NF602 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.NF_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.NF_CODIGO_UNIDADE",
+                               "SIM_BD302 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.BD_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.BD_CODIGO_UNIDADE"})
         EXPECT_GT(t.db()
                       .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE U.UNDSIMINDIVIDUAL = 2")
                                   .arg(QString::fromLatin1(tabela)))

@@ -77,11 +77,12 @@ const char *const JuncoesEmpenhos = "FROM EMPENHO E "
 
 QString condicaoEmpenhos(const SimContexto &ctx)
 {
-    return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("U"));
+    return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ")
+        + CondicaoUnidadeDespesaSim(ctx, QStringLiteral("U"));
 }
 
-// Before 2018: every commitment of the month whose creditor is a person (the
-// prefeitura's but those of the units that send their own SIM).
+// Before 2018: every commitment of the month whose creditor is a person, of the
+// units the commitments are sent for (a unit not found stays).
 const char *const JuncoesEmpenhosAnteriores = "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
                                               "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO "
                                               "AND U.UNDCODIGO = E.EMPUNIDADE ";
@@ -89,7 +90,7 @@ const char *const JuncoesEmpenhosAnteriores = "FROM EMPENHO E JOIN PESSOA P ON E
 QString condicaoEmpenhosAnteriores(const SimContexto &ctx)
 {
     return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ")
-        + CondicaoUnidadeEmpenhosAnterioresSim(ctx, QStringLiteral("U"));
+        + CondicaoUnidadeDespesaSim(ctx, QStringLiteral("U"));
 }
 
 ConsultaSim origemEmpenhosAnteriores(const SimContexto &ctx)
@@ -874,11 +875,6 @@ QString RestosDoGovernoSim(const QString &alias)
     return QStringLiteral("EXISTS (SELECT 1 FROM UNIDADEORCAMENTARIA UG WHERE UG.UNDCODORGAO || UG.UNDCODIGO = "
                           "%1.RPEORGAOATUAL || %1.RPEUNIDADEATUAL AND UG.UNDSIMINDIVIDUAL = :PGOVUFS)")
         .arg(alias);
-}
-
-QString CondicaoUnidadeEmpenhosAnterioresSim(const SimContexto &ctx, const QString &alias)
-{
-    return ctx.TipoEntidadeSim == 1 ? CondicaoUnidadeSim(ctx, alias) : QStringLiteral("1 = 1");
 }
 
 DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil)

@@ -16,7 +16,7 @@ class RegistroEscritoresSim;
 DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil);
 void NE2018Click(SimContexto &ctx, platform::Database &db);
 // The older window's forms before 2018 of the same kind: every commitment of
-// the month of the entity's units (CondicaoUnidadeEmpenhosAnterioresSim), no
+// the month of the units sent (CondicaoUnidadeDespesaSim), no
 // accounting-plan check, the creditor's name uncut, the payroll natures by
 // their six first characters, the items check of a process of another kind, registered with the sum alone. NE601 (before
 // 2015): 38 fields, the phone as stored, no city check; NE2015 (2015 to 2017):
@@ -43,13 +43,6 @@ DescricaoRegistroSim DescricaoEmpenhosAuditoria2010NE601(const QString &filtro =
 // 449061, 469071 and 469171, needs its accounting-plan account.
 bool ExigeContaPcaspSim(const QString &natureza, const QVariant &eventoPcasp);
 inline const QString MensagemFaltaPcaspSim = QStringLiteral("Falta Informar Conta PCASP Para Este Empenho");
-
-// The older window's units of the commitments before 2018 and of what follows
-// them (alias of UNIDADEORCAMENTARIA, joined to the commitment's unit): the
-// prefeitura leaves out the units that send their own SIM (a unit not found
-// stays), like its balance; a câmara, consortium or other entity keeps
-// every unit.
-QString CondicaoUnidadeEmpenhosAnterioresSim(const SimContexto &ctx, const QString &alias);
 
 // The condition that keeps the remains to pay (alias of RPEMPENHO) whose
 // current unit belongs to the window's governo; binds :PGOVUFS.
