@@ -23,7 +23,6 @@ protected:
         ctx.CnpjEntidadeSim = QStringLiteral("07654321000188");
         ctx.CepEntidadeSim = QStringLiteral("62000000");
         ctx.FoneEntidadeSim = QStringLiteral("08530001000");
-        ctx.TipoEntidadeSim = 1;
         exec("INSERT INTO UNIDADEFEDERATIVA (UNIFEDERATIVACOD, UNIFEDERATIVASIGLA) VALUES (6, 'CE')");
         exec("INSERT INTO CIDADE (CIDADECOD, UNIFEDERATIVACOD, CIDADEDESC) VALUES (1, 6, 'FORTALEZA')");
         exec("INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDSIMINDIVIDUAL) VALUES ('02', '01', 1)");

@@ -24,7 +24,6 @@ protected:
     {
         ctx.PorGoverno = false;
         ctx.GovernoAtual = 0;
-        ctx.TipoEntidadeSim = 1;
     }
 
     // A commitment of unit 02.01; enviado as the month's commitment writer
