@@ -1,4 +1,5 @@
 #include "histimport/ConferenciaHistorico.h"
+#include "histimport/HistoricoSaldos.h"
 #include "histimport/uMascaras.h"
 
 #include "platform/Currency.h"
@@ -204,18 +205,17 @@ Report RelatorioConferenciaDespesa(platform::Database &destino, const QString &n
     return r;
 }
 
-void ConferirReceita(platform::Database &destino, const QString &nomeEntidade, const RegistrosSemLugar &semLugar)
+void ConferirReceita(platform::Database &destino, const QString &nomeEntidade)
 {
-    showPreview(RelatorioConferenciaReceita(destino, nomeEntidade, semLugar.receita).prepare());
+    showPreview(RelatorioConferenciaReceita(destino, nomeEntidade, ReceitaSemLugarGuardada(destino)).prepare());
 }
 
-void ConferirDespesa(platform::Database &destino, const QString &nomeEntidade, const QString &exercicioDoCampo,
-                     const RegistrosSemLugar &semLugar)
+void ConferirDespesa(platform::Database &destino, const QString &nomeEntidade, const QString &exercicioDoCampo)
 {
     QString exercicio = exercicioDoCampo;
     platform::prompt().input(QStringLiteral("Entre com o exercício"),
                              QStringLiteral("Digite abaixo o exercício das liquidações"), exercicio);
-    const QStringList linhas = exercicio == semLugar.exercicio ? semLugar.despesa : QStringList();
+    const QStringList linhas = SemLugarGuardado(destino, exercicio).despesa;
     showPreview(RelatorioConferenciaDespesa(destino, nomeEntidade, exercicio, QDate::currentDate(), linhas).prepare());
 }
 

@@ -14,8 +14,8 @@ class Database;
 
 namespace histimport {
 
-// Both reports end with the given lines of source rows the last run could
-// not place, under their title, when there are any.
+// Both reports end with the given lines of source rows a load could not
+// place, under their title, when there are any.
 
 // A4 landscape; deductions (classifications beginning with "9") shown negative.
 platform::report::Report RelatorioConferenciaReceita(platform::Database &destino, const QString &nomeEntidade,
@@ -26,13 +26,12 @@ platform::report::Report RelatorioConferenciaDespesa(platform::Database &destino
                                                      const QString &exercicio, const QDate &data,
                                                      const QStringList &semLugar = {});
 
-// "Conferir Receita": the revenue report's preview, with the last run's
-// unplaced revenue rows.
-void ConferirReceita(platform::Database &destino, const QString &nomeEntidade, const RegistrosSemLugar &semLugar = {});
+// "Conferir Receita": the revenue report's preview, with the unplaced
+// revenue rows kept by the loads of every exercise.
+void ConferirReceita(platform::Database &destino, const QString &nomeEntidade);
 // "Conferir Despesa": asks the exercise (the field's as default, also when the
-// box is cancelled), then the expense report's preview, with the last run's
-// unplaced expense rows when it asks the run's exercise.
-void ConferirDespesa(platform::Database &destino, const QString &nomeEntidade, const QString &exercicioDoCampo,
-                     const RegistrosSemLugar &semLugar = {});
+// box is cancelled), then the expense report's preview, with the unplaced
+// expense rows kept by the last load of that exercise.
+void ConferirDespesa(platform::Database &destino, const QString &nomeEntidade, const QString &exercicioDoCampo);
 
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Currency.h"
 #include "platform/Database.h"
+#include "schema/Schema.h"
 #include "sim/core/SimRotinas.h"
 
 #include <QCoreApplication>
@@ -644,6 +645,61 @@ RegistrosSemLugar SemLugarNoHistorico(ContextoImportacao &c)
                    .arg(q.money(2).formatBr());
     }
     return semLugar;
+}
+
+namespace {
+const QString TabelaSemLugar = QStringLiteral("HISTORICO_SEM_LUGAR");
+}
+
+void GuardaSemLugar(platform::Database &destino, const RegistrosSemLugar &semLugar)
+{
+    destino.exec(QStringLiteral("DELETE FROM HISTORICO_SEM_LUGAR WHERE EXERCICIO = :E"),
+                 {{QStringLiteral("E"), semLugar.exercicio}});
+    platform::Query insere = destino.query(QStringLiteral(
+        "INSERT INTO HISTORICO_SEM_LUGAR (EXERCICIO, RECEITA, ORDEM, LINHA) VALUES (:E, :R, :O, :L)"));
+    for (const bool receita : {false, true}) {
+        const QStringList &linhas = receita ? semLugar.receita : semLugar.despesa;
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            insere.bind(QStringLiteral("E"), semLugar.exercicio)
+                .bind(QStringLiteral("R"), receita ? 1 : 0)
+                .bind(QStringLiteral("O"), int(i))
+                .bind(QStringLiteral("L"), linhas[i])
+                .exec();
+    }
+}
+
+RegistrosSemLugar SemLugarGuardado(platform::Database &destino, const QString &exercicio)
+{
+    RegistrosSemLugar semLugar;
+    semLugar.exercicio = exercicio;
+    if (!destino.tableExists(TabelaSemLugar))
+        return semLugar;
+    platform::Query q = destino.query(QStringLiteral(
+        "SELECT RECEITA, LINHA FROM HISTORICO_SEM_LUGAR WHERE EXERCICIO = :E ORDER BY RECEITA, ORDEM"));
+    q.bind(QStringLiteral("E"), exercicio).exec();
+    while (q.next())
+        (q.integer(QStringLiteral("RECEITA")) == 1 ? semLugar.receita : semLugar.despesa)
+            << q.text(QStringLiteral("LINHA"));
+    return semLugar;
+}
+
+QStringList ReceitaSemLugarGuardada(platform::Database &destino)
+{
+    QStringList linhas;
+    if (!destino.tableExists(TabelaSemLugar))
+        return linhas;
+    platform::Query q = destino.query(QStringLiteral(
+        "SELECT EXERCICIO, LINHA FROM HISTORICO_SEM_LUGAR WHERE RECEITA = 1 ORDER BY EXERCICIO, ORDEM"));
+    q.exec();
+    while (q.next())
+        linhas << q.text(QStringLiteral("EXERCICIO")) + QStringLiteral(" - ") + q.text(QStringLiteral("LINHA"));
+    return linhas;
+}
+
+void GaranteSemLugar(platform::Database &destino)
+{
+    if (!destino.tableExists(TabelaSemLugar))
+        schema::runScript(destino, QStringLiteral("840_historico_sem_lugar.sql"));
 }
 
 }

@@ -30,4 +30,16 @@ void importanovo(ContextoImportacao &contexto);
 // postings and deduction movements with no date (they count in no month).
 RegistrosSemLugar SemLugarNoHistorico(ContextoImportacao &contexto);
 
+// Those rows kept with the history (HISTORICO_SEM_LUGAR), in the caller's
+// transaction: the exercise's earlier ones replaced, none kept when none.
+void GuardaSemLugar(platform::Database &destino, const RegistrosSemLugar &semLugar);
+// The kept rows of an exercise (none for one never loaded, or on a database
+// without the table).
+RegistrosSemLugar SemLugarGuardado(platform::Database &destino, const QString &exercicio);
+// The kept revenue rows of every exercise, in exercise order, each line
+// after its exercise ("2023 - ...").
+QStringList ReceitaSemLugarGuardada(platform::Database &destino);
+// The table made on a database that lacks it (outside a transaction).
+void GaranteSemLugar(platform::Database &destino);
+
 }

@@ -241,10 +241,13 @@ void Importar(ContextoImportacao &contexto, const std::vector<RotinaImportacao> 
 
     QString falta;
     RegistrosSemLugar semLugar;
+    const bool saldos = contexto.escolha == Todos || contexto.escolha == Saldos;
+    if (saldos)
+        GaranteSemLugar(contexto.destino);
     {
         platform::Transaction transacao(contexto.destino);
         try {
-            if (contexto.escolha == Todos || contexto.escolha == Saldos)
+            if (saldos)
                 limpaSaldos(contexto);
             for (const RotinaImportacao &rotina : rotinas) {
                 if (!rotina.escolhas.contains(contexto.escolha))
@@ -253,8 +256,10 @@ void Importar(ContextoImportacao &contexto, const std::vector<RotinaImportacao> 
                     recusa(QStringLiteral("Rotina %1 indisponível").arg(rotina.nome));
                 rotina.executa(contexto);
             }
-            if (contexto.escolha == Todos || contexto.escolha == Saldos)
+            if (saldos) {
                 semLugar = SemLugarNoHistorico(contexto);
+                GuardaSemLugar(contexto.destino, semLugar);
+            }
         } catch (const DatabaseError &erro) {
             falta = faltaNaOrigem(contexto, erro);
             if (falta.isEmpty())

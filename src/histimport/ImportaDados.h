@@ -120,7 +120,8 @@ void atualizar_tabelas_antigas_relatorio(platform::Database &destino);
 // "Importar": the checks, then the routines of the choice, the lock row after
 // "Todos" and the conversion, all in one transaction of the target; the
 // success message after its commit, with the rows it could not place (also
-// left in the context's semLugar for the conference reports). A refusal shows its message and aborts
+// left in the context's semLugar, and kept with the exercise's history for
+// the conference reports). A refusal shows its message and aborts
 // silently; a database error propagates; either way the target is unchanged.
 void Importar(ContextoImportacao &contexto, const std::vector<RotinaImportacao> &rotinas = RotinasImportacao());
 

@@ -133,11 +133,10 @@ TfrmImportaDados::TfrmImportaDados(platform::Database &conexao, const ContextoPr
         b->setAutoDefault(false);
     connect(btnImportar, &QPushButton::clicked, this, [this] { btnImportarClick(); });
     connect(btnConferirReceita, &QPushButton::clicked, this, [this] {
-        platform::runHandler([this] { ConferirReceita(m_conexao, m_principal.NomeEntidade, m_semLugar); });
+        platform::runHandler([this] { ConferirReceita(m_conexao, m_principal.NomeEntidade); });
     });
     connect(btnConferirDespesa, &QPushButton::clicked, this, [this] {
-        platform::runHandler(
-            [this] { ConferirDespesa(m_conexao, m_principal.NomeEntidade, edtExercicio->text(), m_semLugar); });
+        platform::runHandler([this] { ConferirDespesa(m_conexao, m_principal.NomeEntidade, edtExercicio->text()); });
     });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::close);
 
@@ -214,7 +213,6 @@ bool TfrmImportaDados::btnImportarClick()
     return platform::runHandler([this] {
         ContextoImportacao c = contexto();
         Importar(c);
-        m_semLugar = c.semLugar;
     });
 }
 

@@ -62,7 +62,6 @@ private:
     const ContextoPrincipal &m_principal;
     EscolheArquivo m_escolheArquivo;
     std::unique_ptr<Barra> m_barra;
-    RegistrosSemLugar m_semLugar;   // the last run's, for the conference reports
 };
 
 }

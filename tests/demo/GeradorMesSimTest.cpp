@@ -946,15 +946,26 @@ TEST(GeradorMesSim, UnderAWindowManagerTheSimWindowOfTheMenuStaysAboveTheMaximis
 // prefeitura's month runs without errors to a lock.
 namespace {
 
-// A generated month of the year run by the older window to its end; the
-// window's messages in textos.
-SimFimGeracao geraMesAntigo(platform::Database &db, int ano, QStringList &textos)
+// A generated month of the year run by the older window to its end, for the
+// entity of that type; the window's messages in textos.
+SimFimGeracao geraMesAntigo(platform::Database &db, int ano, QStringList &textos, int tipoEntidade = 1)
 {
     GeradorMesSim g;
     g.documentos = 30;
     g.exercicio = ano;
     g.entidadeUnica = true;
     GeraMesSim(db, g);
+    // A câmara's database: the window's entity (the first) of type 2, its
+    // units of its one managing unit 99, its extra-budget accounts' codes
+    // beginning with 2.
+    if (tipoEntidade == 2)
+        for (const char *comando :
+             {"UPDATE ENTIDADE SET ENTTIPO = 2 WHERE ENTCOD = (SELECT MIN(ENTCOD) FROM ENTIDADE)",
+              "UPDATE UND_ORC_UND_GES SET UOGUNIDADEGESTORA = 99", "DELETE FROM GESTOR WHERE GESUNIDADEGESTORA <> 99",
+              "UPDATE UNIDADEGESTORAASSINATURA SET UGAUNIDADEGESTORA = 99", "UPDATE CONTA SET CONUNIDADEGESTORA = 99",
+              "DELETE FROM UNIDADEGESTORA WHERE UNICOD <> 99",
+              "UPDATE CONTAS_EXTRAORC SET CEOCOD = CEOCOD + 110000000 WHERE CEOCOD < 200000000"})
+            db.exec(QString::fromLatin1(comando));
     QTemporaryDir saida;
     SimContexto ctx;
     CarregaContextoAntigo(ctx, db);
@@ -997,6 +1008,40 @@ TEST_P(MesAntigo, RunsWithoutErrorsToTheLock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, MesAntigo, testing::Values(2010, 2014, 2015, 2016, 2017, 2019),
+                         [](const testing::TestParamInfo<int> &i) { return std::to_string(i.param); });
+
+// A câmara's database whose unit sends its own SIM: the câmara sends every
+// line (its commitments, their documents and its balance alike), and the
+// month runs without errors to its lock.
+class MesAntigoCamara : public MesGeradoAntigo {};
+
+TEST_P(MesAntigoCamara, SendsTheUnitOfItsOwnSimAndRunsToTheLock)
+{
+    const SimFimGeracao fim = geraMesAntigo(t.db(), GetParam(), textos, 2);
+    EXPECT_EQ(erros(t.db()), 0) << achados(t.db()).toStdString();
+    EXPECT_EQ(fim, SimFimGeracao::Bloqueada) << textos.join(u'\n').toStdString();
+    // The unit's commitments, their origins and documents and its balance lines were sent.
+    for (const char *tabela : {"SIM_NE601 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.NE_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.NE_CODIGO_UNIDADE",
+                               "SIM_OR608 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.OR_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.OR_CODIGO_UNIDADE",
+                               "SIM_LQ612 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.LQ_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.LQ_CODIGO_UNIDADE",
+                               "SIM_NP604 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.NP_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.NP_CODIGO_UNIDADE",
+                               "SIM_NF602 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.NF_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.NF_CODIGO_UNIDADE",
+                               "SIM_BD302 N JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = N.BD_CODIGO_ORGAO "
+                               "AND U.UNDCODIGO = N.BD_CODIGO_UNIDADE"})
+        EXPECT_GT(t.db()
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE U.UNDSIMINDIVIDUAL = 2")
+                                  .arg(QString::fromLatin1(tabela)))
+                      .toInt(),
+                  0)
+            << tabela;
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, MesAntigoCamara, testing::Values(2014),
                          [](const testing::TestParamInfo<int> &i) { return std::to_string(i.param); });
 
 // From 2010 to 2014 the returns carry no source and every commitment its

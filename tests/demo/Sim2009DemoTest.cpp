@@ -62,6 +62,21 @@ protected:
 
     QStringList linhas(const QString &consulta) { return testing_support::linhasConsulta(t.db(), consulta); }
 
+    // The audit resend of the month to its end: the folder it wrote ("" when
+    // it did not end so).
+    QString audita()
+    {
+        QStringList pastas;
+        JanelaAuditoriaSim auditoria;
+        auditoria.mostraPasta = [&](const QString &pasta) { pastas << pasta; };
+        OpcoesAuditoriaSim opcoes;
+        opcoes.mes = g.mes;
+        opcoes.exercicio = QString::number(g.exercicio);
+        const bool concluida = GeraAuditoriaSim(ctx, t.db(), LayoutAuditoriaSim::Sim2009, opcoes, auditoria)
+            == FimAuditoriaSim::Concluida;
+        return concluida ? pastas.value(0) : QString();
+    }
+
     testing_support::TempRoot raiz;
     testing_support::TempDatabase t{schema::Content::WithDemoData};
     GeradorMesSim g;
@@ -237,15 +252,9 @@ TEST_F(Sim2009Demo, SeveralSourcesOfAnAppropriationMakeOneBalanceLine)
     };
     const auto [mensais, repetidasMes] = porChave(testing_support::readAll(QDir(ctx.PastaSaida).filePath(arquivo)));
     EXPECT_EQ(repetidasMes, 0);
-    QStringList pastas;
-    JanelaAuditoriaSim auditoria;
-    auditoria.mostraPasta = [&](const QString &pasta) { pastas << pasta; };
-    OpcoesAuditoriaSim opcoes;
-    opcoes.mes = g.mes;
-    opcoes.exercicio = QString::number(g.exercicio);
-    ASSERT_EQ(GeraAuditoriaSim(ctx, t.db(), LayoutAuditoriaSim::Sim2009, opcoes, auditoria), FimAuditoriaSim::Concluida);
-    ASSERT_FALSE(pastas.isEmpty());
-    const auto [auditadas, repetidasAuditoria] = porChave(testing_support::readAll(QDir(pastas.first()).filePath(arquivo)));
+    const QString pasta = audita();
+    ASSERT_FALSE(pasta.isEmpty());
+    const auto [auditadas, repetidasAuditoria] = porChave(testing_support::readAll(QDir(pasta).filePath(arquivo)));
     EXPECT_EQ(repetidasAuditoria, 0);
     EXPECT_GT(auditadas.size(), 10u);
     for (const auto &[chave, fixado] : auditadas) {
@@ -255,3 +264,43 @@ TEST_F(Sim2009Demo, SeveralSourcesOfAnAppropriationMakeOneBalanceLine)
     }
 }
 
+
+// The month run to its lock, then audited: the audit's balance counts each
+// document once (its audit row, not beside it the monthly row of the same
+// document), so the to-date fields and the balances of every line it writes
+// are those of the month's line of its key (the month's fields sum the
+// audit's own rows only).
+TEST_F(Sim2009Demo, TheAuditOfALockedMonthCountsEachDocumentOnce)
+{
+    ASSERT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::Bloqueada);
+    const QString arquivo = QStringLiteral("BD%1.BAL").arg(ctx.Competencia.mid(2) + ctx.Competencia.left(2));
+    // Fields 4 to 12 of a line are its key; 15 the fixed value, 24 the
+    // balance, 29 what is committed and unpaid, the others the to-date sums.
+    const auto porChave = [](const QByteArray &conteudo) {
+        std::map<QString, QStringList> linhas;
+        for (const QByteArray &linha : conteudo.split('\n')) {
+            const QStringList campos = QString::fromLatin1(linha.trimmed()).split(u',');
+            if (campos.size() != 37)
+                continue;
+            QStringList valores;
+            for (const int campo : {15, 17, 19, 21, 23, 24, 26, 28, 29, 31, 33, 35, 37})
+                valores << QStringLiteral("%1=%2").arg(campo).arg(campos[campo - 1]);
+            linhas.emplace(campos.mid(3, 9).join(u','), valores);
+        }
+        return linhas;
+    };
+    const auto mensais = porChave(testing_support::readAll(QDir(ctx.PastaSaida).filePath(arquivo)));
+    const QString pasta = audita();
+    ASSERT_FALSE(pasta.isEmpty());
+    const auto auditadas = porChave(testing_support::readAll(QDir(pasta).filePath(arquivo)));
+    EXPECT_GT(auditadas.size(), 10u);
+    for (const auto &[chave, valores] : auditadas) {
+        const auto mensal = mensais.find(chave);
+        ASSERT_NE(mensal, mensais.end()) << chave.toStdString();
+        EXPECT_EQ(valores, mensal->second) << chave.toStdString();
+    }
+    // The audit staged rows of its own beside the month's (liquidations and
+    // credits of the same documents), which the to-date sums counted twice.
+    EXPECT_GT(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_LQ612 WHERE TPENVIO = 'A'")).value(0).toInt(), 0);
+    EXPECT_GT(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CA701 WHERE TPENVIO = 'A'")).value(0).toInt(), 0);
+}

@@ -1,5 +1,6 @@
 #include "histimport/ImportaDados.h"
 #include "histimport/ConferenciaHistorico.h"
+#include "histimport/uImportaDados.h"
 #include "histimport/uMascaras.h"
 
 #include "TestSupport.h"
@@ -8,6 +9,7 @@
 #include "platform/Handler.h"
 
 #include <QDate>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace histimport;
@@ -458,3 +460,70 @@ TEST_F(Importacao, TheEndOfTheRunListsTheSourceRowsWithNoNatureOrNoDate)
     EXPECT_TRUE(importa(QStringLiteral("Fluxo")));
     EXPECT_EQ(avisos.texts().back(), Sucesso);
 }
+
+// The unplaced rows stay with the loaded history: a window opened after the
+// loading one was closed lists them in both conferences, the expense one
+// for their exercise only; the next load of the exercise replaces them, a
+// load of another exercise keeps them. A database made before their table
+// gets it from its first load.
+TEST_F(Importacao, TheUnplacedRowsStayWithTheHistoryAfterTheWindowIsClosed)
+{
+    std::vector<QStringList> vistos;
+    platform::report::setPreview([&](const platform::report::PreparedReport &r) { vistos.push_back(r.lines()); });
+    destino.db().exec(QStringLiteral("DROP TABLE HISTORICO_SEM_LUGAR"));
+    fonte.db().exec(QStringLiteral("INSERT INTO EMPENHO (EMPCOD, EMPNATUREZA, EMPORGAO, EMPUNIDADE, EMPVALOR, EMPDATA) "
+                                   "VALUES (1, NULL, '02', '01', 150.25, '2023-03-01')"));
+    fonte.db().exec(QStringLiteral("INSERT INTO RECEITA_ORC (REOCOD, REOORGAO, REOUNIDADE, REOVALOR, REODATARECEITA) "
+                                   "VALUES (1, '02', '01', 12, NULL)"));
+    const QString despesa = QStringLiteral("Empenhos sem natureza (gravados sem classificação): 1, no valor de 150,25");
+    const QString receita = QStringLiteral("Lançamentos de receita sem data (fora dos meses): 1, no valor de 12,00");
+    const QString titulo = QStringLiteral("Registros da origem sem natureza ou sem data:");
+    ASSERT_TRUE(importa(QStringLiteral("Saldos")));
+
+    // The conferences of a window opened afterwards: revenue, then expense of
+    // the exercise typed (2023, then 2022).
+    const auto confere = [&](const char *exercicio) {
+        vistos.clear();
+        TfrmImportaDados janela(destino.db(), principal);
+        janela.show();
+        avisos.type(QString::fromLatin1(exercicio));
+        janela.btnConferirReceita->click();
+        janela.btnConferirDespesa->click();
+        janela.close();
+        EXPECT_EQ(vistos.size(), 2u);
+        return vistos;
+    };
+    const auto contem = [](const QStringList &linhas, const QString &linha) { return linhas.contains(linha); };
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const std::vector<QStringList> v = confere("2023");
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_TRUE(contem(v[0], titulo));
+        EXPECT_TRUE(contem(v[0], QStringLiteral("2023 - ") + receita)) << v[0].join(u'\n').toStdString();
+        EXPECT_FALSE(contem(v[0], despesa));
+        EXPECT_TRUE(contem(v[1], despesa)) << v[1].join(u'\n').toStdString();
+        EXPECT_FALSE(contem(v[1], receita));
+    }
+    const std::vector<QStringList> outro = confere("2022");
+    ASSERT_EQ(outro.size(), 2u);
+    EXPECT_FALSE(contem(outro[1], titulo));
+
+    // The next load of 2023 finds the commitment placed: its line is gone.
+    fonte.db().exec(QStringLiteral("UPDATE EMPENHO SET EMPNATUREZA = '31901100'"));
+    ASSERT_TRUE(importa(QStringLiteral("Saldos")));
+    const std::vector<QStringList> depois = confere("2023");
+    ASSERT_EQ(depois.size(), 2u);
+    EXPECT_FALSE(contem(depois[1], titulo));
+    EXPECT_TRUE(contem(depois[0], QStringLiteral("2023 - ") + receita));
+    // A load of 2022 keeps 2023's line.
+    ContextoImportacao c = contexto(QStringLiteral("Saldos"));
+    c.exercicio = QStringLiteral("2022");
+    fonte.db().exec(QStringLiteral("UPDATE ENTIDADE SET ENTEXERCICIO = 2022"));
+    ASSERT_TRUE(importa(c)) << avisos.texts().join(u'\n').toStdString();
+    EXPECT_EQ(conta(destino.db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICO_SEM_LUGAR WHERE EXERCICIO = '2023'")),
+              1);
+    EXPECT_EQ(conta(destino.db(), QStringLiteral("SELECT COUNT(*) FROM HISTORICO_SEM_LUGAR WHERE EXERCICIO = '2022'")),
+              1);
+    platform::report::setPreview({});
+}
+

@@ -295,6 +295,16 @@ QString CondicaoUnidadeSim(const SimContexto &ctx, const QString &alias)
     return QStringLiteral("(%1.UNDSIMINDIVIDUAL <> 2 OR %1.UNDSIMINDIVIDUAL IS NULL)").arg(alias);
 }
 
+bool DespesaSemUnidadesSimIndividualSim(const SimContexto &ctx)
+{
+    return ctx.PorGoverno || ctx.TipoEntidadeSim == 1;
+}
+
+QString CondicaoUnidadeDespesaSim(const SimContexto &ctx, const QString &alias)
+{
+    return DespesaSemUnidadesSimIndividualSim(ctx) ? CondicaoUnidadeSim(ctx, alias) : QStringLiteral("1 = 1");
+}
+
 QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro)
 {
     return QStringLiteral(" JOIN UNIDADEORCAMENTARIA UFS ON UFS.UNDCODORGAO = %1 AND UFS.UNDCODIGO = %2 AND ")
@@ -1652,6 +1662,8 @@ bool ExecucaoRegistroSim::origemAParte(const QString &sql)
 
 bool ExecucaoRegistroSim::unidadeEnviada(const platform::Query &origem)
 {
+    if (m_descricao.filtroUnidade->soPrefeitura && !DespesaSemUnidadesSimIndividualSim(contexto()))
+        return true;
     const QVariantList &unidade = procura(
         QStringLiteral("SELECT UNDSIMINDIVIDUAL FROM UNIDADEORCAMENTARIA WHERE UNDCODORGAO = :ORGAO AND UNDCODIGO = :UNIDADE"),
         {{QStringLiteral("ORGAO"), origem.value(m_descricao.filtroUnidade->orgao)},

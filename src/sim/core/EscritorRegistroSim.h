@@ -372,7 +372,18 @@ struct FiltroUnidadeSim {
     // a unit missing from the registry is sent too. The per-governo window
     // always joins.
     bool porLinha = false;
+    // The commitments' documents: the older window leaves those units out
+    // for the prefeitura only (DespesaSemUnidadesSimIndividualSim).
+    bool soPrefeitura = false;
 };
+// Whether the commitments, their documents and the expense balance leave out
+// the units that send their own SIM: per governo (the governo's units only)
+// and for the older window's prefeitura; a câmara, consortium or other entity
+// of the older window sends every unit.
+bool DespesaSemUnidadesSimIndividualSim(const SimContexto &ctx);
+// CondicaoUnidadeSim where DespesaSemUnidadesSimIndividualSim holds, else
+// every unit.
+QString CondicaoUnidadeDespesaSim(const SimContexto &ctx, const QString &alias);
 // The join of UNIDADEORCAMENTARIA (alias UFS) and its condition parameter :PGOVUFS.
 QString JuncaoUnidadeSim(const SimContexto &ctx, const FiltroUnidadeSim &filtro);
 // The window's condition on the units of UNIDADEORCAMENTARIA under the given

@@ -139,13 +139,15 @@ TEST_F(Taloes2009Teste, ARefusalNamesTheBudgetLine)
                                           "Receita|02 - 01 - 1722010000|T100|4")}));
 }
 
+// Reported in words naming the classification, never with the database's text.
 TEST_F(Taloes2009Teste, AClassificationLongerThanTheColumnIsRefusedAndTheWalkGoesOn)
 {
     receita(7, "T700", "111250010000000", "7.00", "2009-03-27", "Classificacao de quinze", 10);
     executaPasso();
-    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, RELACAO, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
+    EXPECT_EQ(linhas(QStringLiteral("SELECT TABELA, RELACAO, ERRO, OCORRENCIA1, OCORRENCIA2, LINHA FROM SIM_ERROS "
                                     "WHERE TABELA = 'Talões'")),
-              QStringList{QStringLiteral("Talões|Talões| -  - 111250010000000|T700|6")});
+              QStringList{QStringLiteral("Talões|Talões|Classificação da Receita 111250010000000 maior que a Rubrica "
+                                         "(12 caracteres)| -  - 111250010000000|T700|6")});
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM SIM_TR401 WHERE TR_COMPETENCIA = '032009'").toInt(), 3);
 }
 

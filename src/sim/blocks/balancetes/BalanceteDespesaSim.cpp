@@ -147,40 +147,137 @@ std::vector<Agrupada> agrupadasAntes2015()
     return lista;
 }
 
-// The audit's sums: the key on the commitment's columns, every document by
-// its competence; the month's rows those of the audit send ("A"), the rows to
-// date those of any send. The liquidations of the month keep the
-// commitment's unit; the 2010 layout sends no month reversals.
+// What tells one document's rows in a staged table across sends: the key's
+// parts (of alias %1), the first ones those of an index of the table
+// (compared with "="), the others compared null-safe; and, for a table where
+// one send may stage a document's key twice, the column of the rows' order.
+struct DocumentoSim {
+    const char *tabela;
+    std::vector<const char *> indice;
+    std::vector<const char *> resto;
+    const char *ordem = nullptr;
+};
+
+// The condition under which a row of alias counts in the audit's sums: each
+// document once. Its audit rows ("A") stand for as many of its other sends'
+// rows, the first staged first, and those beyond them still count; without
+// an order a document's audit rows stand for all its others.
+QString umaVezPorDocumento(const DocumentoSim &d, const QString &alias)
+{
+    QStringList chave;
+    for (const char *parte : d.indice)
+        chave << QString::fromLatin1(parte).arg(QStringLiteral("D")) + QStringLiteral(" = ")
+                     + QString::fromLatin1(parte).arg(alias);
+    for (const char *parte : d.resto)
+        chave << QString::fromLatin1(parte).arg(QStringLiteral("D")) + QStringLiteral(" IS NOT DISTINCT FROM ")
+                     + QString::fromLatin1(parte).arg(alias);
+    const QString mesmo = chave.join(QStringLiteral(" AND "));
+    const QString tabela = QString::fromLatin1(d.tabela);
+    if (!d.ordem)
+        return QStringLiteral("(%1.TPENVIO = 'A' OR NOT EXISTS (SELECT 1 FROM %2 D WHERE %3 AND D.TPENVIO = 'A'))")
+            .arg(alias, tabela, mesmo);
+    const QString ordem = QString::fromLatin1(d.ordem);
+    return QStringLiteral("(%1.TPENVIO = 'A' OR (SELECT COUNT(*) FROM %2 D WHERE %3 AND D.TPENVIO IS DISTINCT FROM 'A' "
+                          "AND D.%4 <= %1.%4) > (SELECT COUNT(*) FROM %2 D WHERE %3 AND D.TPENVIO = 'A'))")
+        .arg(alias, tabela, mesmo, ordem);
+}
+
+const DocumentoSim EmpenhoSim{"SIM_NE601", {"%1.NE_EMPENHO", "%1.NE_DATA_EMPENHO"},
+                              {"%1.NE_CODIGO_MUNICIPIO", "%1.NE_EXERCICIO", "%1.NE_CODIGO_ORGAO", "%1.NE_CODIGO_UNIDADE"}};
+const DocumentoSim AnulacaoEmpenhoSim{
+    "SIM_AE606", {"%1.AE_EMPENHO"},
+    {"%1.AE_CODIGO_MUNICIPIO", "%1.AE_EXERCICIO",
+     "COALESCE('C' || %1.AE_CODIGO_ANULACAO, 'D' || COALESCE(%1.AE_CODIGO_ORGAO, '') || '|' || "
+     "COALESCE(%1.AE_CODIGO_UNIDADE, '') || '|' || COALESCE(CAST(%1.AE_DATA_EMPENHO AS VARCHAR(11)), ''))"}};
+// A month's send stages a partial reversal's remaining value as a liquidation
+// of the reversal's day, which may be the liquidation's own: a second row of
+// the key that the audit never stages.
+const DocumentoSim LiquidacaoSim{"SIM_LQ612", {"%1.LQ_EMPENHO", "%1.LQ_DATA_LIQUIDACAO"},
+                                 {"%1.LQ_CODIGO_MUNICIPIO", "%1.LQ_EXERCICIO", "%1.LQ_CODIGO_ORGAO",
+                                  "%1.LQ_CODIGO_UNIDADE"},
+                                 "ORDEM_GRAVACAO"};
+const DocumentoSim EstornoLiquidacaoSim{"SIM_EL610", {"%1.EL_EMPENHO", "%1.EL_DATA_LIQUIDACAO"},
+                                        {"%1.EL_CODIGO_MUNICIPIO", "%1.EL_EXERCICIO", "%1.EL_CODIGO_ESTORNO"}};
+const DocumentoSim PagamentoSim{"SIM_NP604", {"%1.NP_EMPENHO"}, {"%1.NP_ORIGEM", "%1.NP_CODIGO_PAGAMENTO"}};
+const DocumentoSim EstornoPagamentoSim{
+    "SIM_EG611", {"%1.EG_NP_ESTORNADA"},
+    {"%1.EG_CODIGO_MUNICIPIO", "%1.EG_EXERCICIO",
+     "COALESCE('C' || %1.EG_CODIGO_ESTORNO, 'D' || COALESCE(%1.EG_CODIGO_ORGAO, '') || '|' || "
+     "COALESCE(%1.EG_CODIGO_UNIDADE, '') || '|' || COALESCE(CAST(%1.EG_DATA_EMPENHO AS VARCHAR(11)), '') || '|' || "
+     "COALESCE(%1.EG_EMPENHO, '') || '|' || COALESCE(%1.EG_SUBEMPENHO, ''))"}};
+// An opening's sequence is the row's in the month's send and the decree
+// line's in the audit: the decree and the appropriation tell it instead.
+const DocumentoSim AberturaCreditoSim{
+    "SIM_CA701", {"%1.CA_DATA_ABERTURA", "%1.CA_COMPETENCIA"},
+    {"%1.CA_CODIGO_MUNICIPIO", "%1.CA_EXERCICIO", "%1.CA_NUMERO_DECRETO", "%1.CA_TIPO_CREDITO", "%1.CA_CODIGO_ORGAO",
+     "%1.CA_CODIGO_UNIDADE", "%1.CA_CODIGO_FUNCAO", "%1.CA_CODIGO_SUBFUCAO", "%1.CA_CODIGO_PROGRAMA",
+     "%1.CA_CODIGO_PA", "%1.CA_NUMERO_PA", "%1.CA_NUMERO_SUBPA", "%1.CA_ELEMENTO"}};
+const DocumentoSim FonteAnulacaoSim{
+    "SIM_FA702",
+    {"%1.FA_ELEMENTO", "%1.FA_CODIGO_PA", "%1.FA_NUMERO_PA", "%1.FA_CODIGO_ORGAO", "%1.FA_CODIGO_UNIDADE"},
+    {"%1.FA_COMPETENCIA", "%1.FA_CODIGO_MUNICIPIO", "%1.FA_EXERCICIO", "%1.FA_DATA_ABERTURA",
+     "%1.FA_SEQ_DIA_ABERTURA", "%1.FA_GRUPO_FONTE", "%1.FA_ESPECIFICA_FONTE"}};
+
+// The audit's sums: the key on the commitment's columns (the credits' on
+// their own), every document by its competence; the month's rows those of
+// the audit send ("A"; in 2010 the credits of any send), the rows to date
+// those of any send, each document counted once. The liquidations of the
+// month keep the commitment's unit; the 2010 layout sends no month reversals.
 std::vector<Agrupada> agrupadasAuditoria(const PerfilSim &perfil)
 {
     const QString chave = QStringLiteral(
         "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA");
     const bool sim2010 = perfil.envio == EnvioPerfilSim::Auditoria2010;
-    const auto agrupada = [&](const char *nome, const char *expressao, const char *de, const char *coluna,
-                              QString soMes) {
-        return Agrupada{c(nome), c(expressao), c(de), chave, porCompetencia(c(coluna)), std::move(soMes),
+    // The tables of a sum as "FROM ... WHERE", each row's document once.
+    const auto de = [](const QString &juncao, std::initializer_list<std::pair<const DocumentoSim *, const char *>> tabelas) {
+        QStringList condicoes;
+        for (const auto &[documento, alias] : tabelas)
+            condicoes << umaVezPorDocumento(*documento, QString::fromLatin1(alias));
+        return juncao + QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
+    };
+    const auto agrupada = [&](const char *nome, const char *expressao, const QString &tabelas, const char *coluna,
+                              QString soMes, const QString &chaveSoma) {
+        return Agrupada{c(nome), c(expressao), tabelas, chaveSoma, porCompetencia(c(coluna)), std::move(soMes),
                         FuncaoSoma::NaoCompara, false};
     };
     const QString nenhum = QStringLiteral("1 = 0");
+    const QString creditosDoEnvio = sim2010 ? QString() : QStringLiteral("%1.TPENVIO = 'A'");
+    const auto chaveCredito = [](const char *p) {
+        return QStringLiteral("%1_ELEMENTO, %1_CODIGO_ORGAO, %1_CODIGO_UNIDADE, %1_CODIGO_PA, %1_NUMERO_PA")
+            .arg(QString::fromLatin1(p));
+    };
+    const QString liquidacoes = QStringLiteral("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO");
+    const QString pagamentos = QStringLiteral("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO");
     return {
-        agrupada("EMP", "N.NE_VALOR_EMPENHO", "SIM_NE601 N WHERE 1 = 1", "N.NE_COMPETENCIA", c("N.TPENVIO = 'A'")),
-        agrupada("AEM", "A.AE_VALOR_NOTA_ANULADO", "SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
-                 "A.AE_COMPETENCIA", c("A.TPENVIO = 'A'")),
-        agrupada("LIQ", "L.LQ_VALOR_LIQUIDADO", "SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
+        agrupada("SUP",
+                 "COALESCE(K.CA_VALOR_SUPERAVITE, 0) + COALESCE(K.CA_VALOR_ANULACAO, 0) + "
+                 "COALESCE(K.CA_VALOR_EXCESSO, 0) + COALESCE(K.CA_VALOR_OPE_FINAN, 0)",
+                 de(c("SIM_CA701 K"), {{&AberturaCreditoSim, "K"}}) + QStringLiteral(" AND K.CA_TIPO_CREDITO = 'S'"),
+                 "K.CA_COMPETENCIA", creditosDoEnvio.arg(QStringLiteral("K")), chaveCredito("K.CA")),
+        agrupada("ANU", "F.FA_VALOR_ANULACAO", de(c("SIM_FA702 F"), {{&FonteAnulacaoSim, "F"}}), "F.FA_COMPETENCIA",
+                 creditosDoEnvio.arg(QStringLiteral("F")), chaveCredito("F.FA")),
+        agrupada("EMP", "N.NE_VALOR_EMPENHO", de(c("SIM_NE601 N"), {{&EmpenhoSim, "N"}}), "N.NE_COMPETENCIA",
+                 c("N.TPENVIO = 'A'"), chave),
+        agrupada("AEM", "A.AE_VALOR_NOTA_ANULADO",
+                 de(c("SIM_NE601 N JOIN SIM_AE606 A ON A.AE_EMPENHO = N.NE_EMPENHO"),
+                    {{&EmpenhoSim, "N"}, {&AnulacaoEmpenhoSim, "A"}}),
+                 "A.AE_COMPETENCIA", c("A.TPENVIO = 'A'"), chave),
+        agrupada("LIQ", "L.LQ_VALOR_LIQUIDADO", de(liquidacoes, {{&EmpenhoSim, "N"}, {&LiquidacaoSim, "L"}}),
                  "L.LQ_COMPETENCIA",
                  c("N.NE_CODIGO_ORGAO = L.LQ_CODIGO_ORGAO AND N.NE_CODIGO_UNIDADE = L.LQ_CODIGO_UNIDADE "
-                   "AND L.TPENVIO = 'A'")),
+                   "AND L.TPENVIO = 'A'"),
+                 chave),
         agrupada("ELQ", "L.LQ_VALOR_LIQUIDADO",
-                 "SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
-                 "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO AND E.EL_EMPENHO = L.LQ_EMPENHO "
-                 "WHERE 1 = 1",
-                 "E.EL_COMPETENCIA", sim2010 ? nenhum : c("L.TPENVIO = 'A'")),
-        agrupada("PAG", "P.NP_VALOR_NOTA", "SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE 1 = 1",
-                 "P.NP_COMPETENCIA", c("P.TPENVIO = 'A'")),
+                 de(liquidacoes + QStringLiteral(" JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
+                                                 "AND E.EL_EMPENHO = L.LQ_EMPENHO"),
+                    {{&EmpenhoSim, "N"}, {&LiquidacaoSim, "L"}, {&EstornoLiquidacaoSim, "E"}}),
+                 "E.EL_COMPETENCIA", sim2010 ? nenhum : c("L.TPENVIO = 'A'"), chave),
+        agrupada("PAG", "P.NP_VALOR_NOTA", de(pagamentos, {{&EmpenhoSim, "N"}, {&PagamentoSim, "P"}}),
+                 "P.NP_COMPETENCIA", c("P.TPENVIO = 'A'"), chave),
         agrupada("EPG", "P.NP_VALOR_NOTA",
-                 "SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO "
-                 "JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA WHERE 1 = 1",
-                 "G.EG_COMPETENCIA", sim2010 ? nenhum : c("G.TPENVIO = 'A'")),
+                 de(pagamentos + QStringLiteral(" JOIN SIM_EG611 G ON G.EG_NP_ESTORNADA = P.NP_NOTA"),
+                    {{&EmpenhoSim, "N"}, {&PagamentoSim, "P"}, {&EstornoPagamentoSim, "G"}}),
+                 "G.EG_COMPETENCIA", sim2010 ? nenhum : c("G.TPENVIO = 'A'"), chave),
     };
 }
 
@@ -388,17 +485,7 @@ QString linhasDaAuditoria(const SimContexto &ctx)
 
 ConsultaSim origemAuditoria(const SimContexto &ctx, const PerfilSim &perfil)
 {
-    // The month's credits of the audit send in the 2009 layout, of any send in 2010's.
-    const QString envio = perfil.envio == EnvioPerfilSim::Auditoria2009 ? QStringLiteral("%1.TPENVIO = 'A'") : QString();
-    const std::vector<Soma> lista{
-        {c("SUP"),
-         c("COALESCE(K.CA_VALOR_SUPERAVITE, 0) + COALESCE(K.CA_VALOR_ANULACAO, 0) + "
-           "COALESCE(K.CA_VALOR_EXCESSO, 0) + COALESCE(K.CA_VALOR_OPE_FINAN, 0)"),
-         QStringLiteral("SIM_CA701 K WHERE K.CA_TIPO_CREDITO = 'S' AND ") + chave(c("K.CA"), false),
-         porCompetencia(c("K.CA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(QStringLiteral("K"))},
-        {c("ANU"), c("F.FA_VALOR_ANULACAO"), QStringLiteral("SIM_FA702 F WHERE ") + chave(c("F.FA"), false),
-         porCompetencia(c("F.FA_COMPETENCIA")), envio.isEmpty() ? QString() : envio.arg(QStringLiteral("F"))}};
-    QStringList campos{somas(lista)};
+    QStringList campos;
     for (const Agrupada &a : agrupadasAuditoria(perfil))
         campos << somasAgrupadas(a);
     const QString sql = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + campos.join(QStringLiteral(", "))

@@ -37,7 +37,7 @@ DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const P
 {
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(codigo, perfil);
     if (!perfil.porGoverno)
-        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true};
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true, true};
     const QString doMes = QStringLiteral(" WHERE EXTRACT(MONTH FROM %1) = :MES").arg(colunaData);
     const QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabelas
         + JuncaoGovernoEmpenhoSim(perfil) + doMes + QStringLiteral(" ORDER BY ") + chave;

@@ -24,7 +24,7 @@ DescricaoRegistroSim DescricaoDeducoesDP609(const PerfilSim &perfil)
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("609"), perfil);
     if (!perfil.porGoverno)
-        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true};
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true, true};
     const QString sql =
         QStringLiteral("SELECT D.PCCCOD, D.PCCRETENCAO, D.PCCRECEITAEXTRA, C.CEOCOD, P.PAGSUBEMPENHO, P.PAGDOC, "
                        "P.PAGFOLHACOMP, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE "

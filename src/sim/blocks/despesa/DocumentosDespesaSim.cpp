@@ -411,7 +411,7 @@ ConsultaSim somaContabil(const SimContexto &ctx, const TotaisDocumentoSim &t, co
     QString sql = QStringLiteral("SELECT %1 %2 JOIN UNIDADEORCAMENTARIA ON EMPORGAO || EMPUNIDADE = "
                                  "UNDCODORGAO || UNDCODIGO WHERE EXTRACT(MONTH FROM %3) %4 :MES AND ")
                       .arg(t.soma, t.origem, t.colunaData, comparacao)
-        + CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
+        + CondicaoUnidadeDespesaSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}};
     if (!colunaExercicio.isEmpty()) {
         sql += QStringLiteral(" AND EXTRACT(YEAR FROM %1) = :ANO").arg(t.colunaData);

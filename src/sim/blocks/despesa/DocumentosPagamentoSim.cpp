@@ -40,7 +40,7 @@ DescricaoRegistroSim base(const QString &codigo, const QString &prefixo, const P
     using namespace elemento;
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(codigo, perfil);
     if (!perfil.porGoverno)
-        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true};
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true, true};
     d.origem = [sql, parametros](const SimContexto &ctx) -> ConsultaSim {
         platform::Params p = parametros;
         p.emplace_back(QStringLiteral("MES"), ctx.mesCompetencia().toInt());

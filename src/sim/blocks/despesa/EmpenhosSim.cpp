@@ -77,16 +77,21 @@ const char *const JuncoesEmpenhos = "FROM EMPENHO E "
 
 QString condicaoEmpenhos(const SimContexto &ctx)
 {
-    return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ") + CondicaoUnidadeSim(ctx, QStringLiteral("U"));
+    return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ")
+        + CondicaoUnidadeDespesaSim(ctx, QStringLiteral("U"));
 }
 
-// Before 2018: every commitment of the month whose creditor is a person, but
-// those of the units that send their own SIM (a unit not found stays).
+// Before 2018: every commitment of the month whose creditor is a person, of the
+// units the commitments are sent for (a unit not found stays).
 const char *const JuncoesEmpenhosAnteriores = "FROM EMPENHO E JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
                                               "LEFT JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO "
                                               "AND U.UNDCODIGO = E.EMPUNIDADE ";
-const char *const CondicaoEmpenhosAnteriores = "WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES "
-                                               "AND (U.UNDSIMINDIVIDUAL <> 2 OR U.UNDSIMINDIVIDUAL IS NULL)";
+
+QString condicaoEmpenhosAnteriores(const SimContexto &ctx)
+{
+    return QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES AND ")
+        + CondicaoUnidadeDespesaSim(ctx, QStringLiteral("U"));
+}
 
 ConsultaSim origemEmpenhosAnteriores(const SimContexto &ctx)
 {
@@ -97,14 +102,14 @@ ConsultaSim origemEmpenhosAnteriores(const SimContexto &ctx)
                 + QStringLiteral("LEFT JOIN FONTERECURSO F ON F.FONCOD = E.EMPFONTERECURSO "
                                  "LEFT JOIN CONVENIOS CV ON CV.CONCOD = E.EMPTRANSFERENCIA "
                                  "LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO ")
-                + QString::fromLatin1(CondicaoEmpenhosAnteriores) + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
+                + condicaoEmpenhosAnteriores(ctx) + QStringLiteral(" ORDER BY E.EMPNUMERO, E.EMPCOD"),
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
 ConsultaSim contagemEmpenhosAnteriores(const SimContexto &ctx)
 {
     return {QStringLiteral("SELECT E.EMPCOD ") + QString::fromLatin1(JuncoesEmpenhosAnteriores)
-                + QString::fromLatin1(CondicaoEmpenhosAnteriores),
+                + condicaoEmpenhosAnteriores(ctx),
             {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 

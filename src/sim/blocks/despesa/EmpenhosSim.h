@@ -16,9 +16,9 @@ class RegistroEscritoresSim;
 DescricaoRegistroSim DescricaoEmpenhosNE601(const PerfilSim &perfil);
 void NE2018Click(SimContexto &ctx, platform::Database &db);
 // The older window's forms before 2018 of the same kind: every commitment of
-// the month whatever its unit, no accounting-plan check, the creditor's name
-// uncut, the payroll natures by their six first characters, the items check
-// of a process of another kind, registered with the sum alone. NE601 (before
+// the month of the units sent (CondicaoUnidadeDespesaSim), no
+// accounting-plan check, the creditor's name uncut, the payroll natures by
+// their six first characters, the items check of a process of another kind, registered with the sum alone. NE601 (before
 // 2015): 38 fields, the phone as stored, no city check; NE2015 (2015 to 2017):
 // the source and transfer after the element (41 fields), the phone's digits,
 // a creditor without city ends the run.

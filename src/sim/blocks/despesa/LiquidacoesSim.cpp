@@ -359,7 +359,7 @@ ConsultaSim somaContabil(const SimContexto &ctx, const char *comparacao)
                       .arg(QLatin1String(comparacao));
     platform::Params p{{QStringLiteral("MES"), ctx.mesCompetencia().toInt()},
                        {QStringLiteral("ANO"), ctx.anoCompetencia().toInt()}};
-    sql += CondicaoUnidadeSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
+    sql += CondicaoUnidadeDespesaSim(ctx, QStringLiteral("UNIDADEORCAMENTARIA"));
     if (ctx.PorGoverno)
         p.emplace_back(QStringLiteral("PGOVUFS"), ctx.GovernoAtual);
     return {sql, p};
@@ -480,7 +480,7 @@ DescricaoRegistroSim DescricaoLiquidacoesLQ612(const PerfilSim &perfil)
     // per governo the source keeps the governo's units (the current unit of
     // the remains to pay).
     if (!perfil.porGoverno)
-        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), true};
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), true, true};
 
     std::vector<ElementoSim> e{
         bruto(QStringLiteral("LQ_EXERCICIO"), regra([estado](ExecucaoRegistroSim &x, const RegistroSim &r) -> QVariant {

@@ -550,7 +550,7 @@ DescricaoRegistroSim DescricaoNotasFiscaisNF602(const PerfilSim &perfil)
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("602"), perfil);
     if (!perfil.porGoverno && !antes2015(perfil))
-        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true};
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true, true};
     const QString juncao = JuncaoGovernoEmpenhoSim(perfil);
     d.origem = [juncao](const SimContexto &ctx) -> ConsultaSim {
         return {QStringLiteral("SELECT L.*, E.EMPNUMERO, E.EMPORGAO, E.EMPDATA, E.EMPUNIDADE, E.EMPPESSOA, P.PESTIPO, "
@@ -673,7 +673,7 @@ DescricaoRegistroSim DescricaoItensNotasFiscaisIF603(const PerfilSim &perfil)
     const auto regra = [](auto f) { return RegraElementoSim(f); };
     DescricaoRegistroSim d = DescricaoRegistroDocumentoSim(QStringLiteral("603"), perfil);
     if (!perfil.porGoverno && !antes2015(perfil))
-        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true};
+        d.filtroUnidade = FiltroUnidadeSim{QStringLiteral("EMPORGAO"), QStringLiteral("EMPUNIDADE"), true, true};
     const QString fonte = fonteItens(perfil);
     d.origem = [fonte](const SimContexto &ctx) -> ConsultaSim {
         return {fonte, {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};

@@ -249,7 +249,7 @@ bool verificaPagamento(const PerfilSim &perfil, ExecucaoRegistroSim &e, Registro
         r.define(QStringLiteral("NP_RESPON_PAGAMENTO"), t[1].isNull() ? QString() : t[1].toString().left(40));
     }
 
-    if (perfil.porGoverno)
+    if (perfil.porGoverno || !DespesaSemUnidadesSimIndividualSim(e.contexto()))
         return true;
     const QVariantList &u = e.procura(
         QStringLiteral("SELECT UNDSIMINDIVIDUAL FROM UNIDADEORCAMENTARIA WHERE UNDCODORGAO || UNDCODIGO = :U"),

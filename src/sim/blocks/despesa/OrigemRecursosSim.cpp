@@ -23,10 +23,10 @@ bool porConvenio(const RegistroSim &r, const char *campoConvenio, bool qualquerR
 
 // The month's resource origins with their commitment and agreement (the
 // commitment's in 2010, the origin's from 2011), whatever the year.
-// With the audit's unit filter, of its unit only; with daJanela, as the
-// window's commitments, none of a unit that sends its own SIM (a unit not
-// found stays). The month's commitments lead ("+ 0"): their origins by the
-// commitment's index, not every origin read with its commitment looked up.
+// With the audit's unit filter, of its unit only; with daJanela, of the
+// window's units as its commitments (a unit not found stays). The month's
+// commitments lead ("+ 0"): their origins by the commitment's index, not
+// every origin read with its commitment looked up.
 ConsultaSim origem(const SimContexto &ctx, bool de2010, const FiltroOrigemAuditoriaSim &filtro = {},
                    bool daJanela = false)
 {
@@ -42,7 +42,7 @@ ConsultaSim origem(const SimContexto &ctx, bool de2010, const FiltroOrigemAudito
                               "AND U.UNDCODIGO = E.EMPUNIDADE ");
     sql += QStringLiteral("WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES") + filtro.condicao;
     if (daJanela)
-        sql += QStringLiteral(" AND ") + CondicaoUnidadeSim(ctx, c("U"));
+        sql += QStringLiteral(" AND ") + CondicaoUnidadeDespesaSim(ctx, c("U"));
     return {sql + QStringLiteral(" ORDER BY R.EMECOD"), p};
 }
 

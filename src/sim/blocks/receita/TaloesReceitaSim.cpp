@@ -716,6 +716,24 @@ void credito2009(ExecucaoRegistroSim &e, RegistroSim &r)
     defineCredito(r, credito);
 }
 
+// The rubric of the layouts before 2015 (TR_CODIGO_RUBRICA, RE_CODIGO_RUBRICA).
+constexpr int TamanhoRubricaAnterior = 12;
+
+// A classification longer than the rubric can be neither staged nor given a
+// budget line: the receipt is reported, as a refused one, and not sent.
+bool rubricaCabeAnterior(ExecucaoRegistroSim &e, const RegistroSim &r, const QString &classificacao,
+                         const QString &tabela, std::optional<int> linha)
+{
+    if (classificacao.size() <= TamanhoRubricaAnterior)
+        return true;
+    e.achado({Erro, tabela, QStringLiteral("Talões"), QString(),
+              QStringLiteral("Classificação da Receita %1 maior que a Rubrica (%2 caracteres)")
+                  .arg(classificacao)
+                  .arg(TamanhoRubricaAnterior),
+              QStringLiteral(" -  - ") + classificacao, r.campo(c("REOTALAO")), linha});
+    return false;
+}
+
 // The receipt numbers staged in any competence.
 std::shared_ptr<NumerosEnviadosSim> taloesEnviados2009()
 {
@@ -733,6 +751,8 @@ bool calcula2009(ExecucaoRegistroSim &e, RegistroSim &r, const NumerosEnviadosSi
     if (enviados.enviado(e, r.valorCampo(c("REOTALAO"))))
         return false;
     mostraDado(e, talao);
+    if (!rubricaCabeAnterior(e, r, r.campo(c("REOCLASSIFICACAO")), QStringLiteral("Talões"), std::nullopt))
+        return false;
     // The unit of the first budget line staged for the classification.
     const QVariantList &linha = e.procura(
         QStringLiteral("SELECT FIRST 1 RE_CODIGO_ORGAO, RE_CODIGO_UNIDADE FROM SIM_RE201 WHERE RE_CODIGO_RUBRICA = CAST(:R AS VARCHAR(20)) "
@@ -860,8 +880,7 @@ ConsultaSim origemTRAnterior(const SimContexto &ctx)
     return {sql + QStringLiteral(" ORDER BY 1, 2, 17, 18, 14"), {{QStringLiteral("MES"), ctx.mesCompetencia().toInt()}}};
 }
 
-// The organ and unit of a rubric's first budget line; a classification longer
-// than the budget's rubric (bound as the classification's own type) has none.
+// The organ and unit of a rubric's first budget line.
 std::optional<std::pair<QString, QString>> orcamentoAnterior(ExecucaoRegistroSim &e, EstadoTRAnterior &estado,
                                                               const QString &rubrica)
 {
@@ -929,8 +948,10 @@ bool calculaReceitaAnterior(ExecucaoRegistroSim &e, RegistroSim &r, EstadoTRAnte
     const QString talao = r.campo(c("REOTALAO"));
     if (estado.enviados.contains(talao))
         return false;
-    comunsAnterior(e, r);
     const QString classificacao = r.campo(c("REOCLASSIFICACAO"));
+    if (!rubricaCabeAnterior(e, r, classificacao, QStringLiteral("401-Talões"), estado.linha))
+        return false;
+    comunsAnterior(e, r);
     defineOrcamento(r, orcamentoAnterior(e, estado, classificacao));
     r.define(c("TR_CODIGO_RUBRICA"), classificacao);
     const Currency valor = Currency::fromVariant(r.valorCampo(c("REOVALOR")));
@@ -956,8 +977,10 @@ bool calculaDeducaoAnterior(ExecucaoRegistroSim &e, RegistroSim &r, EstadoTRAnte
     const Currency valor = m.isEmpty() ? Currency() : Currency::fromVariant(m[MbaValor]);
     if (valor <= Currency())
         return false;
-    comunsAnterior(e, r);
     const QString classificacao = r.campo(c("ORCCLASSIFICACAO"));
+    if (!rubricaCabeAnterior(e, r, classificacao, QStringLiteral("Talões"), estado.linha))
+        return false;
+    comunsAnterior(e, r);
     if (classificacao.isEmpty())
         e.achado({Erro, c("Receita"), QStringLiteral("Orçamento"), QString(),
                   QStringLiteral("Talão dedução sem a conta dedutoura correspondente"), classificacao,

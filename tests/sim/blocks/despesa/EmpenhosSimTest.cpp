@@ -462,6 +462,47 @@ TEST_F(Empenhos, From2015ToSeventeenTheSourceAndTransferAfterTheElement)
                                                    "", "", "", ""}}));
 }
 
+// Before 2018 the prefeitura leaves out the unit that sends its own SIM
+// (02 02, UNDSIMINDIVIDUAL 2), as its balance does; a câmara, a consortium or
+// another entity sends every line, that unit's commitment 0004 (7.00, without
+// authoriser) with its finding.
+TEST_F(Empenhos, BeforeTwoThousandEighteenOnlyThePrefeituraLeavesOutTheUnitsSendingTheirOwnSim)
+{
+    struct Caso {
+        int ano, tipoEntidade;
+        bool todas;
+    };
+    for (const Caso caso : {Caso{2014, 1, false}, Caso{2014, 2, true}, Caso{2014, 5, true}, Caso{2016, 1, false},
+                            Caso{2016, 2, true}, Caso{2016, 5, true}}) {
+        SCOPED_TRACE(testing::Message() << caso.ano << " entity type " << caso.tipoEntidade);
+        exec("DELETE FROM EMPENHOITEM");
+        exec("DELETE FROM EMPENHO");
+        exec("DELETE FROM SIM_OD109");
+        exec("DELETE FROM SIM_NE601");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        exec("DELETE FROM SIM_ERROS");
+        janela(false, caso.ano);
+        ctx.TipoEntidadeSim = caso.tipoEntidade;
+        mesDeMarco();
+        (caso.ano < 2015 ? NE601Click : NE2015Click)(ctx, t.db());
+        const QString nome = QStringLiteral("NE%1").arg(caso.ano) + QStringLiteral("03.DCD");
+        EXPECT_EQ(arquivo(), readAll(testing_support::fixturePath(
+                                 QStringLiteral("sim/despesa/empenhos%1/%2%3")
+                                     .arg(caso.ano)
+                                     .arg(caso.todas ? QStringLiteral("todas_unidades/") : QString(), nome))));
+        EXPECT_EQ(registros(), (std::vector<Registro>{{"601", nome, "NOTAS DE EMPENHOS", "B",
+                                                       "23", caso.todas ? "3" : "2", caso.todas ? "157,00" : "150,00",
+                                                       "", "", "", ""}}));
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_NE601 WHERE NE_EMPENHO = '0004'"), caso.todas ? 1 : 0);
+        if (caso.todas)
+            EXPECT_EQ(achados(), (std::vector<Achado>{{"Erro", "Ordenadores",
+                                                       "Não encontrado ORDENADOR para Unidade Oçamentária 0202", "",
+                                                       "0202", 103}}));
+        else
+            EXPECT_TRUE(achados().empty());
+    }
+}
+
 // The creditor overrides before 2018: the payroll natures by their six first
 // characters, element 14 as "7", a type other than 1, 2 and 6 without document,
 // the name uncut.

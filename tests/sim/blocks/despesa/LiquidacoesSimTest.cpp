@@ -250,6 +250,38 @@ TEST_F(Liquidacoes, OlderWindowStopsAtARemainsToPayUnitWithoutLiquidant)
     EXPECT_EQ(ctx.PassoSim, 0);
 }
 
+// The older window leaves out the liquidations (of the exercise and of
+// remains to pay) of a unit that sends its own SIM for the prefeitura only,
+// as its commitments and balance; a câmara or consortium sends them, and its
+// accounting totals count them.
+TEST_F(Liquidacoes, OnlyThePrefeituraLeavesOutTheLiquidationsOfAUnitSendingItsOwnSim)
+{
+    exec("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO) "
+         "VALUES (1, 3, '02', '02', '2019-01-01')");
+    empenho(1, "0001", "0201", "O", "2019-02-05", "100");
+    empenho(2, "0002", "0202", "O", "2019-02-06", "100");
+    liquidacao(1, 1, "2019-02-10", "40", "1", 1);
+    liquidacao(2, 2, "2019-02-11", "70", "1", 1);
+    restos(1, "0150", "2018-06-01", "0202", "0202", "33903900", 1, "2019-02-12", "8");
+    for (const int tipo : {1, 2, 5}) {
+        SCOPED_TRACE(tipo);
+        exec("DELETE FROM SIM_LQ612");
+        exec("DELETE FROM SIM_ARQUIVOS");
+        janela(false, "022019");
+        ctx.TipoEntidadeSim = tipo;
+        gera();
+        EXPECT_EQ(valoresSql("SELECT LQ_EMPENHO || '|' || CAST(LQ_VALOR_LIQUIDADO AS VARCHAR(20)) FROM SIM_LQ612 "
+                             "ORDER BY LQ_EMPENHO"),
+                  tipo == 1 ? QStringList{QStringLiteral("0001|40.00")}
+                            : (QStringList{QStringLiteral("0001|40.00"), QStringLiteral("0002|70.00"),
+                                           QStringLiteral("0150|8.00")}));
+        // SOMATORIO and SOMAVARNEO of the file's register row: the month's
+        // liquidations of the exercise on either side.
+        EXPECT_EQ(valoresSql("SELECT SOMATORIO || '|' || SOMAVARNEO FROM SIM_ARQUIVOS WHERE CODARQ = '612'"),
+                  QStringList{tipo == 1 ? QStringLiteral("40,00|40,00") : QStringLiteral("110,00|110,00")});
+    }
+}
+
 // The older window's checks come before its unit filter: a remains-to-pay
 // liquidation of a unit sent on its own still stops the run without liquidant.
 TEST_F(Liquidacoes, OlderWindowChecksAUnitSentOnItsOwnBeforeLeavingItOut)

@@ -182,8 +182,9 @@ TEST_F(OrigemRecursos, AnOriginWhoseCommitmentTheMonthDidNotStageIsRefusedByTheS
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_OR608 WHERE OR_EMPENHO = '0000005'"), 1);
 }
 
-// As the month's commitments, the origins leave out a unit that sends its own
-// SIM: neither staged nor reported; another unit's are sent.
+// As the month's commitments, the prefeitura's origins leave out a unit that
+// sends its own SIM: neither staged nor reported; another unit's are sent,
+// and so are the origins of every unit of a câmara or another entity.
 TEST_F(OrigemRecursos, TheOriginsOfAUnitThatSendsItsOwnSimAreLeftOut)
 {
     ctx.Competencia = QStringLiteral("052010");
@@ -204,6 +205,16 @@ TEST_F(OrigemRecursos, TheOriginsOfAUnitThatSendsItsOwnSimAreLeftOut)
     RP608Click(ctx, t.db());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_OR608"), 1);
     EXPECT_TRUE(achadosSim().empty());
+
+    t.db().exec(QStringLiteral("UPDATE UNIDADEORCAMENTARIA SET UNDSIMINDIVIDUAL = 2"));
+    for (const int tipo : {2, 5}) {
+        SCOPED_TRACE(tipo);
+        t.db().exec(QStringLiteral("DELETE FROM SIM_OR608"));
+        ctx.TipoEntidadeSim = tipo;
+        RP608Click(ctx, t.db());
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_OR608"), 1);
+        EXPECT_TRUE(achadosSim().empty());
+    }
 }
 
 // The older runs of 2010 and 2013 call their form, each answering in the

@@ -197,10 +197,10 @@ TEST_F(TaloesAnterior, ACamaraSoAvancaOPasso)
 }
 
 // A classification longer than the budget's rubric (of the later layouts)
-// matches no budget line, whatever the engine makes of the comparison: the
-// receipt goes with an empty organ and unit, which its column (as in 2009)
-// refuses by its width, and the walk goes on with the next receipt.
-TEST_F(TaloesAnterior, AClassificationLongerThanTheRubricFindsNoBudgetLineAndTheWalkGoesOn)
+// fits neither the rubric column nor a budget line: the receipt, and a FUNDEB
+// deduction to such a classification, is reported in words naming it and not
+// sent (never with the database's text), and the walk goes on.
+TEST_F(TaloesAnterior, AClassificationLongerThanTheRubricIsReportedAndTheWalkGoesOn)
 {
     linhaOrcamento("02", "01", "111250010000");
     linhaOrcamento("02", "01", "11125001");
@@ -211,16 +211,29 @@ TEST_F(TaloesAnterior, AClassificationLongerThanTheRubricFindsNoBudgetLineAndThe
                                    "MBANUMDOCUMENTO, MBADIGITO, MBATIPDOCUMENTO, MBACONTADEBITO) SELECT REOCOD, REOVALOR, "
                                    "REOCOD, 'D', '4567', '8', '1', 5 FROM RECEITA_ORC WHERE REOCOD = :C"),
                     {{"C", cod}});
+    exec("INSERT INTO ORCAMENTORECEITA (ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE) "
+         "VALUES (60, '11125001', '02', '01')");
+    exec("INSERT INTO ORCAMENTORECEITACONTA (ORCORCAMENTORECEITA, ORCCONTA, ORCTIPOCONTA, ORCCLASSIFICACAO) "
+         "VALUES (60, 5, 3, '951000000000001')");
+    exec("INSERT INTO MOV_BANCO (MBACOD, MBAVALOR, MBACODRECEITAORC, MBASUBTIPOLANC, MBANUMDOCUMENTO, MBADIGITO, "
+         "MBATIPDOCUMENTO, MBACONTADEBITO) VALUES (3, 16.00, 2, 'X', '555', '1', '1', 5)");
     TR401Click(ctx, t.db());
     EXPECT_EQ(valoresSql("SELECT TR_CODIGO_ORGAO || '|' || TR_CODIGO_UNIDADE || '|' || TR_CODIGO_RUBRICA || '|' || "
                          "TR_NUMERO_TALAO FROM SIM_TR401 WHERE TR_COMPETENCIA = '052014'"),
               QStringList{QStringLiteral("02|01|11125001|200")});
-    const std::vector<Achado> a = achados();
-    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(valoresSql("SELECT COUNT(*) FROM SIM_RE201"), QStringList{QStringLiteral("2")});
+    std::vector<Achado> a = achados();
+    std::sort(a.begin(), a.end(), [](const Achado &x, const Achado &y) { return x.tabela < y.tabela; });
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].tabela, QString::fromUtf8("401-Talões"));
     EXPECT_EQ(a[0].relacao, QString::fromUtf8("Talões"));
+    EXPECT_EQ(a[0].erro, QString::fromUtf8("Classificação da Receita 111250010000001 maior que a Rubrica (12 caracteres)"));
     EXPECT_EQ(a[0].ocorrencia1, QStringLiteral(" -  - 111250010000001"));
     EXPECT_EQ(a[0].ocorrencia2, QStringLiteral("100"));
-    EXPECT_TRUE(a[0].erro.contains(QStringLiteral("truncation"))) << a[0].erro.toStdString();
+    EXPECT_EQ(a[1].tabela, QString::fromUtf8("Talões"));
+    EXPECT_EQ(a[1].erro, QString::fromUtf8("Classificação da Receita 951000000000001 maior que a Rubrica (12 caracteres)"));
+    EXPECT_EQ(a[1].ocorrencia1, QStringLiteral(" -  - 951000000000001"));
+    EXPECT_EQ(a[1].ocorrencia2, QStringLiteral("200"));
     EXPECT_EQ(registros().size(), 1u);
 }
 
