@@ -1,7 +1,11 @@
 #include "demo/DemoSimAntigo.h"
 
 #include "demo/GeradorMesSim.h"
+#include "demo/GeradorMesSimInterno.h"
 #include "platform/Database.h"
+#include "platform/Errors.h"
+
+#include <QDate>
 
 namespace {
 
@@ -48,8 +52,59 @@ constexpr SaldoDemo SaldosDemo[] = {
     {2, "D", "312845.20"}, {2, "C", "41210.07"}, {3, "D", "150000.00"}, {4, "C", "73215.88"}, {4, "D", "12000.00"},
 };
 
+// The FPM's receipt of April, after the month the demo sends, and the share
+// that forms the FUNDEB (20 %), which the bank retains from it.
+constexpr qint64 FpmAbrilDemo = 6000000;   // cents
+constexpr qint64 DeducaoFundebDemo = FpmAbrilDemo / 5;
+const QDate DataFpmAbrilDemo(ExercicioContasGoverno, 4, 8);
+
+// The April receipt of the FPM, as March's receipts of the nature are kept
+// (unit, account, source, forecast, payer): its slip, its source split, its
+// deposit and the FUNDEB deduction taken from the account.
+void PreparaDeducaoFundebDemo(platform::Database &db)
+{
+    using gerador_mes::dinheiro;
+    using gerador_mes::Insercao;
+    using gerador_mes::proximoCodigo;
+    using gerador_mes::zeros;
+    const gerador_mes::NaturezaReceita &fpm = gerador_mes::Receitas[2];   // Cota-Parte do FPM - Principal
+    auto marco = db.query(QStringLiteral(
+        "SELECT FIRST 1 R.REOORGAO, R.REOUNIDADE, R.REOCLASSIFICACAO, R.REOPCASP, R.REOORCAMENTORECEITA, "
+        "R.REOPESSOA, R.REOCODCONTA, F.ROFFONTE FROM RECEITA_ORC R JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = "
+        "R.REOCOD WHERE R.REOCLASSIFICACAO STARTING WITH :NATUREZA ORDER BY R.REOCOD"));
+    marco.bind(QStringLiteral("NATUREZA"), QString::fromLatin1(fpm.codigo)).exec();
+    if (!marco.next())
+        throw DatabaseError(QStringLiteral("O mês de demonstração não tem receita do FPM."));
+    const qint64 receita = proximoCodigo(db, "REOCOD", "RECEITA_ORC");
+    const QString talao = zeros(receita, 8);
+    const QVariant conta = marco.value(6);
+    Insercao talaoReceita(db, QStringLiteral("RECEITA_ORC"),
+                          QStringLiteral("REOCOD, REOORGAO, REOUNIDADE, REOCLASSIFICACAO, REOTALAO, REOPCASP, "
+                                         "REOHISTORICO, REOORCAMENTORECEITA, REOPESSOA, REOCODCONTA, REODATARECEITA, "
+                                         "REOVALOR"));
+    talaoReceita.linha({receita, marco.value(0), marco.value(1), marco.value(2), talao, marco.value(3),
+                        QStringLiteral("Arrecadação de %1").arg(QString::fromUtf8(fpm.nome)), marco.value(4),
+                        marco.value(5), conta, DataFpmAbrilDemo, dinheiro(FpmAbrilDemo)});
+    Insercao fonte(db, QStringLiteral("RECEITA_ORC_FONTE"), QStringLiteral("ROFCOD, ROFRECEITA, ROFFONTE, ROFVALOR"));
+    fonte.linha({proximoCodigo(db, "ROFCOD", "RECEITA_ORC_FONTE"), receita, marco.value(7), dinheiro(FpmAbrilDemo)});
+    const qint64 movimento = proximoCodigo(db, "MBACOD", "MOV_BANCO");
+    Insercao deposito(db, QStringLiteral("MOV_BANCO"),
+                      QStringLiteral("MBACOD, MBACODRECEITAORC, MBACONTADEBITO, MBADATALANCA, MBAVALOR, "
+                                     "MBATIPOMOVIMENTO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
+    deposito.linha({movimento, receita, conta, DataFpmAbrilDemo, dinheiro(FpmAbrilDemo), QStringLiteral("D"),
+                    QStringLiteral("1"), zeros(movimento, 8), QStringLiteral("Depósito do talão %1").arg(talao)});
+    Insercao deducao(db, QStringLiteral("MOV_BANCO"),
+                     QStringLiteral("MBACOD, MBACODRECEITAORC, MBACONTACREDITO, MBADATALANCA, MBAVALOR, "
+                                    "MBATIPOMOVIMENTO, MBASUBTIPOLANC, MBATIPDOCUMENTO, MBANUMDOCUMENTO, "
+                                    "MBAHISTORICO"));
+    deducao.linha({movimento + 1, receita, conta, DataFpmAbrilDemo, dinheiro(DeducaoFundebDemo), QStringLiteral("C"),
+                   QStringLiteral("X"), QStringLiteral("1"), zeros(movimento + 1, 8),
+                   QStringLiteral("Dedução para a formação do FUNDEB do talão %1").arg(talao)});
+}
+
 // What the bookkeeping leaves for the government accounts: its plan
-// accounts, the year's entries and the plan balances.
+// accounts, the year's entries, the plan balances and the FUNDEB deduction
+// of April's FPM.
 void PreparaContasGovernoDemo(platform::Database &db)
 {
     auto plano = db.query(QStringLiteral(
@@ -79,10 +134,12 @@ void PreparaContasGovernoDemo(platform::Database &db)
             .bind(QStringLiteral("TIPO"), s.tipo)
             .bind(QStringLiteral("V"), s.valor)
             .exec();
+    PreparaDeducaoFundebDemo(db);
 }
 
 // The ledger's entries of the exercise on the bank account, as the bookkeeping
-// posts the receipts (debits, by the fund source of each part) and the
+// posts the receipts (debits, by the fund source of each part, net of the
+// FUNDEB deductions the bank retained from them) and the
 // payments (credits, by the commitment's fund source) of each budget unit, and
 // what the ledger procedures compute of them per budget unit for the whole
 // exercise: the processed movements, the trial balance (managing unit 0), the
@@ -96,8 +153,10 @@ void PreparaDemonstracoesDemo(platform::Database &db)
     const QString nome = QString::fromUtf8(banco.nome);
     db.exec(QStringLiteral(
                 "INSERT INTO NBCASP_REGISTROS (CONTA, FR, VALOR, DATA, LANCAMENTO, ORGAO, UNIDADE) "
-                "SELECT CAST(:CONTA AS VARCHAR(20)), F.ROFFONTE, F.ROFVALOR, R.REODATARECEITA, 1, R.REOORGAO, "
-                "R.REOUNIDADE FROM RECEITA_ORC R JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD"),
+                "SELECT CAST(:CONTA AS VARCHAR(20)), F.ROFFONTE, F.ROFVALOR - COALESCE((SELECT SUM(M.MBAVALOR) "
+                "FROM MOV_BANCO M WHERE M.MBACODRECEITAORC = R.REOCOD AND M.MBASUBTIPOLANC = 'X'), 0), "
+                "R.REODATARECEITA, 1, R.REOORGAO, R.REOUNIDADE FROM RECEITA_ORC R "
+                "JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD"),
             {{QStringLiteral("CONTA"), conta}});
     db.exec(QStringLiteral(
                 "INSERT INTO NBCASP_REGISTROS (CONTA, FR, VALOR, DATA, LANCAMENTO, ORGAO, UNIDADE) "

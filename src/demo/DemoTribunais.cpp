@@ -15,6 +15,7 @@
 #include <QDir>
 
 using gerador_mes::Insercao;
+using gerador_mes::proximoCodigo;
 
 namespace {
 
@@ -507,11 +508,6 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
     const QString fundeb = QStringLiteral("1540107000");
     const QDate recebido = fimDoMes(g).addDays(5), empenhado = fimDoMes(g).addDays(10),
                 liquidado = fimDoMes(g).addDays(28);
-    const auto proximo = [&db](const char *coluna, const char *tabela) {
-        return db.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                             .arg(QLatin1String(coluna), QLatin1String(tabela)))
-            .toLongLong();
-    };
     const QVariant conta = db.scalar(QStringLiteral("SELECT MIN(CONCOD) FROM CONTA WHERE CONORGAO = :O AND "
                                                     "CONUNIDADEORCAMENTARIA = :U"),
                                      {{QStringLiteral("O"), orgao}, {QStringLiteral("U"), unidade}});
@@ -522,7 +518,7 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
     Insercao naturezaReceita(db, QStringLiteral("NATUREZARECEITA"),
                              QStringLiteral("NATCOD, NATNOME, NATTIPO, NATNIVEL, NATEVENTOPCASP, NATPCASP"));
     naturezaReceita.linha({natureza, nome, 1, 8, QStringLiteral("421110101"), QStringLiteral("41121010000")});
-    const qint64 previsao = proximo("ORCCOD", "ORCAMENTORECEITA");
+    const qint64 previsao = proximoCodigo(db, "ORCCOD", "ORCAMENTORECEITA");
     const QVariant zero = gerador_mes::dinheiro(0);
     Insercao orcada(db, QStringLiteral("ORCAMENTORECEITA"),
                     QStringLiteral("ORCCOD, ORCNATUREZARECEITA, ORCORGAO, ORCUNIDADE, ORCORGAOUNIDADE, ORCNOME, "
@@ -531,10 +527,10 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
     Insercao porFonte(db, QStringLiteral("PREVISAOFONTERECEITA"),
                       QStringLiteral("PRECOD, PREORCAMENTORECEITA, PREORGAO, PREUNIDADE, PREORGAUNIDADE, "
                                      "PRENATUREZARECEITA, PREFONTERECURSO, PREVALOR, PREDATA, PRETIPOORCAMENTO"));
-    porFonte.linha({proximo("PRECOD", "PREVISAOFONTERECEITA"), previsao, orgao, unidade, orgao + unidade, natureza,
-                    fundeb, zero, QDate(g.exercicio, 1, 1), 1});
+    porFonte.linha({proximoCodigo(db, "PRECOD", "PREVISAOFONTERECEITA"), previsao, orgao, unidade, orgao + unidade,
+                    natureza, fundeb, zero, QDate(g.exercicio, 1, 1), 1});
 
-    const qint64 receita = proximo("REOCOD", "RECEITA_ORC");
+    const qint64 receita = proximoCodigo(db, "REOCOD", "RECEITA_ORC");
     const QString talao = gerador_mes::zeros(receita, 8);
     const QVariant transferencia = gerador_mes::dinheiro(9876543);
     Insercao talaoReceita(db, QStringLiteral("RECEITA_ORC"),
@@ -544,11 +540,11 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
                         QStringLiteral("Transferência do FUNDEB recebida em %1").arg(recebido.toString(u"MM/yyyy")),
                         previsao, conta, recebido, transferencia});
     Insercao fonte(db, QStringLiteral("RECEITA_ORC_FONTE"), QStringLiteral("ROFCOD, ROFRECEITA, ROFFONTE, ROFVALOR"));
-    fonte.linha({proximo("ROFCOD", "RECEITA_ORC_FONTE"), receita, fundeb, transferencia});
+    fonte.linha({proximoCodigo(db, "ROFCOD", "RECEITA_ORC_FONTE"), receita, fundeb, transferencia});
     Insercao deposito(db, QStringLiteral("MOV_BANCO"),
                       QStringLiteral("MBACOD, MBACODRECEITAORC, MBACONTADEBITO, MBADATALANCA, MBAVALOR, "
                                      "MBATIPOMOVIMENTO, MBATIPDOCUMENTO, MBANUMDOCUMENTO, MBAHISTORICO"));
-    const qint64 movimento = proximo("MBACOD", "MOV_BANCO");
+    const qint64 movimento = proximoCodigo(db, "MBACOD", "MOV_BANCO");
     deposito.linha({movimento, receita, conta, recebido, transferencia, QStringLiteral("D"), QStringLiteral("1"),
                     gerador_mes::zeros(movimento, 8), QStringLiteral("Depósito do talão %1").arg(talao)});
 
@@ -568,7 +564,7 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
     const QVariant fornecedor = db.scalar(QStringLiteral("SELECT FIRST 1 EMPPESSOA FROM EMPENHO WHERE EMPNATUREZA = :E "
                                                          "ORDER BY EMPCOD"),
                                           {{QStringLiteral("E"), elemento}});
-    const qint64 empenho = proximo("EMPCOD", "EMPENHO");
+    const qint64 empenho = proximoCodigo(db, "EMPCOD", "EMPENHO");
     const QVariant valor = gerador_mes::dinheiro(1234567);
     Insercao compromisso(db, QStringLiteral("EMPENHO"),
                          QStringLiteral("EMPCOD, EMPNUMERO, EMPORGAO, EMPUNIDADE, EMPDATA, EMPVALOR, EMPFUNCAO, "
@@ -583,7 +579,7 @@ void EducacaoDoBimestre(platform::Database &db, const GeradorMesSim &g)
                        dotacao, fundeb, QString::fromLatin1(material.pcasp), fornecedor, 1});
     Insercao liquidacao(db, QStringLiteral("LIQUIDACAO"),
                         QStringLiteral("LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO, LIQSUBEMPENHO"));
-    liquidacao.linha({proximo("LIQCOD", "LIQUIDACAO"), empenho, liquidado, valor, QStringLiteral("1"), 1});
+    liquidacao.linha({proximoCodigo(db, "LIQCOD", "LIQUIDACAO"), empenho, liquidado, valor, QStringLiteral("1"), 1});
 }
 
 }

@@ -68,6 +68,15 @@ private:
 inline QVariant dinheiro(qint64 centavos) { return QVariant::fromValue(Currency::fromUnits(centavos * 100)); }
 inline const QVariant Nulo;
 
+// The code after the highest of a table's column (1 for an empty table), for
+// rows added after the generated month.
+inline qint64 proximoCodigo(platform::Database &db, const char *coluna, const char *tabela)
+{
+    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+                         .arg(QLatin1String(coluna), QLatin1String(tabela)))
+        .toLongLong();
+}
+
 inline QString zeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QChar(u'0')); }
 
 // A commitment's number (EMPNUMERO): eight digits, the code's seven with a 0

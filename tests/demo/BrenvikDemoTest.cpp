@@ -46,11 +46,12 @@ TEST(BrenvikDemo, TodosLoadsTheFormerExerciseOfTheDemo)
         << avisos.texts().join(u'\n').toStdString();
     for (const QProgressBar *b : {janela.JvXPProgressBar1, janela.barraMes})
         EXPECT_EQ(b->value(), b->maximum());
-    // The balances by classification, nature and month; the statements of
-    // each budget unit; the circulating balance per fund source and unit.
+    // The balances by classification, nature and month (March's natures and
+    // April's FPM); the statements of each budget unit; the circulating
+    // balance per fund source and unit.
     const std::pair<const char *, int> tabelas[] = {
-        {"HISTORICO_RECEITA", 10},           {"HISTORICO_DESPESA", 6},
-        {"HISTORICO_EMPENHO", 7},            {"HISTORICO_RECEITA_EXERCICIOS", 10},
+        {"HISTORICO_RECEITA", 11},           {"HISTORICO_DESPESA", 6},
+        {"HISTORICO_EMPENHO", 7},            {"HISTORICO_RECEITA_EXERCICIOS", 11},
         {"HISTORICO_DESPESA_EXERCICIOS", 15}, {"HISTORICO_BALANCETE_FINANCEIRO", 11},
         {"HISTORICO_FLUXO_DE_CAIXA", 13},    {"HISTORICO_PROCESSADA", 13},
         {"HISTORICO_BALANCETE_CONTABIL", 11}, {"HISTORICO_FONTE_CIRCULANTE", 11}};
@@ -59,12 +60,15 @@ TEST(BrenvikDemo, TodosLoadsTheFormerExerciseOfTheDemo)
     EXPECT_EQ(atual.db().scalar(u"SELECT COUNT(*) FROM FERIADO WHERE FERTIPO = 7"_s).toInt(), 1);
 
     // The statements come from the former exercise's bank entries: its
-    // receipts debited, its payments credited, each unit under its own codes.
+    // receipts debited less the FUNDEB deductions the bank retained from them,
+    // its payments credited, each unit under its own codes.
     const auto soma = [](platform::Database &db, const QString &sql) { return db.scalar(sql).toString(); };
-    const QString recebido = soma(anterior.db(), u"SELECT CAST(SUM(ROFVALOR) AS NUMERIC(18,2)) FROM RECEITA_ORC_FONTE"_s);
+    const QString liquido = u"(SELECT SUM(ROFVALOR) FROM RECEITA_ORC_FONTE) - "
+                            "(SELECT SUM(MBAVALOR) FROM MOV_BANCO WHERE MBASUBTIPOLANC = 'X')"_s;
+    const QString recebido = soma(anterior.db(), u"SELECT CAST(%1 AS NUMERIC(18,2)) FROM RDB$DATABASE"_s.arg(liquido));
     const QString pago = soma(anterior.db(), u"SELECT CAST(SUM(PAGVALOR) AS NUMERIC(18,2)) FROM PAGAMENTO"_s);
-    const QString saldo = soma(anterior.db(), u"SELECT CAST((SELECT SUM(ROFVALOR) FROM RECEITA_ORC_FONTE) - "
-                                              "(SELECT SUM(PAGVALOR) FROM PAGAMENTO) AS NUMERIC(18,2)) FROM RDB$DATABASE"_s);
+    const QString saldo = soma(anterior.db(), u"SELECT CAST(%1 - (SELECT SUM(PAGVALOR) FROM PAGAMENTO) AS "
+                                              "NUMERIC(18,2)) FROM RDB$DATABASE"_s.arg(liquido));
     const std::pair<QString, QString> somas[] = {
         {u"SELECT CAST(SUM(VALOR_NO) AS NUMERIC(18,2)) FROM HISTORICO_PROCESSADA WHERE LANCAMENTO = 1"_s, recebido},
         {u"SELECT CAST(SUM(VALOR_NO) AS NUMERIC(18,2)) FROM HISTORICO_PROCESSADA WHERE LANCAMENTO = 2"_s, pago},

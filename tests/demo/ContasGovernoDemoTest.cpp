@@ -6,6 +6,7 @@
 #include "EntregaDemoTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,4 +46,25 @@ TEST(ContasGovernoDemo, TheGovernmentAccountsOf2022WriteEveryKindsFile)
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files, QDir::Name), esperados);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '2022' AND BLOCO = 'Z'")).toInt(),
               26);
+}
+
+// DR2022.PCG reports the FUNDEB deduction the bank retained from April's FPM
+// receipt: 20 % of 60,000.00 is 12,000.00; the FUNDEB received is March's
+// complement slip of 560.42 (the principal's slip of 500.35 is annulled whole),
+// so the negative result is 12,000.00 - 560.42 = 11,439.58. The exercise has no
+// pension contribution nor compensation between regimes.
+TEST(ContasGovernoDemo, TheDeductionOf2022FormsTheFundebAgainstWhatTheFundebTransferred)
+{
+    BancoSimAntigoDemo demo(2022);
+    SemJanelasExternas semJanelas;
+    RespondeSim respostas;
+    TSIM w(demo.db());
+    w.show();
+    w.RadioButton4->click();
+    w.Button48->click();
+
+    QFile dr(QDir(w.contexto().PastaSaida).filePath(QStringLiteral("DR2022.PCG")));
+    ASSERT_TRUE(dr.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(dr.readAll()),
+              QStringLiteral("\"132\",\"%1\",2022,0.00,11439.58,12000.00,0.00,0.00\r\n").arg(w.Edit1->text()));
 }

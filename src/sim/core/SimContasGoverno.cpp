@@ -407,6 +407,13 @@ void preencheRD(PreenchimentoPcg &p)
     }
 }
 
+// The revenue classification of the FUNDEB transfers received: "1751" from
+// the classification of 2022 on, "1724" before.
+QString prefixoFundebRecebido(int exercicio)
+{
+    return exercicio >= 2022 ? QStringLiteral("1751") : QStringLiteral("1724");
+}
+
 void preencheDR(PreenchimentoPcg &p)
 {
     auto q = p.db.query(QStringLiteral(
@@ -415,7 +422,7 @@ void preencheDR(PreenchimentoPcg &p)
     q.exec();
     q.next();
     const Currency deducao = q.money(0) - q.money(1);
-    const Currency recebido = p.leituras.arrecadadoComPrefixo(QStringLiteral("1724"));
+    const Currency recebido = p.leituras.arrecadadoComPrefixo(prefixoFundebRecebido(p.ctx.Exercicio));
     Currency negativo = deducao - recebido;
     if (negativo < Currency())
         negativo = Currency();

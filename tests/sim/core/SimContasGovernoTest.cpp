@@ -418,6 +418,35 @@ TEST_F(ContasGovernoTeste, TheNegativeFundebResultIsNeverBelowZero)
     }
 }
 
+// The FUNDEB received is read under the classification of the exercise's
+// era: "1724" before 2022, "1751" from 2022 on. Deduction 1500.00 against
+// 400.00 (1724) and 1100.00 (1751) received: 1100.00 before 2022, 400.00 after.
+TEST_F(ContasGovernoTeste, TheFundebReceivedIsReadUnderTheClassificationOfTheExercisesEra)
+{
+    const struct {
+        int exercicio;
+        const char *resultado;
+    } casos[] = {
+        {2015, "1100"},
+        {2021, "1100"},
+        {2022, "400"},
+        {2023, "400"},
+    };
+    sql("INSERT INTO MOV_BANCO (MBACOD, MBASUBTIPOLANC, MBAVALOR) VALUES (1, 'X', 1500.00)");
+    sql("INSERT INTO RECEITA_ORC (REOCOD, REOCLASSIFICACAO, REOVALOR) VALUES (1, '1724010000', 400.00)");
+    sql("INSERT INTO RECEITA_ORC (REOCOD, REOCLASSIFICACAO, REOVALOR) VALUES (2, '175150010000000', 800.00)");
+    sql("INSERT INTO RECEITA_ORC (REOCOD, REOCLASSIFICACAO, REOVALOR) VALUES (3, '175150020000000', 300.00)");
+    for (const auto &c : casos) {
+        ctx.Exercicio = c.exercicio;
+        gera();
+        EXPECT_EQ(linhas(QStringLiteral("PCG_DR132")),
+                  QStringList{QStringLiteral("132|027|%1|0|%2|1500|0|0")
+                                  .arg(c.exercicio)
+                                  .arg(QString::fromLatin1(c.resultado))})
+            << c.exercicio;
+    }
+}
+
 TEST_F(ContasGovernoTeste, APlanAccountCodeThatIsNoNumberEndsTheRunAndKeepsTheEarlierOne)
 {
     exercicio();
