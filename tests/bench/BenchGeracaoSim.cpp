@@ -1092,10 +1092,6 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         return 0;
     }
-    const auto menor = [&](auto campo) {
-        return std::min_element(medidas.begin(), medidas.end(),
-                                [&](const Medida &a, const Medida &b) { return campo(a) < campo(b); });
-    };
     std::vector<Par> pares;
     std::vector<double> razoesCliente;
     for (const Medida &x : medidas) {
@@ -1165,8 +1161,8 @@ int main(int argc, char **argv)
     }
     if (o.antiga > 2009) {
         // The 2010 checker alone against reading its sections' rows (the 2009 run has its own).
-        const PisoVerificador &pv = menor([](const Medida &x) { return x.chaoVerificador.segundos; })->chaoVerificador;
-        const double cpuPv = menor([](const Medida &x) { return x.chaoVerificador.cpu; })->chaoVerificador.cpu;
+        const PisoVerificador &pv = m.chaoVerificador;
+        const double cpuPv = m.chaoVerificador.cpu;
         QStringList tabelas(m.tabelasVerificador.begin(), m.tabelasVerificador.end());
         tabelas.sort();
         std::printf("  %-52s %10.2f  (processador %.2f s)\n", "verificador 2010 (302 arquivo BD e seções)", m.verificador,
@@ -1183,8 +1179,8 @@ int main(int argc, char **argv)
     }
     if (!o.pisoEscritor.isEmpty()) {
         // The writer alone against reading what it read and storing and writing what it stored.
-        const Medida &e = *menor([](const Medida &x) { return x.escritor > 0 ? x.escritor : 1e9; });
-        const Medida &pe = *menor([](const Medida &x) { return x.chaoEscritor.segundos > 0 ? x.chaoEscritor.segundos : 1e9; });
+        const Medida &e = m;
+        const Medida &pe = m;
         QStringList lidas(e.tabelasEscritor.begin(), e.tabelasEscritor.end());
         lidas.sort();
         std::printf("  %-52s %10.2f  (%lld linhas em %s)\n", qPrintable(QStringLiteral("escritor ") + o.pisoEscritor),
