@@ -415,17 +415,8 @@ int main(int argc, char **argv)
         temposDaVez.push_back(tempos);
     }
     const bench::Medianas med = bench::medianas(pares);
-    // Each kind's times are those of the pair whose ratio is the median (the lower middle one).
-    std::size_t meio = 0;
-    {
-        std::vector<std::size_t> ordem(pares.size());
-        for (std::size_t i = 0; i < ordem.size(); ++i)
-            ordem[i] = i;
-        std::sort(ordem.begin(), ordem.end(),
-                  [&](std::size_t a, std::size_t b) { return pares[a].razao() < pares[b].razao(); });
-        meio = ordem[(ordem.size() - 1) / 2];
-    }
-    const std::map<QString, qint64> &temposDoMeio = temposDaVez[meio];
+    // Each kind's times are the median pair's.
+    const std::map<QString, qint64> &temposDoMeio = temposDaVez[bench::parDaMediana(pares)];
     std::printf("Audit 2009 N=%d a month, lines=%d%s: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB "
                 "(before the runs %ld kB, after the first %ld kB)\n",
                 n, linhas, ok ? "" : " (a run failed or found problems)", static_cast<long long>(med.run * 1e3),

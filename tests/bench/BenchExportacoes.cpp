@@ -533,13 +533,7 @@ int main(int argc, char **argv)
         for (const Medida &x : ms)
             pares.push_back({x.run, x.chao.total(), x.cpuRun, x.chao.cpu});
         const Medianas med = medianas(pares);
-        // The pair whose wall ratio is the median's (the lower middle one) gives the details.
-        std::vector<std::size_t> ordem(ms.size());
-        for (std::size_t i = 0; i < ordem.size(); ++i)
-            ordem[i] = i;
-        std::sort(ordem.begin(), ordem.end(),
-                  [&](std::size_t a, std::size_t b) { return pares[a].razao() < pares[b].razao(); });
-        const Medida &run = ms[ordem[(ordem.size() - 1) / 2]];
+        const Medida &run = ms[parDaMediana(pares)];
         const Piso &chao = run.chao;
         const Medida &primeira = ms.front();
         std::printf("  %-8s %10.2f %10.2f %7.2f %7.2f  lidas %lld, gravadas %lld, %lld arquivos; "

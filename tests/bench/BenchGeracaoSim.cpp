@@ -1099,13 +1099,8 @@ int main(int argc, char **argv)
         razoesCliente.push_back(x.chaoCliente.total() > 0 ? x.run / x.chaoCliente.total() : 0.0);
     }
     const Medianas med = medianas(pares);
-    // The blocks and floors shown are the pair whose wall ratio is the median's (the lower middle one).
-    std::vector<std::size_t> ordem(medidas.size());
-    for (std::size_t i = 0; i < ordem.size(); ++i)
-        ordem[i] = i;
-    std::sort(ordem.begin(), ordem.end(),
-              [&](std::size_t a, std::size_t b) { return pares[a].razao() < pares[b].razao(); });
-    const Medida &m = medidas[ordem[(ordem.size() - 1) / 2]];
+    // The blocks and floors shown are the median pair's.
+    const Medida &m = medidas[parDaMediana(pares)];
     const Piso &chao = m.chao;
     const Medida &primeira = medidas.front();
 

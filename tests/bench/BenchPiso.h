@@ -78,6 +78,18 @@ inline Medianas medianas(const std::vector<Par> &pares)
     return {mediana(run), mediana(piso), mediana(razao), mediana(cpuRun), mediana(cpuPiso), mediana(razaoCpu)};
 }
 
+// The pair whose wall ratio is the median (the lower middle one of an even
+// count): the one whose details a report shows beside the medians.
+inline std::size_t parDaMediana(const std::vector<Par> &pares)
+{
+    std::vector<std::size_t> ordem(pares.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = i;
+    std::sort(ordem.begin(), ordem.end(),
+              [&](std::size_t a, std::size_t b) { return pares[a].razao() < pares[b].razao(); });
+    return ordem.empty() ? 0 : ordem[(ordem.size() - 1) / 2];
+}
+
 // Each pair as "run/floor s = ratio (processor run/floor s = ratio)", in the order measured.
 inline QString descrevePares(const std::vector<Par> &pares)
 {
