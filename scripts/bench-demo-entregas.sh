@@ -7,8 +7,8 @@
 # PCG of 2022, the e-Contas of March 2023, SIAI, SICAP, SAGRES, SIGER, the DIRF
 # of 2022, the MANAD of March, the history program's "Todos", the budget copy
 # into 2024 and the demo cheque. Each is measured K times (default 3); it
-# prints per return the fastest run, the fastest floor and their ratio
-# (marked above 2x).
+# prints per return every run/floor pair and the medians (the ratio's marked
+# above 2x).
 #   scripts/bench-demo-entregas.sh [--repete K] [--so R1,R2,...] [--demo <VARNEO_ROOT made by VarneoDemo>]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

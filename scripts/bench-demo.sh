@@ -3,8 +3,8 @@
 # on a fresh VARNEO_ROOT, its wall time against its own processor time, and
 # against the same build with the engine's synchronous writes made no-ops (a
 # preloaded library whose fsync, fdatasync and O_SYNC/O_DSYNC opens do not wait
-# for the disk). The two are measured alternately, K times each (default 3), and
-# the fastest of each is reported with their ratios.
+# for the disk). The two are measured alternately, K times each (default 3): each
+# pair's ratios and, as the headline, their medians.
 #   scripts/bench-demo.sh [K]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -79,7 +79,7 @@ mede() {
         { cat "$work/demo.log"; exit 1; }
     cat "$work/tempo"
 }
-melhor() { sort -n | head -n 1; }
+mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 : > "$work/com"
 : > "$work/sem"
 for i in $(seq "$vezes"); do
@@ -87,10 +87,16 @@ for i in $(seq "$vezes"); do
     mede "$work/semsync.so" >> "$work/sem"
     echo "  vez $i: $(tail -n 1 "$work/com") | sem gravação síncrona: $(tail -n 1 "$work/sem")"
 done
-read -r parede usuario sistema < <(melhor < "$work/com")
-read -r piso _ _ < <(melhor < "$work/sem")
-awk -v p="$parede" -v u="$usuario" -v s="$sistema" -v f="$piso" 'BEGIN {
-    printf "VarneoDemo: %.1f s de parede, %.1f s de processador (%.1f usuário + %.1f sistema)\n", p, u + s, u, s
+# Each pair (a run and the one without synchronous writes right after it): its
+# ratios; the headline their medians.
+paste -d ' ' "$work/com" "$work/sem" > "$work/pares"
+parede=$(awk '{ print $1 }' "$work/pares" | mediana)
+processador=$(awk '{ print $2 + $3 }' "$work/pares" | mediana)
+piso=$(awk '{ print $4 }' "$work/pares" | mediana)
+rProc=$(awk '{ print $1 / ($2 + $3) }' "$work/pares" | mediana)
+rPiso=$(awk '{ print $1 / $4 }' "$work/pares" | mediana)
+awk -v p="$parede" -v c="$processador" -v f="$piso" -v a="$rProc" -v b="$rPiso" 'BEGIN {
+    printf "VarneoDemo: %.1f s de parede, %.1f s de processador (medianas)\n", p, c
     printf "sem gravação síncrona: %.1f s\n", f
-    printf "parede/processador: %.2fx   parede/sem gravação síncrona: %.2fx\n", p / (u + s), p / f
+    printf "parede/processador: %.2fx   parede/sem gravação síncrona: %.2fx (medianas dos pares)\n", a, b
 }'

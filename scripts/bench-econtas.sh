@@ -13,16 +13,20 @@
 # old plan of accounts in 2013 alone ("Gera Ug"), each run against its floor: the
 # first quadrimester over a March of N documents, then over a November of N
 # documents the three quadrimesters in turn and the annual file.
+# VARNEO_BENCH_GERA2018=1: the "Gera 2018" run of the month alone against its floor.
+# VARNEO_BENCH_REPETE=K measures "Gera 2018" K times, each floor right before its
+# run, and prints every pair and the median of their ratios (wall and processor).
 #   scripts/bench-econtas.sh [N ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VARNEO_BUILD_DIR:-$root/build}"
+# An optimised build of its own: the figures of a Debug build are not the users'.
+build="${VARNEO_BUILD_DIR:-$root/build-release}"
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
-cmake --build "$build" --target bench_econtas >/dev/null
+cmake --build "$build" -j "${VARNEO_JOBS:-2}" --target bench_econtas >/dev/null
 export QT_QPA_PLATFORM=offscreen
 ns=("$@")
 [ ${#ns[@]} -gt 0 ] || ns=(10000 100000)
 for n in "${ns[@]}"; do
   "$build/tests/bench_econtas" "$n" ${VARNEO_BENCH_ANUAL:+--anual} ${VARNEO_BENCH_QUADRIMESTRE:+--quadrimestre} \
-    ${VARNEO_BENCH_ANTIGO:+--antigo} ${VARNEO_BENCH_PCASP:+--pcasp}
+    ${VARNEO_BENCH_ANTIGO:+--antigo} ${VARNEO_BENCH_PCASP:+--pcasp} ${VARNEO_BENCH_GERA2018:+--gera2018}
 done

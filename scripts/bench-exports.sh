@@ -5,8 +5,9 @@
 # (every row of the tables it reads scanned, one prepared INSERT per staged row
 # in one transaction, the files of those rows); per export and N the run, the
 # floor, their ratio in wall and processor time and the peak memory.
-# Each N is measured three times, each on a fresh copy of the month, and the
-# fastest run and the fastest floor are reported.
+# Each N is measured three times, each on a fresh copy of the month, each run
+# followed by its floor: every pair is printed, and the medians of the pairs'
+# ratios are the headline.
 #   scripts/bench-exports.sh [N ...]   (--repete K measures K times instead;
 #                                       --so SIAI,SICAP,SAGRES runs only the exports named;
 #                                       --banco <file> runs a single N on a copy of a database made by gera-mes.sh)

@@ -2,8 +2,8 @@
 # The monthly run over a Firebird server beside the same run embedded: for
 # each N (default 10000 100000) a month of N documents, the per-governo run on
 # a copy opened in-process and on a copy served over TCP by a private server
-# (scripts/servidor-teste.sh, given the embedded engine's page cache), the
-# fastest of each and their ratio.
+# (scripts/servidor-teste.sh, given the embedded engine's page cache), each
+# pair and the medians.
 #   scripts/bench-servidor.sh [N ...] [--repete K]    (default: each measured twice)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

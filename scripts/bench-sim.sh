@@ -8,7 +8,8 @@
 # slowest first, the total, the ratio run/floor in wall and in processor time,
 # the ratio run/client floor and the peak memory.
 # Each N is measured three times, each run on a fresh copy of the month and
-# followed by its floor, and the fastest run and the fastest floor are reported.
+# followed by its floor: every pair is printed, and the medians of the pairs'
+# ratios are the headline.
 #   scripts/bench-sim.sh [N ...]      (--detalhe among them adds a line per writer and section;
 #                                      --repete K measures K times instead;
 #                                      --mantem <file> keeps the first run's database of a single N there;

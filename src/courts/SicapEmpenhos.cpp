@@ -95,16 +95,20 @@ const TipoSicap &TipoEmpenhoSicap()
         QStringLiteral("SCP_EMPENHO"),
         TipoSicap::Preparo::Tabela,
         QStringLiteral("Empenho"),
-        // Every managing unit of the organ and unit and every fund source of the
-        // appropriation give a row; the first in this order is the one staged.
+        // One row per commitment and managing unit of its organ and unit, with
+        // the appropriation's first fund source by key (the one the key of the
+        // staging table would keep of them all); the history as far as its
+        // column holds, so that the sort carries no more of it.
         QStringLiteral(
             "SELECT U.UOGUNIDADEGESTORA, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO,"
-            " E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, F.DPFCODFONTE, E.EMPDATA, E.EMPVALOR, E.EMPHISTORICO,"
+            " E.EMPPROGRAMA, E.EMPPA, E.EMPNATUREZA, F.DPFCODFONTE, E.EMPDATA, E.EMPVALOR,"
+            " CAST(SUBSTRING(E.EMPHISTORICO FROM 1 FOR 255) AS VARCHAR(255)) AS EMPHISTORICO,"
             " E.EMPMODALIDADE, E.EMPOBRA, P.PESCOD, P.PESTIPO, P.PESCPF, P.PESCNPJ,"
             " L.LICCOD, L.LICNUMERO, L.LICMODALIDADE, C.CTRCOD, C.CTRNUMERO, C.CTRDATA"
             " FROM UND_ORC_UND_GES U"
             " JOIN EMPENHO E ON E.EMPORGAO = U.UOGORGAO AND E.EMPUNIDADE = U.UOGUNIDADE"
             " JOIN DOTACOESPORFONTE F ON F.DPFREDUZIDO = E.EMPDOTACAO"
+            " AND F.DPFCOD = (SELECT MIN(F1.DPFCOD) FROM DOTACOESPORFONTE F1 WHERE F1.DPFREDUZIDO = E.EMPDOTACAO)"
             " LEFT JOIN PESSOA P ON P.PESCOD = E.EMPPESSOA"
             " LEFT JOIN LICITACAO L ON E.EMPLICITACAO > 0 AND L.LICCOD = E.EMPLICITACAO"
             " LEFT JOIN CONTRATOS C ON E.EMPCONTRATO > 0 AND C.CTRCOD = E.EMPCONTRATO"

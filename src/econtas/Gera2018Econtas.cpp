@@ -302,16 +302,28 @@ QStringList BotoesGera2018(int exercicio, const QString &periodo)
     return BotoesGeradorEcontas(PerfilGera2018Econtas(), exercicio, periodo);
 }
 
+// The fixed corrections of the entries, each list one pass over REG100 after
+// the delete: every row a correction applies to is updated once, every value
+// given from the row as it was (one after the other they would give the same:
+// no correction's result is another's condition).
 const QStringList &CorrecoesAntesSaldosGera2018()
 {
     static const QStringList c = {
         QStringLiteral("DELETE FROM REG100 WHERE BRANCO2 = 'Orçamento da Despesa' AND VELOTESTE = 0"),
-        QStringLiteral("UPDATE REG100 SET CLASS_REC_DESP = '' WHERE CLASS_REC_DESP IS NULL"),
-        QStringLiteral("UPDATE REG100 SET COD_CONTA = '62211000000' WHERE COD_CONTA = '62211010000'"),
-        QStringLiteral("UPDATE REG100 SET COD_CONTA = '21111010100' WHERE COD_CONTA = '21144980000' AND COD_EVENTO = '2503'"),
-        QStringLiteral("UPDATE REG100 SET COD_CONTA = '21111010100', COD_EVENTO = '2503', COD_HISTORICO_PADRAO = '25023' "
-                       "WHERE COD_CONTA = '22311019900' AND COD_EVENTO = '2504' AND CLASS_REC_DESP STARTING WITH '31'"),
-        QStringLiteral("UPDATE REG100 SET COD_CONTA = '21311010100' WHERE COD_CONTA = '21321029900'"),
+        QStringLiteral(
+            "UPDATE REG100 SET CLASS_REC_DESP = COALESCE(CLASS_REC_DESP, ''), "
+            "COD_CONTA = CASE WHEN COD_CONTA = '62211010000' THEN '62211000000' "
+            "WHEN COD_CONTA = '21144980000' AND COD_EVENTO = '2503' THEN '21111010100' "
+            "WHEN COD_CONTA = '22311019900' AND COD_EVENTO = '2504' AND CLASS_REC_DESP STARTING WITH '31' "
+            "THEN '21111010100' "
+            "WHEN COD_CONTA = '21321029900' THEN '21311010100' ELSE COD_CONTA END, "
+            "COD_EVENTO = IIF(COD_CONTA = '22311019900' AND COD_EVENTO = '2504' AND CLASS_REC_DESP STARTING WITH '31', "
+            "'2503', COD_EVENTO), "
+            "COD_HISTORICO_PADRAO = IIF(COD_CONTA = '22311019900' AND COD_EVENTO = '2504' "
+            "AND CLASS_REC_DESP STARTING WITH '31', '25023', COD_HISTORICO_PADRAO) "
+            "WHERE CLASS_REC_DESP IS NULL OR COD_CONTA IN ('62211010000', '21321029900') "
+            "OR (COD_CONTA = '21144980000' AND COD_EVENTO = '2503') "
+            "OR (COD_CONTA = '22311019900' AND COD_EVENTO = '2504' AND CLASS_REC_DESP STARTING WITH '31')"),
     };
     return c;
 }
@@ -319,14 +331,14 @@ const QStringList &CorrecoesAntesSaldosGera2018()
 const QStringList &CorrecoesAposSaldosGera2018()
 {
     static const QStringList c = {
-        QStringLiteral("UPDATE REG100 SET BANCO = '000', AGENCIA = '0000000000', CONTA_CORRENTE = '0000000000' "
-                       "WHERE COD_CONTA = '11111010000'"),
-        QStringLiteral("UPDATE REG100 SET BANCO = '000', AGENCIA = '0000000000', CONTA_CORRENTE = '0000000000' "
-                       "WHERE BANCO = '999'"),
-        QStringLiteral("UPDATE REG100 SET AGENCIA = '0000000000', CONTA_CORRENTE = '0000000000' "
-                       "WHERE AGENCIA = '9999999999'"),
-        QStringLiteral("UPDATE REG100 SET COD_LICITACAO = '' WHERE COD_LICITACAO IS NULL"),
-        QStringLiteral("UPDATE REG100 SET BRANCO2 = ' ' WHERE BRANCO2 IS NULL"),
+        QStringLiteral(
+            "UPDATE REG100 SET BANCO = IIF(COD_CONTA = '11111010000' OR BANCO = '999', '000', BANCO), "
+            "AGENCIA = IIF(COD_CONTA = '11111010000' OR BANCO = '999' OR AGENCIA = '9999999999', '0000000000', AGENCIA), "
+            "CONTA_CORRENTE = IIF(COD_CONTA = '11111010000' OR BANCO = '999' OR AGENCIA = '9999999999', '0000000000', "
+            "CONTA_CORRENTE), "
+            "COD_LICITACAO = COALESCE(COD_LICITACAO, ''), BRANCO2 = COALESCE(BRANCO2, ' ') "
+            "WHERE COD_CONTA = '11111010000' OR BANCO = '999' OR AGENCIA = '9999999999' OR COD_LICITACAO IS NULL "
+            "OR BRANCO2 IS NULL"),
     };
     return c;
 }

@@ -126,22 +126,14 @@ private:
     }
 
     // A commitment whose creditor's document is missing or has at most ten
-    // digits takes its person's CPF (type 2) or CNPJ.
+    // digits takes its person's CPF (type 2) or CNPJ: one statement.
     void corrigeDocumentosCredores()
     {
-        platform::Query q = m_db.query(QStringLiteral("SELECT EMPCOD, EMPDOCPESSOA FROM EMPENHO"));
-        q.exec();
-        std::vector<qint64> corrigir;
-        while (q.next())
-            if (SoNumeros(q.text(QStringLiteral("EMPDOCPESSOA"))).size() <= 10)
-                corrigir.push_back(q.integer(QStringLiteral("EMPCOD")));
-        platform::inTransaction(m_db, [&] {
-            platform::Query u = m_db.query(QStringLiteral(
-                "UPDATE  EMPENHO  SET EMPDOCPESSOA = COALESCE((SELECT CASE WHEN P.PESTIPO = 2 THEN P.PESCPF ELSE "
-                "P.PESCNPJ END FROM PESSOA P WHERE P.PESCOD = EMPENHO.EMPPESSOA), '') WHERE EMPCOD = :PARAM1 "));
-            for (qint64 codigo : corrigir)
-                u.bind(QStringLiteral("PARAM1"), codigo).exec();
-        });
+        m_db.exec(QStringLiteral(
+            "UPDATE EMPENHO SET EMPDOCPESSOA = COALESCE((SELECT CASE WHEN P.PESTIPO = 2 THEN P.PESCPF ELSE "
+            "P.PESCNPJ END FROM PESSOA P WHERE P.PESCOD = EMPENHO.EMPPESSOA), '') "
+            "WHERE EMPDOCPESSOA IS NULL "
+            "OR EMPDOCPESSOA NOT SIMILAR TO '([^0123456789]*[0123456789]){11}%'"));
     }
 
     void alteraTabelas()

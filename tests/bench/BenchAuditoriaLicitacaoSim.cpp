@@ -203,7 +203,7 @@ int main(int argc, char **argv)
         if (p.botao.endsWith(u"_A2010_2"_s))
             passos.push_back(p);
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1, melhorPiso = -1;
+    std::vector<bench::Par> pares;
     bool ok = passos.size() == 7;
     int linhas = 0;
     for (int vez = 0; vez < 2; ++vez) {
@@ -212,6 +212,7 @@ int main(int argc, char **argv)
         ctx.CodigoMunicipio = u"027"_s;
         ctx.TipoEntidadeSim = 1;
         ctx.Exercicio = 2012;
+        const double cpu = bench::cpuSegundos();
         QElapsedTimer relogio;
         relogio.start();
         for (int mes = 1; mes <= 12 && ok; ++mes) {
@@ -224,17 +225,21 @@ int main(int argc, char **argv)
             });
         }
         const qint64 run = relogio.elapsed();
+        const double cpuRun = bench::cpuSegundos() - cpu;
         linhas = banco.db().scalar(u"SELECT SUM(CAST(LINHAS AS INTEGER)) FROM SIM_ARQUIVOS"_s).toInt();
         banco.db().exec(u"DELETE FROM SIM_ARQUIVOS"_s);
         ok = ok && !banco.db().exists(u"SELECT FIRST 1 1 FROM SIM_ERROS"_s);
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(banco.db(), raiz.path() + u"/piso"_s);
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
     }
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("Audit 2010 procurement (later version) N=%d tenders a month, lines=%d%s: run %lld ms, floor %lld ms, "
                 "ratio %.2f, peak memory %ld kB (before the runs %ld kB)\n",
-                n, linhas, ok ? "" : " (a run failed)", static_cast<long long>(melhorRun),
-                static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
+                n, linhas, ok ? "" : " (a run failed)", static_cast<long long>(med.run * 1e3),
+                static_cast<long long>(med.piso * 1e3), med.razao,
                 picoMemoriaKb(), antes);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     return ok && linhas > 0 ? 0 : 1;
 }

@@ -372,11 +372,11 @@ int main(int argc, char **argv)
             JanelaSimAntiga);
     }
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1, melhorPiso = -1;
+    std::vector<bench::Par> pares;
+    std::vector<std::map<QString, qint64>> temposDaVez;
     long memoriaPrimeira = 0;
     bool ok = true;
     int linhas = 0;
-    std::map<QString, qint64> temposMelhor;
     QStringList staged;
     for (int vez = 0; vez < 2; ++vez) {
         SimContexto ctx;
@@ -392,11 +392,13 @@ int main(int argc, char **argv)
         opcoes.exercicio = u"2009"_s;
         opcoes.escritores = &registro;
         tempos.clear();
+        const double cpu = bench::cpuSegundos();
         QElapsedTimer relogio;
         relogio.start();
         ok = platform::runHandler([&] { GeraAuditoriaSim(ctx, banco.db(), LayoutAuditoriaSim::Sim2009, opcoes, janela); })
             && ok;
         const qint64 run = relogio.elapsed();
+        const double cpuRun = bench::cpuSegundos() - cpu;
         if (vez == 0)
             memoriaPrimeira = picoMemoriaKb();
         linhas = banco.db().scalar(u"SELECT SUM(CAST(LINHAS AS INTEGER)) FROM SIM_ARQUIVOS"_s).toInt();
@@ -407,20 +409,23 @@ int main(int argc, char **argv)
                 staged << u"%1 %2"_s.arg(t.mid(4)).arg(
                     banco.db().scalar(u"SELECT COUNT(*) FROM %1 WHERE TPENVIO = 'A'"_s.arg(t)).toInt());
         guardaDocumentos(banco.db());
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(banco.db(), raiz.path() + u"/piso"_s);
-        if (melhorRun < 0 || run < melhorRun)
-            temposMelhor = tempos;
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
+        temposDaVez.push_back(tempos);
     }
+    const bench::Medianas med = bench::medianas(pares);
+    // Each kind's times are the median pair's.
+    const std::map<QString, qint64> &temposDoMeio = temposDaVez[bench::parDaMediana(pares)];
     std::printf("Audit 2009 N=%d a month, lines=%d%s: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB "
                 "(before the runs %ld kB, after the first %ld kB)\n",
-                n, linhas, ok ? "" : " (a run failed or found problems)", static_cast<long long>(melhorRun),
-                static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
-                picoMemoriaKb(), antes, memoriaPrimeira);
+                n, linhas, ok ? "" : " (a run failed or found problems)", static_cast<long long>(med.run * 1e3),
+                static_cast<long long>(med.piso * 1e3), med.razao, picoMemoriaKb(), antes, memoriaPrimeira);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     std::printf("  audit rows staged: %s\n", qPrintable(staged.join(u", "_s)));
     std::vector<std::pair<qint64, QString>> ordem;
-    for (const auto &[b, ms] : temposMelhor)
+    for (const auto &[b, ms] : temposDoMeio)
         ordem.emplace_back(ms, b);
     std::sort(ordem.rbegin(), ordem.rend());
     for (const auto &[ms, b] : ordem)

@@ -221,22 +221,27 @@ int main(int argc, char **argv)
     const QString pastaPiso = raiz.path() + u"/piso"_s;
     QDir().mkpath(pastaPiso);
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1, melhorPiso = -1;
+    std::vector<bench::Par> pares;
     bool ok = true;
     for (int vez = 0; vez < 2; ++vez) {
+        const double cpu = bench::cpuSegundos();
         QElapsedTimer relogio;
         relogio.start();
         ok = platform::runHandler([&] { GeraContasGovernoSim(ctx, db); }) && ok;
         const qint64 run = relogio.elapsed();
+        const double cpuRun = bench::cpuSegundos() - cpu;
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(db, pastaPiso);
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
     }
     const int registros = db.scalar(u"SELECT COUNT(*) FROM SIM_ARQUIVOS WHERE MESANO = '2015'"_s).toInt();
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("Government accounts N=%d register rows=%d%s: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB "
                 "(before the runs %ld kB)\n",
-                n, registros, ok ? "" : " (a run failed)", static_cast<long long>(melhorRun),
-                static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
+                n, registros, ok ? "" : " (a run failed)", static_cast<long long>(med.run * 1e3),
+                static_cast<long long>(med.piso * 1e3), med.razao,
                 picoMemoriaKb(), antes);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     return ok && registros == 26 ? 0 : 1;
 }

@@ -153,7 +153,7 @@ int main(int argc, char **argv)
     RespostasNao respostas;
     platform::Database anterior(u"BenchCopiaAnterior"_s);
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1, melhorPiso = -1;
+    std::vector<bench::Par> pares;
     bool ok = true;
     for (int vez = 0; vez < 3; ++vez) {
         imports::ContextoCopia c(atual.db(), anterior);
@@ -172,6 +172,7 @@ int main(int argc, char **argv)
         c.opcoes.liquidado = true;
         c.opcoes.arrecadado = true;
         c.opcoes.mes = u"12"_s;
+        const double cpu = bench::cpuSegundos();
         QElapsedTimer relogio;
         relogio.start();
         ok = platform::runHandler([&] {
@@ -179,15 +180,19 @@ int main(int argc, char **argv)
                  imports::ImportarOrcamento(c);
              }) && ok;
         const qint64 run = relogio.elapsed();
+        const double cpuRun = bench::cpuSegundos() - cpu;
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(atual.db(), anterior);
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
     }
     const int dotacoes = atual.db().scalar(u"SELECT COUNT(*) FROM DOTACOESPORFONTE"_s).toInt();
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("Budget copy N=%d by-source rows=%d%s: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB "
                 "(before the runs %ld kB)\n",
-                n, dotacoes, ok ? "" : " (a run failed)", static_cast<long long>(melhorRun),
-                static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
+                n, dotacoes, ok ? "" : " (a run failed)", static_cast<long long>(med.run * 1e3),
+                static_cast<long long>(med.piso * 1e3), med.razao,
                 picoMemoriaKb(), antes);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     return ok ? 0 : 1;
 }

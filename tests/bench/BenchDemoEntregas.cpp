@@ -3,8 +3,8 @@
 // calls (no window, every question answered as the README's walk answers it)
 // and, in the same run on the same rows, the floor of that return's own
 // benchmark. Each return is measured K times, each time on fresh copies, and
-// the fastest run and the fastest floor are reported with their ratio; a
-// ratio over 2 is marked. Run by scripts/bench-demo-entregas.sh.
+// every run/floor pair and the median of their ratios are reported; a median
+// over 2 is marked. Run by scripts/bench-demo-entregas.sh.
 //
 //   bench_demo_entregas <demo root> [--repete K] [--so R1,R2,...]
 //        <demo root> is a VARNEO_ROOT VarneoDemo filled (its databases in
@@ -189,24 +189,28 @@ int main(int argc, char **argv)
                 qPrintable(u"período"_s.leftJustified(22)), "run (s)", "piso (s)", "razão");
     int falhas = 0;
     for (const std::vector<TempoEntrega> &ms : medidas) {
-        double run = ms.front().run, piso = ms.front().piso;
+        // Each run is followed by its floor: the median of each side and of the pairs' ratios.
+        std::vector<double> runs, pisos, razoes;
+        QStringList pares;
         QString falha;
         for (const TempoEntrega &m : ms) {
-            run = std::min(run, m.run);
-            piso = std::min(piso, m.piso);
+            runs.push_back(m.run);
+            pisos.push_back(m.piso);
+            razoes.push_back(m.piso > 0 ? m.run / m.piso : 0.0);
+            pares << u"%1/%2 = %3x"_s.arg(m.run, 0, 'f', 3).arg(m.piso, 0, 'f', 3).arg(razoes.back(), 0, 'f', 2);
             if (falha.isEmpty())
                 falha = m.falha;
         }
-        const double razao = piso > 0 ? run / piso : 0;
-        std::printf("%s %s %9.3f %9.3f %7.2f%s\n", qPrintable(ms.front().entrega.leftJustified(24)),
-                    qPrintable(ms.front().periodo.leftJustified(22)),
-                    run, piso, razao, razao > 2 ? "  (acima de 2x)" : "");
+        const double razao = bench::mediana(razoes);
+        std::printf("%s %s %9.3f %9.3f %7.2f%s  [%s]\n", qPrintable(ms.front().entrega.leftJustified(24)),
+                    qPrintable(ms.front().periodo.leftJustified(22)), bench::mediana(runs), bench::mediana(pisos),
+                    razao, razao > 2 ? "  (acima de 2x)" : "", qPrintable(pares.join(u"; "_s)));
         if (!falha.isEmpty()) {
             ++falhas;
             std::printf("  parou: %s\n", qPrintable(falha));
         }
     }
-    std::printf("%d medida%s de cada, a mais rápida de cada run e de cada piso; pico de memória %.1f MB\n", vezes,
+    std::printf("%d medida%s de cada, cada run seguido do seu piso: medianas e cada par; pico de memória %.1f MB\n", vezes,
                 vezes > 1 ? "s" : "", bench::picoMemoriaKb() / 1024.0);
     std::fflush(stdout);
     return falhas == 0 ? 0 : 1;

@@ -1,6 +1,6 @@
 // The expense detail's benchmark: one unit of N actions, each with an
-// appropriation of ten rows by source, the statement prepared (3 runs, the
-// fastest) against its floor: the nature lines joined to their rows by source
+// appropriation of ten rows by source, the statement prepared (3 runs, each
+// followed by its floor; the medians of the pairs) against its floor: the nature lines joined to their rows by source
 // and the appropriations with their rows by source, each read once. Prints the
 // times, their ratio and the process's peak memory; run by scripts/bench-orcamento.sh.
 #include "BenchPiso.h"
@@ -58,17 +58,15 @@ void le(platform::Database &db, const QString &sql)
             (void)q.value(c);
 }
 
+// The process's wall and processor seconds of one call.
 template <typename F>
-double melhorDeTres(F f)
+std::pair<double, double> mede(F f)
 {
-    double melhor = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        melhor = std::min(melhor, bench::segundos(t));
-    }
-    return melhor;
+    const double cpu = bench::cpuSegundos();
+    QElapsedTimer t;
+    t.start();
+    f();
+    return {bench::segundos(t), bench::cpuSegundos() - cpu};
 }
 
 }
@@ -80,7 +78,7 @@ int main(int argc, char **argv)
     testing_support::TempDatabase t;
     platform::Database &db = t.db();
     orcamento(db, acoes);
-    const double piso = melhorDeTres([&] {
+    const auto piso = [&] {
         platform::inTransaction(db, [&] {
             le(db, u"SELECT DISTINCT N.NATCOD, N.NATNIVEL, N.NATNOME, F.DPFCODFONTE, D.DOTCODORGAO, D.DOTCODUNIDADE, "
                    "D.DOTTIPOORCAMENTO, D.DOTNUMEROPROJETO FROM NATUREZADESPESA N LEFT JOIN DOTACOESPORFONTE F "
@@ -91,13 +89,23 @@ int main(int argc, char **argv)
                    "FROM DOTACOES D LEFT JOIN (DOTACOESPORFONTE F JOIN NATUREZADESPESA N ON N.NATCOD = F.DPFELEMENTO) "
                    "ON F.DPFREDUZIDO = D.DOTREDUZIDO ORDER BY D.DOTREDUZIDO"_s);
         });
-    });
+    };
     int paginas = 0;
-    const double execucao = melhorDeTres([&] {
+    const auto execucao = [&] {
         paginas = int(budget::PreparaDemonstrativo(budget::DescricaoDetalhamentoDespesa(), db, u"Ent"_s).pages.size());
-    });
+    };
+    // Three pairs, each run followed by its floor.
+    std::vector<bench::Par> pares;
+    for (int i = 0; i < 3; ++i) {
+        const auto [run, cpuRun] = mede(execucao);
+        const auto [chao, cpuChao] = mede(piso);
+        pares.push_back({run, chao, cpuRun, cpuChao});
+    }
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("detalhamento da despesa: %d acoes, %d linhas por fonte, %d paginas\n", acoes, acoes * 10, paginas);
-    std::printf("  execucao %.3f s, piso %.3f s, razao %.2f (limite 2), memoria %ld KB\n", execucao, piso,
-                execucao / piso, bench::picoMemoriaKb());
+    std::printf("  execucao %.3f s, piso %.3f s, razao %.2f (processador %.2f; medianas dos pares; limite 2), "
+                "memoria %ld KB\n  pares: %s\n",
+                med.run, med.piso, med.razao, med.razaoCpu, bench::picoMemoriaKb(),
+                qPrintable(bench::descrevePares(pares)));
     return 0;
 }

@@ -138,25 +138,29 @@ int main(int argc, char **argv)
     ctx.CnpjEntidade = u"12345678000195"_s;
     ctx.NomeEntidade = u"PREFEITURA"_s;
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1;
-    qint64 melhorPiso = -1;
+    std::vector<bench::Par> pares;
     federal::ResultadoDirf r;
     for (int vez = 0; vez < 3; ++vez) {
+        const double cpu = bench::cpuSegundos();
         QElapsedTimer relogio;
         relogio.start();
         r = federal::GeraDirf(ctx, t.db());
         const qint64 run = relogio.elapsed();
+        const double cpuRun = bench::cpuSegundos() - cpu;
         // The run reads the payments in six grouped statements (per-diem, taxable, every
         // nature, the advance test, and two cost-centre kinds); the floor reads each kind once
         // for each of the run's groups that sums it.
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(t.db(), r, pasta.path(), 3);
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
     }
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("DIRF N=%d pessoas=%d linhas=%lld: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB "
                 "(before the runs %ld kB)\n",
                 n, std::max(10, n / 10), static_cast<long long>(r.Declaracao.size()),
-                static_cast<long long>(melhorRun), static_cast<long long>(melhorPiso),
-                melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0, picoMemoriaKb(), antes);
+                static_cast<long long>(med.run * 1e3), static_cast<long long>(med.piso * 1e3),
+                med.razao, picoMemoriaKb(), antes);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     return 0;
 }

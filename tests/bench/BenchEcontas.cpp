@@ -43,10 +43,16 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <optional>
 
 namespace {
 
 using bench::picoMemoriaKb;
+using bench::cpuSegundos;
+using bench::descrevePares;
+using bench::Medianas;
+using bench::medianas;
+using bench::Par;
 
 
 // The old plan's events of the month: for each element, its group and each
@@ -417,58 +423,110 @@ void geracaoCompleta(platform::Database &db, const QString &pastaBase, int n)
         if (!RotinasEcontas().count(b))
             RegistraRotinaEcontas(b, [](ContextoEcontas &, platform::Database &) {});
     cronometraRotinas(tempos);
-    double piso = 0;
+    // VARNEO_BENCH_REPETE=K: K pairs, each floor measured right before its run;
+    // the headline is the median of the pairs' ratios.
+    const int vezes = std::max(1, qEnvironmentVariableIntValue("VARNEO_BENCH_REPETE"));
+    std::vector<Par> pares;
     int linhasPiso = 0;
-    // Only the builders the run clicks: the older layouts' are measured alone.
-    const QStringList clicados = BotoesGera2018(2021, QStringLiteral("103"));
-    for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
-        if (!clicados.contains(botao))
-            continue;
-        int linhas = 0;
-        piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas);
-        linhasPiso += linhas;
+    int linhasArquivo = 0;
+    bool terminou = true;
+    long memoria = 0;
+    for (int vez = 0; vez < vezes; ++vez) {
+        tempos.clear();
+        // From the second pair on the floor finds the documents as the first found them.
+        if (vez > 0)
+            db.exec(QStringLiteral("UPDATE EMPENHO SET EMPDOCPESSOA = NULL"));
+        double piso = 0;
+        const double cpuAntesPiso = cpuSegundos();
+        linhasPiso = 0;
+        // Only the builders the run clicks: the older layouts' are measured alone.
+        const QStringList clicados = BotoesGera2018(2021, QStringLiteral("103"));
+        for (const auto &[botao, linhasPorDocumento] : ConstrutoresMedidos()) {
+            if (!clicados.contains(botao))
+                continue;
+            int linhas = 0;
+            piso += pisoConstrutor(db, ConstrutorEcontas(botao), linhasPorDocumento, linhas);
+            linhasPiso += linhas;
+        }
+        // The creditors' correction's floor: every commitment read with its
+        // person's document and one prepared UPDATE per commitment to correct, in
+        // one transaction; the documents are cleared again for the run.
+        {
+            QElapsedTimer correcao;
+            correcao.start();
+            platform::inTransaction(db, [&] {
+                auto s = db.query(QStringLiteral("SELECT E.EMPCOD, E.EMPDOCPESSOA, CASE WHEN P.PESTIPO = 2 THEN P.PESCPF "
+                                                 "ELSE P.PESCNPJ END AS DOCUMENTO FROM EMPENHO E "
+                                                 "LEFT JOIN PESSOA P ON P.PESCOD = E.EMPPESSOA"));
+                s.exec();
+                auto u = db.query(QStringLiteral("UPDATE EMPENHO SET EMPDOCPESSOA = :D WHERE EMPCOD = :C"));
+                while (s.next())
+                    if (s.text(QStringLiteral("EMPDOCPESSOA")).size() <= 10)
+                        u.bind(QStringLiteral("D"), s.text(QStringLiteral("DOCUMENTO")))
+                            .bind(QStringLiteral("C"), s.value(QStringLiteral("EMPCOD")))
+                            .exec();
+            });
+            piso += correcao.nsecsElapsed() / 1e9;
+            db.exec(QStringLiteral("UPDATE EMPENHO SET EMPDOCPESSOA = NULL"));
+        }
+
+        double cpuPiso = cpuSegundos() - cpuAntesPiso;
+
+        ContextoEcontas ctx = contextoMarco();
+        ctx.controles.pasta = pasta;
+        const double cpuAntes = cpuSegundos();
+        QElapsedTimer relogio;
+        relogio.start();
+        // VARNEO_BENCH_INSTRUCOES=1: the statements that took longest, each
+        // charged with the time until the next one started.
+        std::map<QString, std::pair<double, int>> porInstrucao;
+        QString ultima;
+        QElapsedTimer desde;
+        desde.start();
+        std::optional<platform::ChainedObserver> observador;
+        if (qEnvironmentVariableIntValue("VARNEO_BENCH_INSTRUCOES") > 0)
+            observador.emplace(db, [&](const QString &sql) {
+                if (!ultima.isEmpty()) {
+                    auto &[segundos, vezes] = porInstrucao[ultima];
+                    segundos += desde.nsecsElapsed() / 1e9;
+                    ++vezes;
+                }
+                ultima = sql;
+                desde.restart();
+            });
+        terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), ctx, db); });
+        const double tempo = relogio.nsecsElapsed() / 1e9;
+        if (observador) {
+            observador.reset();
+            std::vector<std::pair<double, QString>> maiores;
+            for (const auto &[sql, t] : porInstrucao)
+                maiores.push_back({t.first, QStringLiteral("%1x %2").arg(t.second).arg(sql.left(160))});
+            std::sort(maiores.rbegin(), maiores.rend());
+            for (std::size_t i = 0; i < maiores.size() && i < 25; ++i)
+                std::printf("    %8.2f s  %s\n", maiores[i].first, qPrintable(maiores[i].second));
+        }
+        const double cpuRun = cpuSegundos() - cpuAntes;
+        memoria = picoMemoriaKb();
+        linhasArquivo = int(ctx.LinhasArquivo.size());
+        std::printf("  achados: %d\n", db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt());
+        if (!terminou)
+            mostraAchados(db);
+
+        // The writer's floor: the staged rows in the file's order, as lines.
+        const double cpuAntesEscrita = cpuSegundos();
+        piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
+                                               "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"),
+                            pasta);
+        cpuPiso += cpuSegundos() - cpuAntesEscrita;
+        pares.push_back({tempo, piso, cpuRun, cpuPiso});
     }
 
-    // The creditors' correction's floor: every commitment read with its
-    // person's document and one prepared UPDATE per commitment to correct, in
-    // one transaction; the documents are cleared again for the run.
-    {
-        QElapsedTimer correcao;
-        correcao.start();
-        platform::inTransaction(db, [&] {
-            auto s = db.query(QStringLiteral("SELECT E.EMPCOD, E.EMPDOCPESSOA, CASE WHEN P.PESTIPO = 2 THEN P.PESCPF "
-                                             "ELSE P.PESCNPJ END AS DOCUMENTO FROM EMPENHO E "
-                                             "LEFT JOIN PESSOA P ON P.PESCOD = E.EMPPESSOA"));
-            s.exec();
-            auto u = db.query(QStringLiteral("UPDATE EMPENHO SET EMPDOCPESSOA = :D WHERE EMPCOD = :C"));
-            while (s.next())
-                if (s.text(QStringLiteral("EMPDOCPESSOA")).size() <= 10)
-                    u.bind(QStringLiteral("D"), s.text(QStringLiteral("DOCUMENTO")))
-                        .bind(QStringLiteral("C"), s.value(QStringLiteral("EMPCOD")))
-                        .exec();
-        });
-        piso += correcao.nsecsElapsed() / 1e9;
-        db.exec(QStringLiteral("UPDATE EMPENHO SET EMPDOCPESSOA = NULL"));
-    }
-
-    ContextoEcontas ctx = contextoMarco();
-    ctx.controles.pasta = pasta;
-    QElapsedTimer relogio;
-    relogio.start();
-    const bool terminou = platform::runHandler([&] { ExecutaRotinaEcontas(QStringLiteral("Gera 2018"), ctx, db); });
-    const double tempo = relogio.nsecsElapsed() / 1e9;
-    const long memoria = picoMemoriaKb();
-    std::printf("  achados: %d\n", db.scalar(QStringLiteral("SELECT COUNT(*) FROM SIM_ERROS")).toInt());
-    if (!terminou)
-        mostraAchados(db);
-
-    // The writer's floor: the staged rows in the file's order, as lines.
-    piso += pisoEscrita(db, QStringLiteral("SELECT * FROM REG100 WHERE REG000 = '103' AND UG = 1 "
-                                           "ORDER BY REG090, TIPOREGISTRO, SEQUENCIAL, OPERACAO_CONTABIL"),
-                        pasta);
-
-    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s\n", "Gera 2018", n, int(ctx.LinhasArquivo.size()), tempo, piso,
-                piso > 0 ? tempo / piso : 0.0, memoria, terminou ? "" : "  (interrompida)");
+    const Medianas med = medianas(pares);
+    std::printf("%-10s %8d %8d %10.2f %10.2f %8.2f %10ld%s  (processador %.2f/%.2f s = %.2fx; medianas de %d par%s)\n",
+                "Gera 2018", n, linhasArquivo, med.run, med.piso, med.razao, memoria,
+                terminou ? "" : "  (interrompida)", med.cpuRun, med.cpuPiso, med.razaoCpu, vezes,
+                vezes > 1 ? "es" : "");
+    std::printf("  pares: %s\n", qPrintable(descrevePares(pares)));
     for (const auto &[nome, segundos] : tempos)
         if (segundos >= 0.005)
             std::printf("  %-12s %10.2f\n", qPrintable(nome), segundos);
@@ -835,13 +893,14 @@ int main(int argc, char **argv)
     // Further arguments name the builders to measure (all, the whole run and the
     // annual run without them); "--anual" after N: the annual run alone;
     // "--antigo": the runs of 2013 alone; "--pcasp": the "Gera PCASP"
-    // run alone.
+    // run alone; "--gera2018": the "Gera 2018" run alone.
     const QStringList escolhidos = args.mid(2);
     const bool soAnual = escolhidos == QStringList{QStringLiteral("--anual")};
     const bool quadrimestre = escolhidos == QStringList{QStringLiteral("--quadrimestre")};
     const int exercicio = quadrimestre ? 2016 : 2021;
     const bool soAntigo = escolhidos == QStringList{QStringLiteral("--antigo")};
     const bool soPcasp = escolhidos == QStringList{QStringLiteral("--pcasp")};
+    const bool soGera2018 = escolhidos == QStringList{QStringLiteral("--gera2018")};
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir dir;
     qputenv("VARNEO_ROOT", QDir(dir.path()).filePath(QStringLiteral("raiz")).toLocal8Bit());
@@ -877,8 +936,10 @@ int main(int argc, char **argv)
     planoAntigo(db);
     std::printf("%-10s %8s %8s %10s %10s %8s %10s\n", "rotina", "docs", "linhas", "tempo(s)", "piso(s)", "razao",
                 "memoria(kb)");
-    if (soAnual || quadrimestre || soPcasp) {
-        if (soAnual) {
+    if (soAnual || quadrimestre || soPcasp || soGera2018) {
+        if (soGera2018) {
+            geracaoCompleta(db, dir.path(), n);
+        } else if (soAnual) {
             balancoAnual(db, dir.path(), n);
             balancoAntigo(db, dir.path(), n);
         } else if (soPcasp) {

@@ -27,6 +27,10 @@ namespace {
 
 using bench::picoMemoriaKb;
 using bench::cpuSegundos;
+using bench::descrevePares;
+using bench::Medianas;
+using bench::medianas;
+using bench::Par;
 
 class Mensagens : public platform::PromptService {
 public:
@@ -151,22 +155,20 @@ int main(int argc, char **argv)
         QFile::remove(copia);
         QDir(pasta).removeRecursively();
     }
-    const auto menor = [&](auto campo) {
-        return campo(*std::min_element(medidas.begin(), medidas.end(),
-                                       [&](const Medida &a, const Medida &b) { return campo(a) < campo(b); }));
-    };
+    std::vector<Par> pares;
+    for (const Medida &m : medidas)
+        pares.push_back({m.exporta, m.piso, m.cpuExporta, m.cpuPiso});
+    const Medianas med = medianas(pares);
     const Medida &p = medidas.front();
-    const double exporta = menor([](const Medida &m) { return m.exporta; });
-    const double chao = menor([](const Medida &m) { return m.piso; });
-    const double cpuExporta = menor([](const Medida &m) { return m.cpuExporta; });
-    const double cpuPiso = menor([](const Medida &m) { return m.cpuPiso; });
-    std::printf("exportação do histórico: %d arquivos, %lld linhas (%d medidas, as mais rápidas)\n", p.arquivos,
-                static_cast<long long>(p.linhas), vezes);
-    std::printf("  %-40s %10.3f s\n", "exportação", exporta);
-    std::printf("  %-40s %10.3f s\n", "piso (leitura e arquivos)", chao);
-    std::printf("  %-40s %10.2f\n", "razão exportação/piso", chao > 0 ? exporta / chao : 0.0);
-    std::printf("  %-40s %10.2f  (exportação %.3f s, piso %.3f s)\n", "razão do tempo de processador",
-                cpuPiso > 0 ? cpuExporta / cpuPiso : 0.0, cpuExporta, cpuPiso);
+    std::printf("exportação do histórico: %d arquivos, %lld linhas (%d medidas, cada exportação seguida do seu piso; "
+                "medianas)\n",
+                p.arquivos, static_cast<long long>(p.linhas), vezes);
+    std::printf("  %-40s %10.3f s\n", "exportação", med.run);
+    std::printf("  %-40s %10.3f s\n", "piso (leitura e arquivos)", med.piso);
+    std::printf("  %-40s %10.2f\n", "razão exportação/piso", med.razao);
+    std::printf("  %-40s %10.2f  (exportação %.3f s, piso %.3f s)\n", "razão do tempo de processador", med.razaoCpu,
+                med.cpuRun, med.cpuPiso);
+    std::printf("  pares: %s\n", qPrintable(descrevePares(pares)));
     std::printf("  pico de memória: antes %.1f MB, após a exportação %.1f MB (mais %.1f MB); maior arquivo %s %.1f MB\n",
                 p.memoriaAntes / 1024.0, p.memoriaExporta / 1024.0, (p.memoriaExporta - p.memoriaAntes) / 1024.0,
                 qPrintable(p.nomeMaior), p.maiorArquivo / 1048576.0);

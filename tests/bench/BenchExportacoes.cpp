@@ -12,8 +12,8 @@
 // and after the run beside its largest file. Run by scripts/bench-exports.sh.
 //
 //   bench_exportacoes N [--repete K] [--banco <arquivo>] [--so SIAI,SICAP]
-//                       --repete measures K times, each on a fresh copy of the month, and reports the
-//                       fastest run and the fastest floor of each export; --banco runs on a copy of a month
+//                       --repete measures K times, each on a fresh copy of the month, each run followed by
+//                       its floor, and reports every pair and the median of the pairs' ratios; --banco runs on a copy of a month
 //                       of N made by scripts/gera-mes.sh; --so runs only the exports named
 //   bench_exportacoes --gera N <arquivo>   (internal) the database of N documents
 #include "BenchPiso.h"
@@ -523,27 +523,26 @@ int main(int argc, char **argv)
         QFile::remove(arquivo);
     }
 
-    std::printf("N=%d  (dados gerados em %.1f s; %d medida%s, a exportação mais rápida e o piso mais rápido)\n", n,
-                geracao, vezes, vezes > 1 ? "s" : "");
+    std::printf("N=%d  (dados gerados em %.1f s; %d medida%s, cada exportação seguida do seu piso; "
+                "a mediana das razões dos pares)\n",
+                n, geracao, vezes, vezes > 1 ? "s" : "");
     std::printf("  %-8s %10s %10s %7s %7s  %s\n", "", "exportação", "piso", "razão", "cpu", "linhas e memória");
     for (std::size_t k = 0; k < lista.size(); ++k) {
         const std::vector<Medida> &ms = medidas[k];
-        const auto menor = [&](auto campo) {
-            return *std::min_element(ms.begin(), ms.end(),
-                                     [&](const Medida &a, const Medida &b) { return campo(a) < campo(b); });
-        };
-        const Medida run = menor([](const Medida &x) { return x.run; });
-        const Piso chao = menor([](const Medida &x) { return x.chao.total(); }).chao;
-        const double cpuRun = menor([](const Medida &x) { return x.cpuRun; }).cpuRun;
-        const double cpuPiso = menor([](const Medida &x) { return x.chao.cpu; }).chao.cpu;
+        std::vector<Par> pares;
+        for (const Medida &x : ms)
+            pares.push_back({x.run, x.chao.total(), x.cpuRun, x.chao.cpu});
+        const Medianas med = medianas(pares);
+        const Medida &run = ms[parDaMediana(pares)];
+        const Piso &chao = run.chao;
         const Medida &primeira = ms.front();
         std::printf("  %-8s %10.2f %10.2f %7.2f %7.2f  lidas %lld, gravadas %lld, %lld arquivos; "
                     "pico de memória antes %.1f MB, depois %.1f MB; maior arquivo %s %.1f MB\n",
-                    qPrintable(lista[k].nome), run.run, chao.total(), chao.total() > 0 ? run.run / chao.total() : 0.0,
-                    cpuPiso > 0 ? cpuRun / cpuPiso : 0.0, static_cast<long long>(chao.linhasLidas),
-                    static_cast<long long>(chao.linhasGravadas), static_cast<long long>(primeira.arquivos),
-                    primeira.memoriaAntes / 1024.0, primeira.memoriaRun / 1024.0, qPrintable(primeira.nomeMaior),
-                    primeira.maiorArquivo / 1048576.0);
+                    qPrintable(lista[k].nome), med.run, med.piso, med.razao, med.razaoCpu,
+                    static_cast<long long>(chao.linhasLidas), static_cast<long long>(chao.linhasGravadas),
+                    static_cast<long long>(primeira.arquivos), primeira.memoriaAntes / 1024.0,
+                    primeira.memoriaRun / 1024.0, qPrintable(primeira.nomeMaior), primeira.maiorArquivo / 1048576.0);
+        std::printf("  %-8s pares: %s\n", "", qPrintable(descrevePares(pares)));
         std::printf("  %-8s piso: leitura %.2f s, inserções e arquivos %.2f s\n", "", chao.leitura, chao.escrita);
         if (!run.escritores.isEmpty())
             std::printf("  %-8s escritores: %s\n", "", qPrintable(run.escritores.join(u", "_s)));

@@ -25,7 +25,7 @@
 //                                        --mantem keeps the first run's database in the file named
 //                                        (and its files in <file>.arquivos),
 //                                        --repete measures K times, each on a fresh copy, and reports
-//                                        the fastest run and the fastest floor
+//                                        every pair (each run then its floor) and the median of their ratios
 //   bench_geracao_sim N --banco <arquivo> [...]
 //                                        the whole run and its floor on a copy of a database of N
 //                                        documents made by --gera or scripts/gera-mes.sh, not generated anew
@@ -1038,7 +1038,7 @@ int main(int argc, char **argv)
     }
     // --repete K: K runs, each on a fresh copy of the month and followed by its
     // floor; the machine's pace drifts between minutes, so the report takes the
-    // fastest run and the fastest floor.
+    // median of the pairs' ratios.
     const qsizetype repete = args.indexOf(QStringLiteral("--repete"));
     const int vezes = o.parcial ? 1 : repete > 0 && repete + 1 < args.size() ? std::max(1, args[repete + 1].toInt()) : 1;
 
@@ -1092,14 +1092,16 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         return 0;
     }
-    const auto menor = [&](auto campo) {
-        return std::min_element(medidas.begin(), medidas.end(),
-                                [&](const Medida &a, const Medida &b) { return campo(a) < campo(b); });
-    };
-    const Medida &m = *menor([](const Medida &x) { return x.run; });
-    const Piso &chao = menor([](const Medida &x) { return x.chao.total(); })->chao;
-    const double cpuRun = menor([](const Medida &x) { return x.cpuRun; })->cpuRun;
-    const double cpuPiso = menor([](const Medida &x) { return x.chao.cpu; })->chao.cpu;
+    std::vector<Par> pares;
+    std::vector<double> razoesCliente;
+    for (const Medida &x : medidas) {
+        pares.push_back({x.run, x.chao.total(), x.cpuRun, x.chao.cpu});
+        razoesCliente.push_back(x.chaoCliente.total() > 0 ? x.run / x.chaoCliente.total() : 0.0);
+    }
+    const Medianas med = medianas(pares);
+    // The blocks and floors shown are the median pair's.
+    const Medida &m = medidas[parDaMediana(pares)];
+    const Piso &chao = m.chao;
     const Medida &primeira = medidas.front();
 
     if (o.antiga > 0)
@@ -1109,7 +1111,9 @@ int main(int argc, char **argv)
                 o.n, qPrintable(nomeFim(m.fim)), static_cast<long long>(m.origem),
                 static_cast<long long>(m.chao.linhasGravadas), geracaoDados);
     if (vezes > 1)
-        std::printf("  %d medidas; os blocos são os da geração mais rápida, o piso o mais rápido\n", vezes);
+        std::printf("  %d medidas, cada geração seguida do seu piso; os blocos são os do par da mediana, "
+                    "as razões a mediana das dos pares\n",
+                    vezes);
     std::printf("  %-52s %10s %7s\n", "bloco", "segundos", "parte");
     imprimeBlocos(m.blocos, m.run, o.transacoes);
     if (detalhe) {
@@ -1120,7 +1124,7 @@ int main(int argc, char **argv)
     std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
                 "arquivo de entrega %.2f)\n",
                 "piso", chao.total(), chao.leitura, chao.historico, chao.entrega);
-    std::printf("  %-52s %10.2f\n", "razão geração/piso", chao.total() > 0 ? m.run / chao.total() : 0.0);
+    std::printf("  %-52s %10.2f\n", "razão geração/piso", med.razao);
     // The disk's share: the pages the run wrote against those it changed, its
     // transactions against the floor's.
     std::printf("  %-52s %10lld  (páginas distintas mudadas %lld, razão %.2f; transações %lld; fora as cópias do "
@@ -1131,13 +1135,12 @@ int main(int argc, char **argv)
                 static_cast<long long>(m.escritasRun.transacoes), static_cast<long long>(m.paginasApartadas));
     std::printf("  %-52s %10lld  (transações %lld)\n", "escritas de páginas do piso",
                 static_cast<long long>(m.escritasPiso.paginas), static_cast<long long>(m.escritasPiso.transacoes));
-    const Piso &chaoCliente = menor([](const Medida &x) { return x.chaoCliente.total(); })->chaoCliente;
+    const Piso &chaoCliente = m.chaoCliente;
     std::printf("  %-52s %10.2f  (leitura da origem %.2f, histórico: leitura, inserções e arquivos %.2f, "
                 "arquivo de entrega %.2f)\n",
                 "piso direto na API do cliente Firebird", chaoCliente.total(), chaoCliente.leitura,
                 chaoCliente.historico, chaoCliente.entrega);
-    std::printf("  %-52s %10.2f\n", "razão geração/piso da API do cliente",
-                chaoCliente.total() > 0 ? m.run / chaoCliente.total() : 0.0);
+    std::printf("  %-52s %10.2f\n", "razão geração/piso da API do cliente", mediana(razoesCliente));
     std::printf("  %-52s %10.2f\n", "razão piso/piso da API do cliente",
                 chaoCliente.total() > 0 ? chao.total() / chaoCliente.total() : 0.0);
     if (o.antiga > 0) {
@@ -1153,8 +1156,8 @@ int main(int argc, char **argv)
     }
     if (o.antiga > 2009) {
         // The 2010 checker alone against reading its sections' rows (the 2009 run has its own).
-        const PisoVerificador &pv = menor([](const Medida &x) { return x.chaoVerificador.segundos; })->chaoVerificador;
-        const double cpuPv = menor([](const Medida &x) { return x.chaoVerificador.cpu; })->chaoVerificador.cpu;
+        const PisoVerificador &pv = m.chaoVerificador;
+        const double cpuPv = m.chaoVerificador.cpu;
         QStringList tabelas(m.tabelasVerificador.begin(), m.tabelasVerificador.end());
         tabelas.sort();
         std::printf("  %-52s %10.2f  (processador %.2f s)\n", "verificador 2010 (302 arquivo BD e seções)", m.verificador,
@@ -1171,8 +1174,8 @@ int main(int argc, char **argv)
     }
     if (!o.pisoEscritor.isEmpty()) {
         // The writer alone against reading what it read and storing and writing what it stored.
-        const Medida &e = *menor([](const Medida &x) { return x.escritor > 0 ? x.escritor : 1e9; });
-        const Medida &pe = *menor([](const Medida &x) { return x.chaoEscritor.segundos > 0 ? x.chaoEscritor.segundos : 1e9; });
+        const Medida &e = m;
+        const Medida &pe = m;
         QStringList lidas(e.tabelasEscritor.begin(), e.tabelasEscritor.end());
         lidas.sort();
         std::printf("  %-52s %10.2f  (%lld linhas em %s)\n", qPrintable(QStringLiteral("escritor ") + o.pisoEscritor),
@@ -1187,17 +1190,9 @@ int main(int argc, char **argv)
                     e.memoriaAposEscritor / 1024.0);
     }
     // The processor's share, which the disk's waits do not move.
-    std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s)\n", "razão do tempo de processador",
-                cpuPiso > 0 ? cpuRun / cpuPiso : 0.0, cpuRun, cpuPiso);
-    if (vezes > 1) {
-        QStringList cada;
-        for (const Medida &x : medidas)
-            cada << QStringLiteral("%1/%2 = %3")
-                        .arg(x.run, 0, 'f', 2)
-                        .arg(x.chao.total(), 0, 'f', 2)
-                        .arg(x.chao.total() > 0 ? x.run / x.chao.total() : 0.0, 0, 'f', 2);
-        std::printf("  cada medida (geração/piso): %s\n", qPrintable(cada.join(QStringLiteral("; "))));
-    }
+    std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s: medianas)\n", "razão do tempo de processador",
+                med.razaoCpu, med.cpuRun, med.cpuPiso);
+    std::printf("  cada par (geração/piso): %s\n", qPrintable(descrevePares(pares)));
     // The first measurement's peaks: later ones only repeat them.
     std::printf("  pico de memória: antes %.1f MB, geração %.1f MB, piso %.1f MB; maior arquivo %s %.1f MB\n",
                 primeira.memoriaAntes / 1024.0, primeira.memoriaRun / 1024.0, primeira.memoriaPiso / 1024.0,

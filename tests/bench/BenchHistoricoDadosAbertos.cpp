@@ -274,7 +274,7 @@ int main(int argc, char **argv)
     const QString pasta = raiz.path() + u"/piso"_s;
     QDir().mkpath(pasta);
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1, melhorPiso = -1;
+    std::vector<bench::Par> pares;
     bool ok = true;
     int receitas = 0, despesas = 0;
     long depoisPrimeira = 0;
@@ -283,6 +283,7 @@ int main(int argc, char **argv)
         ContextoRreoTribunal ctx;
         ctx.janela.competencia = u"012024"_s;
         ctx.janela.codigoMunicipio = u"057"_s;
+        const double cpu = bench::cpuSegundos();
         QElapsedTimer relogio;
         relogio.start();
         ok = platform::runHandler([&] {
@@ -292,20 +293,24 @@ int main(int argc, char **argv)
                  tr.commit();
              }) && ok;
         const qint64 run = relogio.elapsed();
+        const double cpuRun = bench::cpuSegundos() - cpu;
         receitas = banco.db().scalar(u"SELECT COUNT(*) FROM HISTORICO_RECEITA_EXERCICIOS"_s).toInt();
         despesas = banco.db().scalar(u"SELECT COUNT(*) FROM HISTORICO_DESPESA_EXERCICIOS"_s).toInt();
         limpa(banco.db());
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(banco.db(), servidor.host(), pasta);
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
         if (vez == 0)
             depoisPrimeira = picoMemoriaKb();
     }
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("Open-data history N=%d units=%d revenue months=%d expense months=%d%s: run %lld ms, floor %lld ms, "
                 "ratio %.2f, peak memory %ld kB (before the runs %ld kB, after the first %ld kB)\n",
-                n, Unidades, receitas, despesas, ok ? "" : " (a run failed)", static_cast<long long>(melhorRun),
-                static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
+                n, Unidades, receitas, despesas, ok ? "" : " (a run failed)", static_cast<long long>(med.run * 1e3),
+                static_cast<long long>(med.piso * 1e3), med.razao,
                 picoMemoriaKb(), antes, depoisPrimeira);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     if (!ok)
         for (const QString &m : respostas.mensagens)
             std::printf("  %s\n", qPrintable(m));

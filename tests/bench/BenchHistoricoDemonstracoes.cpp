@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     bench::RespostasSim respostas;
     histimport::ContextoPrincipal principal;
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1, melhorPiso = -1;
+    std::vector<bench::Par> pares;
     bool ok = true;
     int copiadas = 0;
     for (int vez = 0; vez < 3; ++vez) {
@@ -142,23 +142,29 @@ int main(int argc, char **argv)
                                          destino.db(),  fonte.db(),  nullptr};
         QElapsedTimer relogio;
         qint64 run = 0;
+        double cpu = 0, cpuRun = 0;
         ok = platform::runHandler([&] {
                  platform::Transaction escrita(destino.db());
                  relogio.start();
+                 cpu = bench::cpuSegundos();
                  histimport::importa_balancete_contabil(c);
                  run = relogio.elapsed();
+                 cpuRun = bench::cpuSegundos() - cpu;
                  copiadas = destino.db().scalar(u"SELECT COUNT(*) FROM HISTORICO_PROCESSADA"_s).toInt() +
                             destino.db().scalar(u"SELECT COUNT(*) FROM HISTORICO_BALANCETE_CONTABIL"_s).toInt();
                  escrita.rollback();
              }) && ok;
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(destino.db(), fonte.db());
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
     }
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("Trial-balance history units=%d rows per unit=%d history rows=%d%s: run %lld ms, floor %lld ms, "
                 "ratio %.2f, peak memory %ld kB (before the runs %ld kB)\n",
-                unidades, linhas, copiadas, ok ? "" : " (a run failed)", static_cast<long long>(melhorRun),
-                static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
+                unidades, linhas, copiadas, ok ? "" : " (a run failed)", static_cast<long long>(med.run * 1e3),
+                static_cast<long long>(med.piso * 1e3), med.razao,
                 picoMemoriaKb(), antes);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     return ok ? 0 : 1;
 }

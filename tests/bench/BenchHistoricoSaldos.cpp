@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     histimport::ContextoPrincipal principal;
     principal.TipoEntidade = 1;
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1, melhorPiso = -1;
+    std::vector<bench::Par> pares;
     bool ok = true;
     std::vector<Tabela> tabelas;
     for (int vez = 0; vez < 3; ++vez) {
@@ -138,11 +138,13 @@ int main(int argc, char **argv)
                                          destino.db(), fonte.db(), nullptr};
         QElapsedTimer relogio;
         qint64 run = 0;
+        double cpu = 0, cpuRun = 0;
         ok = platform::runHandler([&] {
                  platform::Transaction escrita(destino.db());
                  for (const char *t : {"HISTORICO_RECEITA", "HISTORICO_DESPESA", "HISTORICO_EMPENHO"})
                      destino.db().exec(u"DELETE FROM %1"_s.arg(QLatin1String(t)));
                  relogio.start();
+                 cpu = bench::cpuSegundos();
                  const std::pair<const char *, void (*)(histimport::ContextoImportacao &)> rotinas[] = {
                      {"CarregaHistoricoReceita", histimport::CarregaHistoricoReceita},
                      {"CarregaHistoricoDespesa", histimport::CarregaHistoricoDespesa},
@@ -157,22 +159,26 @@ int main(int argc, char **argv)
                          std::printf("  %s %lld ms\n", nome, static_cast<long long>(etapa.elapsed()));
                  }
                  run = relogio.elapsed();
+                 cpuRun = bench::cpuSegundos() - cpu;
                  if (tabelas.empty())
                      tabelas = escritas(destino.db());
                  escrita.rollback();
              }) && ok;
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(destino.db(), fonte.db(), tabelas);
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
     }
     qsizetype linhas = 0;
     for (const Tabela &t : tabelas)
         linhas += qsizetype(t.linhas.size());
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("History balances step N=%d history rows=%lld%s: run %lld ms, floor %lld ms, ratio %.2f, peak "
                 "memory %ld kB (before the runs %ld kB)\n",
-                n, static_cast<long long>(linhas), ok ? "" : " (a run failed)", static_cast<long long>(melhorRun),
-                static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
+                n, static_cast<long long>(linhas), ok ? "" : " (a run failed)", static_cast<long long>(med.run * 1e3),
+                static_cast<long long>(med.piso * 1e3), med.razao,
                 picoMemoriaKb(), antes);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     for (const QString &m : respostas.mensagens)
         std::printf("  %s\n", qPrintable(m));
     return ok ? 0 : 1;

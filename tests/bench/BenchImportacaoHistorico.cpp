@@ -207,8 +207,7 @@ int mes(int n)
                       .size();
     limpaMes(db, tipos);
     copias(db, tipos);
-    double melhorRun = 1e30, melhorPiso = 1e30;
-    QStringList medidas;
+    std::vector<bench::Par> pares;
     const long memoriaAntes = bench::picoMemoriaKb();
     for (int vez = 0; vez < 3; ++vez) {
         ContextoHistoricoSim ctx;
@@ -216,25 +215,27 @@ int mes(int n)
         ctx.pasta = sim.PastaSaida;
         ctx.codigoGoverno = u"1"_s;
         QElapsedTimer relogio;
+        const double cpu = bench::cpuSegundos();
         relogio.start();
         if (!platform::runHandler([&] { ImportaHistoricoSim(ctx, db); })) {
             std::fprintf(stderr, "the import stopped\n");
             return 1;
         }
         const double run = bench::segundos(relogio);
+        const double cpuRun = bench::cpuSegundos() - cpu;
         limpaMes(db, tipos);
+        const double cpuAntesPiso = bench::cpuSegundos();
         relogio.restart();
         piso(db, sim.PastaSaida, tipos);
         const double p = bench::segundos(relogio);
+        pares.push_back({run, p, cpuRun, bench::cpuSegundos() - cpuAntesPiso});
         limpaMes(db, tipos, u"P_"_s);
-        melhorRun = std::min(melhorRun, run);
-        melhorPiso = std::min(melhorPiso, p);
-        medidas << u"%1/%2"_s.arg(run, 0, 'f', 2).arg(p, 0, 'f', 2);
     }
-    std::printf("month N=%d (%lld lines in %d files)  import %.2f s  floor %.2f s  ratio %.2f  peak memory %ld kB "
-                "before, %ld kB after  [runs/floors %s]\n",
-                n, linhas, int(tipos.size()), melhorRun, melhorPiso, melhorRun / melhorPiso, memoriaAntes,
-                bench::picoMemoriaKb(), qPrintable(medidas.join(u' ')));
+    const bench::Medianas med = bench::medianas(pares);
+    std::printf("month N=%d (%lld lines in %d files)  import %.2f s  floor %.2f s  ratio %.2f  (processor %.2f; "
+                "medians of the pairs)  peak memory %ld kB before, %ld kB after\n  pairs: %s\n",
+                n, linhas, int(tipos.size()), med.run, med.piso, med.razao, med.razaoCpu, memoriaAntes,
+                bench::picoMemoriaKb(), qPrintable(bench::descrevePares(pares)));
     return 0;
 }
 
@@ -263,9 +264,8 @@ int main(int argc, char **argv)
     for (const int n : tamanhos) {
         QTemporaryDir pasta;
         arquivos(pasta.path(), n);
-        double melhorRun = 1e30, melhorPiso = 1e30, cpuRun = 0, cpuPiso = 0;
+        std::vector<bench::Par> pares;
         const long memoriaAntes = bench::picoMemoriaKb();
-        QStringList medidas;
         for (int vez = 0; vez < 3; ++vez) {
             testing_support::TempDatabase banco;
             prepara(banco.db());
@@ -282,10 +282,6 @@ int main(int argc, char **argv)
             }
             const double run = bench::segundos(relogio);
             cpu = bench::cpuSegundos() - cpu;
-            if (run < melhorRun) {
-                melhorRun = run;
-                cpuRun = cpu;
-            }
 
             testing_support::TempDatabase outro;
             prepara(outro.db());
@@ -296,16 +292,13 @@ int main(int argc, char **argv)
             piso(outro.db(), pasta.path(), tipos);
             const double p = bench::segundos(relogio);
             cpu2 = bench::cpuSegundos() - cpu2;
-            if (p < melhorPiso) {
-                melhorPiso = p;
-                cpuPiso = cpu2;
-            }
-            medidas << u"%1/%2"_s.arg(run, 0, 'f', 2).arg(p, 0, 'f', 2);
+            pares.push_back({run, p, cpu, cpu2});
         }
-        std::printf("N=%d  import %.2f s  floor %.2f s  ratio %.2f  (processor %.2f / %.2f = %.2f)  "
-                    "peak memory %ld kB before, %ld kB after  [runs/floors %s]\n",
-                    n, melhorRun, melhorPiso, melhorRun / melhorPiso, cpuRun, cpuPiso, cpuRun / cpuPiso,
-                    memoriaAntes, bench::picoMemoriaKb(), qPrintable(medidas.join(u' ')));
+        const bench::Medianas med = bench::medianas(pares);
+        std::printf("N=%d  import %.2f s  floor %.2f s  ratio %.2f  (processor %.2f / %.2f = %.2f; medians of the "
+                    "pairs)  peak memory %ld kB before, %ld kB after\n  pairs: %s\n",
+                    n, med.run, med.piso, med.razao, med.cpuRun, med.cpuPiso, med.razaoCpu, memoriaAntes,
+                    bench::picoMemoriaKb(), qPrintable(bench::descrevePares(pares)));
     }
     return 0;
 }

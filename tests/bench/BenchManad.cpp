@@ -180,9 +180,9 @@ int main(int argc, char **argv)
         ctx.PastaSaida = pasta.path();
         // Each stage's best time over the runs, in the order the stages come.
         std::vector<std::pair<QString, qint64>> tempos;
-        qint64 melhorRun = -1;
-        qint64 melhorPiso = -1;
+        std::vector<bench::Par> pares;
         for (int vez = 0; vez < 3; ++vez) {
+            const double cpu = bench::cpuSegundos();
             QElapsedTimer relogio;
             relogio.start();
             QElapsedTimer etapa;
@@ -209,6 +209,7 @@ int main(int argc, char **argv)
             federal::GeraManad(ctx, t.db());
             fecha();
             const qint64 run = relogio.elapsed();
+            const double cpuRun = bench::cpuSegundos() - cpu;
             if (vez == 0)
                 memoriaRun = std::max(memoriaRun, picoMemoriaKb());
             const platform::AnsiLines linhas = leLinhas(pasta.filePath(u"MANAD.TXT"_s));
@@ -218,17 +219,19 @@ int main(int argc, char **argv)
                 QFile::copy(pasta.filePath(u"MANAD.TXT"_s), copia);
             }
             const QStringList tabelas = tabelasPiso(sim);
+            const double cpuPiso = bench::cpuSegundos();
             const qint64 p = piso(t.db(), tabelas, pasta.filePath(u"PISO.TXT"_s), linhas);
-            melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-            melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+            pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
         }
+        const bench::Medianas med = bench::medianas(pares);
         for (const auto &[texto, ms] : tempos)
             std::printf("  %-40s %6lld ms\n", qPrintable(texto), static_cast<long long>(ms));
         std::printf("MANAD %s N=%d: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB after the runs "
                     "(%ld kB before them)\n",
-                    sim ? "SIM history" : "ledger", n, static_cast<long long>(melhorRun),
-                    static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
-                    memoriaRun, antes);
+                    sim ? "SIM history" : "ledger", n, static_cast<long long>(med.run * 1e3),
+                    static_cast<long long>(med.piso * 1e3), med.razao, memoriaRun, antes);
+        std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                    qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/Prompt.h"
 
 #include <QElapsedTimer>
+#include <QString>
 #include <QStringList>
 #include <sys/resource.h>
 
@@ -31,6 +32,78 @@ inline long picoMemoriaKb()
 }
 
 inline double segundos(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e9; }
+
+// One run and the floor measured right after it on the same rows: wall and
+// processor seconds of each. A machine whose pace drifts bends a ratio of
+// measurements minutes apart; the ratio within a pair it bends far less.
+struct Par {
+    double run = 0;
+    double piso = 0;
+    double cpuRun = 0;
+    double cpuPiso = 0;
+    double razao() const { return piso > 0 ? run / piso : 0.0; }
+    double razaoCpu() const { return cpuPiso > 0 ? cpuRun / cpuPiso : 0.0; }
+};
+
+inline double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
+}
+
+// The headline of a benchmark: the medians of the pairs' ratios (and of each side's seconds).
+struct Medianas {
+    double run = 0;
+    double piso = 0;
+    double razao = 0;
+    double cpuRun = 0;
+    double cpuPiso = 0;
+    double razaoCpu = 0;
+};
+
+inline Medianas medianas(const std::vector<Par> &pares)
+{
+    std::vector<double> run, piso, razao, cpuRun, cpuPiso, razaoCpu;
+    for (const Par &p : pares) {
+        run.push_back(p.run);
+        piso.push_back(p.piso);
+        razao.push_back(p.razao());
+        cpuRun.push_back(p.cpuRun);
+        cpuPiso.push_back(p.cpuPiso);
+        razaoCpu.push_back(p.razaoCpu());
+    }
+    return {mediana(run), mediana(piso), mediana(razao), mediana(cpuRun), mediana(cpuPiso), mediana(razaoCpu)};
+}
+
+// The pair whose wall ratio is the median (the lower middle one of an even
+// count): the one whose details a report shows beside the medians.
+inline std::size_t parDaMediana(const std::vector<Par> &pares)
+{
+    std::vector<std::size_t> ordem(pares.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = i;
+    std::sort(ordem.begin(), ordem.end(),
+              [&](std::size_t a, std::size_t b) { return pares[a].razao() < pares[b].razao(); });
+    return ordem.empty() ? 0 : ordem[(ordem.size() - 1) / 2];
+}
+
+// Each pair as "run/floor s = ratio (processor run/floor s = ratio)", in the order measured.
+inline QString descrevePares(const std::vector<Par> &pares)
+{
+    QStringList cada;
+    for (const Par &p : pares)
+        cada << QStringLiteral("%1/%2 s = %3x (processador %4/%5 s = %6x)")
+                    .arg(p.run, 0, 'f', 2)
+                    .arg(p.piso, 0, 'f', 2)
+                    .arg(p.razao(), 0, 'f', 2)
+                    .arg(p.cpuRun, 0, 'f', 2)
+                    .arg(p.cpuPiso, 0, 'f', 2)
+                    .arg(p.razaoCpu(), 0, 'f', 2);
+    return cada.join(QStringLiteral("; "));
+}
 
 // Every question answered Yes; the texts kept for the report.
 class RespostasSim : public platform::PromptService {

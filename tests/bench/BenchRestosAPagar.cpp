@@ -138,26 +138,31 @@ int main(int argc, char **argv)
     banco.db().exec(u"INSERT INTO UNIDADEORCAMENTARIA (UNDCODORGAO, UNDCODIGO, UNDNOME) VALUES ('03', '01', 'X')"_s);
     Mensagens mensagens;
     const long antes = picoMemoriaKb();
-    qint64 melhorRun = -1, melhorPiso = -1;
+    std::vector<bench::Par> pares;
     bool ok = true;
     int carregados = 0;
     for (int vez = 0; vez < 2; ++vez) {
         limpa(banco.db());
+        const double cpu = bench::cpuSegundos();
         QElapsedTimer relogio;
         relogio.start();
         imports::ContextoRestos c{banco.db(), pasta, nullptr};
         ok = platform::runHandler([&] { imports::ImportaRestos(c); }) && ok;
         const qint64 run = relogio.elapsed();
+        const double cpuRun = bench::cpuSegundos() - cpu;
         carregados = banco.db().scalar(u"SELECT COUNT(*) FROM RPEMPENHO"_s).toInt();
         limpa(banco.db());
+        const double cpuPiso = bench::cpuSegundos();
         const qint64 p = piso(banco.db(), pasta);
-        melhorRun = melhorRun < 0 ? run : std::min(melhorRun, run);
-        melhorPiso = melhorPiso < 0 ? p : std::min(melhorPiso, p);
+        pares.push_back({run / 1e3, p / 1e3, cpuRun, bench::cpuSegundos() - cpuPiso});
     }
+    const bench::Medianas med = bench::medianas(pares);
     std::printf("Unpaid commitments N=%d carried=%d%s: run %lld ms, floor %lld ms, ratio %.2f, peak memory %ld kB "
                 "(before the runs %ld kB)\n",
-                n, carregados, ok ? "" : " (a run failed)", static_cast<long long>(melhorRun),
-                static_cast<long long>(melhorPiso), melhorPiso > 0 ? double(melhorRun) / double(melhorPiso) : 0.0,
+                n, carregados, ok ? "" : " (a run failed)", static_cast<long long>(med.run * 1e3),
+                static_cast<long long>(med.piso * 1e3), med.razao,
                 picoMemoriaKb(), antes);
+    std::printf("  pairs (run/floor, each run then its floor): %s; median processor ratio %.2f\n",
+                qPrintable(bench::descrevePares(pares)), med.razaoCpu);
     return ok ? 0 : 1;
 }

@@ -2,10 +2,11 @@
 // month of N documents generated once, then, per measurement, the per-governo
 // run end to end on a fresh copy opened in-process and on another fresh copy
 // served by the test server (VARNEO_SERVIDOR_TESTE), in alternating order.
-// The fastest of each is reported with their ratio. Driven by
+// Each pair and the median of their ratios are reported. Driven by
 // scripts/bench-servidor.sh, which starts and stops the server.
 //
 //   bench_servidor N [--repete K]
+#include "BenchPiso.h"
 #include "demo/GeradorMesSim.h"
 #include "platform/Database.h"
 #include "platform/Prompt.h"
@@ -114,18 +115,25 @@ int main(int argc, char **argv)
                          m.segundos, nomeFim(m.fim));
         }
     }
-    const auto menor = [](const std::vector<Medida> &v) {
-        return std::min_element(v.begin(), v.end(), [](const Medida &a, const Medida &b) {
-            return a.segundos < b.segundos;
-        })->segundos;
-    };
-    const double e = menor(embutido);
-    const double s = menor(servido);
-    std::printf("N=%d  (mês gerado em %.1f s; %d medida(s), a mais rápida de cada)\n", g.documentos, geracao, vezes);
-    std::printf("  %-44s %10.2f  (%s)\n", "geração mensal, motor embutido", e, nomeFim(embutido.front().fim));
-    std::printf("  %-44s %10.2f  (%s, 127.0.0.1:%d)\n", "geração mensal pelo servidor", s,
+    // Each measurement's pair (the embedded run and the served one beside it), and their medians.
+    std::vector<double> razoes, embutidos, servidos;
+    QStringList cada;
+    for (std::size_t i = 0; i < std::min(embutido.size(), servido.size()); ++i) {
+        embutidos.push_back(embutido[i].segundos);
+        servidos.push_back(servido[i].segundos);
+        razoes.push_back(embutido[i].segundos > 0 ? servido[i].segundos / embutido[i].segundos : 0.0);
+        cada << QStringLiteral("%1/%2 s = %3x")
+                    .arg(servido[i].segundos, 0, 'f', 2)
+                    .arg(embutido[i].segundos, 0, 'f', 2)
+                    .arg(razoes.back(), 0, 'f', 2);
+    }
+    std::printf("N=%d  (mês gerado em %.1f s; %d medida(s), medianas dos pares)\n", g.documentos, geracao, vezes);
+    std::printf("  %-44s %10.2f  (%s)\n", "geração mensal, motor embutido", bench::mediana(embutidos),
+                nomeFim(embutido.front().fim));
+    std::printf("  %-44s %10.2f  (%s, 127.0.0.1:%d)\n", "geração mensal pelo servidor", bench::mediana(servidos),
                 nomeFim(servido.front().fim), servidor->porta);
-    std::printf("  %-44s %10.2f\n", "razão servidor/embutido", e > 0 ? s / e : 0.0);
+    std::printf("  %-44s %10.2f\n", "razão servidor/embutido", bench::mediana(razoes));
+    std::printf("  pares (servidor/embutido): %s\n", qPrintable(cada.join(QStringLiteral("; "))));
     std::fflush(stdout);
     return 0;
 }

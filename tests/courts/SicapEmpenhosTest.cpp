@@ -204,4 +204,39 @@ TEST_F(SicapDocumentosTeste, LinhaRecusadaNaoParaOEscritor)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM SCP_EMPENHO WHERE NUMEROEMPENHO = '0002'"), 1);
 }
 
+TEST_F(SicapDocumentosTeste, FonteDosEmpenhosTrazUmaLinhaPorEmpenhoEUnidadeGestora)
+{
+    // Appropriation 10 has fund sources 1 ('1001') and 2 ('1002'); a third,
+    // 0 ('1000'), belongs to another appropriation. Unit 03/01 is linked to
+    // managing units 8 and 9; January's commitment 0004 stays out.
+    sql("INSERT INTO DOTACOESPORFONTE (DPFCOD, DPFREDUZIDO, DPFCODFONTE) VALUES (0, 12, '1000')");
+    platform::Query fonte(banco.db(), TipoEmpenhoSicap().fonte);
+    fonte.bind(TipoEmpenhoSicap().parametrosFonte(ctx)).exec();
+    QStringList linhas;
+    while (fonte.next())
+        linhas << fonte.text(QStringLiteral("UOGUNIDADEGESTORA")) + u'/' + fonte.text(QStringLiteral("EMPNUMERO")) + u'/'
+                      + fonte.text(QStringLiteral("DPFCODFONTE"));
+    EXPECT_EQ(linhas, QStringList({QStringLiteral("7/0001/1001"), QStringLiteral("7/0002/1001"),
+                                   QStringLiteral("8/0003/2001"), QStringLiteral("9/0003/2001")}));
+    executa();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SCP_EMPENHO"), 4);
+    EXPECT_EQ(arquivo(QStringLiteral("Empenho.xml")), esperado(QStringLiteral("Empenho.xml")));
+}
+
+TEST_F(SicapDocumentosTeste, MesmoNumeroEmDuasUnidadesDaMesmaGestoraFicaOPrimeiroPelaFonte)
+{
+    // Unit 04/01 is also managing unit 7's; its commitment 0002 takes
+    // appropriation 11 (fund source 3, '2001'), the 0002 of 02/01 fund source 1:
+    // the key keeps the first in the order of the fund sources, 02/01's.
+    sql("INSERT INTO UND_ORC_UND_GES (UOGUNIDADEGESTORA, UOGORGAO, UOGUNIDADE) VALUES (7, '04', '01')");
+    empenho({5, "0002", "04", QDate(2014, 4, 1), "77", "04", "122", "0001", "2001", "33903900", "",
+             QStringLiteral("Outra unidade"), 11, 0, 0, 1, 0, "1"});
+    executa();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SCP_EMPENHO WHERE NUMEROEMPENHO = '0002'"), 1);
+    EXPECT_EQ(staged(QStringLiteral("IDORGAO"), QStringLiteral("SCP_EMPENHO"), QStringLiteral("NUMEROEMPENHO"),
+                     QStringLiteral("0002")),
+              QStringLiteral("02"));
+    EXPECT_EQ(arquivo(QStringLiteral("Empenho.xml")), esperado(QStringLiteral("Empenho.xml")));
+}
+
 }

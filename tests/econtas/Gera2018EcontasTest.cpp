@@ -460,6 +460,9 @@ TEST_F(Gera2018, EachCheckLogsItsOffendingRowAndStopsTheRun)
         "INSERT INTO PESSOA (PESCOD, PESNOME, PESTIPO, PESCPF) VALUES (8, 'Pessoa Fisica', 2, '98765432100');"
         "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (2, '02', '01', 8, '123456789');"
         "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (3, '02', '01', 8, '12345678901');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (4, '02', '01', 8, '123.456.789-01');"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (5, '02', '01', 8, NULL);"
+        "INSERT INTO EMPENHO (EMPCOD, EMPORGAO, EMPUNIDADE, EMPPESSOA, EMPDOCPESSOA) VALUES (6, '02', '01', 8, 'CPF 1234567890 X');"
         "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA) VALUES (20, 1, '2021-03-05');"
         "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEOCONTAPLANOECONTAS) VALUES (1, 30, '2188');"
         "INSERT INTO CONTAS_EXTRAORC (CEOCODIGOSEQ, CEOCOD, CEOPCASP, CEOCONTAPLANOECONTAS) VALUES (2, 31, '9999', '2189');"
@@ -484,6 +487,15 @@ TEST_F(Gera2018, EachCheckLogsItsOffendingRowAndStopsTheRun)
               QStringLiteral("98765432100"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT EMPDOCPESSOA FROM EMPENHO WHERE EMPCOD = 3")).toString(),
               QStringLiteral("12345678901"));
+    // Only the digits count: eleven among signs stay, ten among letters do not; none takes the CPF.
+    const std::pair<int, const char *> documentos[] = {
+        {4, "123.456.789-01"}, {5, "98765432100"}, {6, "98765432100"}};
+    for (const auto &[empenho, documento] : documentos)
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT EMPDOCPESSOA FROM EMPENHO WHERE EMPCOD = :E"),
+                              {{QStringLiteral("E"), empenho}})
+                      .toString(),
+                  QString::fromLatin1(documento))
+            << empenho;
 }
 
 TEST_F(Gera2018, EmptyEventTablesEndTheRunWithTheirMessages)
@@ -552,7 +564,16 @@ TEST(CorrecoesGera2018, TheFixedCorrectionsOfTheEntries)
         "INSERT INTO REG100 (SEQUENCIAL, BANCO, AGENCIA, CONTA_CORRENTE, BRANCO2) VALUES ('8', '999', '1', '2', 'x');"
         "INSERT INTO REG100 (SEQUENCIAL, BANCO, AGENCIA, CONTA_CORRENTE, BRANCO2) "
         "VALUES ('9', '001', '9999999999', '5', 'x');"
-        "INSERT INTO REG100 (SEQUENCIAL) VALUES ('10');"));
+        "INSERT INTO REG100 (SEQUENCIAL) VALUES ('10');"
+        // Two corrections' conditions on one row, and near misses.
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, COD_EVENTO) VALUES ('11', '22311019900', '2504');"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, BANCO, AGENCIA, CONTA_CORRENTE, BRANCO2) "
+        "VALUES ('12', '11111010000', '999', '9999999999', '7', 'x');"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, COD_EVENTO, CLASS_REC_DESP, COD_HISTORICO_PADRAO) "
+        "VALUES ('13', '21144980000', '2504', '3190110100', '11');"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, COD_EVENTO, CLASS_REC_DESP, COD_HISTORICO_PADRAO, COD_LICITACAO) "
+        "VALUES ('14', '22311019900', '2504', '4490520000', '12', 'L1');"
+        "INSERT INTO REG100 (SEQUENCIAL, COD_CONTA, BANCO, AGENCIA, CONTA_CORRENTE) VALUES ('15', '62211010000', '999', '3', '4');"));
     for (const QString &sql : CorrecoesAntesSaldosGera2018() + CorrecoesAposSaldosGera2018())
         db.exec(sql);
     QStringList linhas;
@@ -572,7 +593,12 @@ TEST(CorrecoesGera2018, TheFixedCorrectionsOfTheEntries)
                                    QStringLiteral("7:11111010000:::000:0000000000:0000000000:142:10:48"),
                                    QStringLiteral("8::::000:0000000000:0000000000:142:10:48"),
                                    QStringLiteral("9::::001:0000000000:0000000000:142:10:48"),
-                                   QStringLiteral("10:::::::142:10:48")}));
+                                   QStringLiteral("10:::::::142:10:48"),
+                                   QStringLiteral("11:22311019900:2504:::::142:10:48"),
+                                   QStringLiteral("12:11111010000:::000:0000000000:0000000000:142:10:48"),
+                                   QStringLiteral("13:21144980000:2504:11::::142:10:48"),
+                                   QStringLiteral("14:22311019900:2504:12::::142:10:48"),
+                                   QStringLiteral("15:62211000000:::000:0000000000:0000000000:142:10:48")}));
 }
 
 TEST_F(Gera2018, AMonthOf2021CarriesItsBalanceLinesAndTheTransferLotsValue)
