@@ -984,6 +984,13 @@ TEST_F(Frame, ASourceReadElsewhereWritesWhatItsOwnConnectionWould)
 {
     ASSERT_TRUE(t.db().execSchema(
         QStringLiteral("CREATE GLOBAL TEMPORARY TABLE T_MARCA (MA_ID INTEGER) ON COMMIT PRESERVE ROWS")));
+    // Numbered as staged, as the history tables read back are: each run below
+    // stages into the places the previous one's clearing freed, and without the
+    // number the read-back would follow where the engine put them.
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral("ALTER TABLE SIM_TS998 ADD ORDEM_GRAVACAO BIGINT")));
+    ASSERT_TRUE(t.db().execSchema(QStringLiteral(
+        "CREATE TRIGGER SIM_TS998_ORDEM FOR SIM_TS998 BEFORE INSERT AS "
+        "BEGIN NEW.ORDEM_GRAVACAO = GEN_ID(GEN_ORDEM_GRAVACAO_SIM, 1); END")));
     origem(1, "A", 1, "10");
     origem(2, "A", 1, "3");       // refused: primary key
     origem(3, "B", 9, "4");       // refused: foreign key
@@ -997,15 +1004,17 @@ TEST_F(Frame, ASourceReadElsewhereWritesWhatItsOwnConnectionWould)
     }
     const auto lido = [&] {
         QString r = QString::fromLatin1(readAll(saida(QStringLiteral("TS202305.CRD"))));
-        for (const char *sql : {"SELECT * FROM SIM_TS998 ORDER BY TS_CODIGO", "SELECT * FROM SIM_ERROS",
+        for (const char *sql : {"SELECT TS_CODIGO, TS_PAI, TS_VALOR, TS_COMPETENCIA, GOVERNO FROM SIM_TS998 "
+                                "ORDER BY TS_CODIGO",
+                                "SELECT * FROM SIM_ERROS",
                                 "SELECT * FROM SIM_ARQUIVOS ORDER BY ORDEM"}) {
             auto q = t.db().query(QString::fromLatin1(sql));
             q.exec();
             while (q.next())
                 for (int i = 0; i < q.columnCount(); ++i)
                     r += u'|' + q.value(i).toString();
-            t.db().exec(QString::fromLatin1(sql).section(QStringLiteral(" ORDER"), 0, 0).replace(
-                QStringLiteral("SELECT *"), QStringLiteral("DELETE")));
+            t.db().exec(QStringLiteral("DELETE FROM ") +
+                        QString::fromLatin1(sql).section(QStringLiteral(" FROM "), 1).section(u' ', 0, 0));
         }
         QFile::remove(saida(QStringLiteral("TS202305.CRD")));
         return r;
