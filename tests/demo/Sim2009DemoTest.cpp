@@ -304,3 +304,39 @@ TEST_F(Sim2009Demo, TheAuditOfALockedMonthCountsEachDocumentOnce)
     EXPECT_GT(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_LQ612 WHERE TPENVIO = 'A'")).value(0).toInt(), 0);
     EXPECT_GT(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM_CA701 WHERE TPENVIO = 'A'")).value(0).toInt(), 0);
 }
+
+// Commitments 00000006, 00000010 and 00000014 of the generated month make
+// one balance line (03 01, action 2 006, element 33903900), each liquidated
+// once in full: 545.95, 862.71 and 1179.47. 00000010's liquidation is
+// reversed by 215.67 on its own day, 10/03, so 647.04 of it is liquidated
+// again that day: the line shows 545.95 + 862.71 + 1179.47 + 647.04 =
+// 3235.17 liquidated and 862.71 reversed, in the month and to date, so that
+// 3235.17 - 862.71 = 2372.46 = 545.95 + 647.04 + 1179.47 stay liquidated;
+// the audit's line of the key the same to date.
+TEST_F(Sim2009Demo, APartialReversalOnTheLiquidationsDayLeavesItsRestLiquidated)
+{
+    ASSERT_EQ(GeraSim2009(ctx, t.db(), SimOpcoesGeracao{}, janela), SimFimGeracao::Bloqueada);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_DATA_LIQUIDACAO, CAST(LQ_VALOR_LIQUIDADO AS VARCHAR(20)) FROM SIM_LQ612 "
+                                    "WHERE LQ_EMPENHO = '00000010' ORDER BY ORDEM_GRAVACAO")),
+              (QStringList{QStringLiteral("20090310|862.71"), QStringLiteral("20090310|647.04")}));
+    // The fields of the key's line: 30 and 31 liquidated, 32 and 33 reversed, in the month and to date.
+    const QString arquivo = QStringLiteral("BD%1.BAL").arg(ctx.Competencia.mid(2) + ctx.Competencia.left(2));
+    const auto campos = [&arquivo](const QString &pasta, std::initializer_list<int> numeros) {
+        QStringList achadas;
+        for (const QByteArray &linha : testing_support::readAll(QDir(pasta).filePath(arquivo)).split('\n')) {
+            const QStringList c = QString::fromLatin1(linha.trimmed()).split(u',');
+            if (c.size() != 37 || c.mid(3, 2).join(u',') != QLatin1String("\"03\",\"01\"")
+                || c.mid(8, 2).join(u',') != QLatin1String("\"2\",\"006\"") || c[11] != QLatin1String("\"33903900\""))
+                continue;
+            QStringList valores;
+            for (const int n : numeros)
+                valores << c[n - 1];
+            achadas << valores.join(u',');
+        }
+        return achadas;
+    };
+    EXPECT_EQ(campos(ctx.PastaSaida, {30, 31, 32, 33}), QStringList{QStringLiteral("3235.17,3235.17,862.71,862.71")});
+    const QString pasta = audita();
+    ASSERT_FALSE(pasta.isEmpty());
+    EXPECT_EQ(campos(pasta, {31, 33}), QStringList{QStringLiteral("3235.17,862.71")});
+}

@@ -3,6 +3,8 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
+#include "sim/blocks/balancetes/ArquivoBD302Sim.h"
+#include "sim/blocks/balancetes/BalanceteDespesaSim.h"
 #include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
@@ -614,6 +616,41 @@ TEST_F(Despesa2009Teste, TheReversalsOfJuneAndTheLiquidationFileAfterThem)
                            QStringLiteral("||||B|231Folha|200,00")}));
     EXPECT_TRUE(linhas(QStringLiteral("SELECT ERRO FROM SIM_ERROS")).isEmpty());
     EXPECT_EQ(mostrados.mid(mostrados.size() - 2), (QStringList{"0002", "0002"}));
+}
+
+// A liquidation of 1,000.00 of 0001 partly reversed (352.96), on its own day
+// or a later one: the rest, 647.04, is liquidated again on the reversal's
+// day, and the balance line of 0001's appropriation (fixed 5,000.00) shows
+// 1,000.00 + 647.04 liquidated and the reversed liquidation's 1,000.00 once.
+TEST_F(Despesa2009Teste, APartialReversalLeavesItsRestLiquidatedInTheBalance)
+{
+    pessoa(60, "2", "Carlos Liquidante", "'60606060606'", "NULL", "Rua E", "Centro", "60000000", "CE", "NULL");
+    sql("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE) VALUES (1, 60, '02', '01')");
+    sql("INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR, LIQTIPO) "
+        "VALUES (1, 1, '2009-06-15', 1000, '1')");
+    sql("INSERT INTO SIM_EP2004 (EP_CODIGO_ORGAO, EP_CODIGO_UNIDADE, EP_CODIGO_FUNCAO, EP_CODIGO_SUBFUNCAO, "
+        "EP_CODIGO_PROGRAMA, EP_CODIGO_PA, EP_NUMERO_PA, EP_NUMERO_SUBPA, EP_ELEMENTO, EP_VALOR, EP_COMPETENCIA) "
+        "VALUES ('02', '01', '04', '122', '0002', '2', '003', '0000', '33903000', 5000, '002009')");
+    for (const char *dia : {"2009-06-15", "2009-06-25"}) {
+        sql(QStringLiteral("INSERT INTO LIQUIDACAOANULACAO (LQACOD, LQALIQUIDACAO, LQADATA, LQAVALOR) "
+                           "VALUES (1, 1, '%1', 352.96)")
+                .arg(QString::fromLatin1(dia)));
+        executa({27, 28, 37});
+        B302Click(ctx, db());
+        GravaArquivoBD302(ctx, db());
+        EXPECT_EQ(readAll(arquivo("BD200906.BAL")),
+                  readAll(fixturePath(QStringLiteral("sim/legacy/despesa2009/BD200906-estorno.BAL"))))
+            << dia;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT LQ_DATA_LIQUIDACAO, CAST(LQ_VALOR_LIQUIDADO AS VARCHAR(20)) "
+                                        "FROM SIM_LQ612 ORDER BY ORDEM_GRAVACAO")),
+                  (QStringList{QStringLiteral("20090615|1000.00"),
+                               QString::fromLatin1(dia).remove(u'-') + QStringLiteral("|647.04")}))
+            << dia;
+        for (const char *tabela : {"LIQUIDACAOANULACAO", "SIM_NE601", "SIM_LQ612", "SIM_EL610", "SIM_BD302",
+                                   "SIM_ARQUIVOS", "SIM_ERROS"})
+            sql(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+        QFile::remove(arquivo("BD200906.BAL"));
+    }
 }
 
 TEST_F(Despesa2009Teste, RefusedReversalsByTheirRulesStillLeaveTheRestLiquidated)

@@ -113,10 +113,19 @@ const QString chaveCompromisso = QStringLiteral(
     "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA, N.NE_GRUPO_FONTE, "
     "N.NE_ESPECIFICA_FONTE");
 
+// Only the 2009 layout stages a partial reversal's rest as a liquidation of
+// the reversal's day.
+bool liquidaRestos(const SimContexto &ctx)
+{
+    return ctx.anoCompetencia() == QLatin1String("2009");
+}
+
+QString liquidacaoEstornada(const QString &alias);
+
 // Before 2015 (B302): no source in the key, no sum compares a function; the
 // liquidations by their reference month and, like the payments, of any
 // exercise.
-std::vector<Agrupada> agrupadasAntes2015()
+std::vector<Agrupada> agrupadasAntes2015(const SimContexto &ctx)
 {
     const QString chave = QStringLiteral(
         "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA");
@@ -134,7 +143,8 @@ std::vector<Agrupada> agrupadasAntes2015()
     lista.push_back({c("ELQ"), c("L.LQ_VALOR_LIQUIDADO"),
                      c("SIM_NE601 N JOIN SIM_LQ612 L ON L.LQ_EMPENHO = N.NE_EMPENHO "
                        "JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
-                       "AND E.EL_EMPENHO = L.LQ_EMPENHO WHERE 1 = 1"),
+                       "AND E.EL_EMPENHO = L.LQ_EMPENHO WHERE ")
+                         + (liquidaRestos(ctx) ? liquidacaoEstornada(c("L")) : c("1 = 1")),
                      chave, porCompetencia(c("E.EL_COMPETENCIA")), {}, FuncaoSoma::NaoCompara, false});
     lista.push_back({c("PAG"), c("P.NP_VALOR_NOTA"),
                      c("SIM_NE601 N JOIN SIM_NP604 P ON P.NP_EMPENHO = N.NE_EMPENHO WHERE 1 = 1"),
@@ -158,11 +168,8 @@ struct DocumentoSim {
     const char *ordem = nullptr;
 };
 
-// The condition under which a row of alias counts in the audit's sums: each
-// document once. Its audit rows ("A") stand for as many of its other sends'
-// rows, the first staged first, and those beyond them still count; without
-// an order a document's audit rows stand for all its others.
-QString umaVezPorDocumento(const DocumentoSim &d, const QString &alias)
+// The condition that the row D is of the same document as the row of alias.
+QString mesmoDocumento(const DocumentoSim &d, const QString &alias)
 {
     QStringList chave;
     for (const char *parte : d.indice)
@@ -171,7 +178,16 @@ QString umaVezPorDocumento(const DocumentoSim &d, const QString &alias)
     for (const char *parte : d.resto)
         chave << QString::fromLatin1(parte).arg(QStringLiteral("D")) + QStringLiteral(" IS NOT DISTINCT FROM ")
                      + QString::fromLatin1(parte).arg(alias);
-    const QString mesmo = chave.join(QStringLiteral(" AND "));
+    return chave.join(QStringLiteral(" AND "));
+}
+
+// The condition under which a row of alias counts in the audit's sums: each
+// document once. Its audit rows ("A") stand for as many of its other sends'
+// rows, the first staged first, and those beyond them still count; without
+// an order a document's audit rows stand for all its others.
+QString umaVezPorDocumento(const DocumentoSim &d, const QString &alias)
+{
+    const QString mesmo = mesmoDocumento(d, alias);
     const QString tabela = QString::fromLatin1(d.tabela);
     if (!d.ordem)
         return QStringLiteral("(%1.TPENVIO = 'A' OR NOT EXISTS (SELECT 1 FROM %2 D WHERE %3 AND D.TPENVIO = 'A'))")
@@ -196,6 +212,18 @@ const DocumentoSim LiquidacaoSim{"SIM_LQ612", {"%1.LQ_EMPENHO", "%1.LQ_DATA_LIQU
                                  {"%1.LQ_CODIGO_MUNICIPIO", "%1.LQ_EXERCICIO", "%1.LQ_CODIGO_ORGAO",
                                   "%1.LQ_CODIGO_UNIDADE"},
                                  "ORDEM_GRAVACAO"};
+
+// The row of alias is the liquidation that a reversal of its key reverses:
+// the first staged of the key in its send (the audit's or another), not a
+// rest staged after it on the liquidation's own day.
+QString liquidacaoEstornada(const QString &alias)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 D WHERE %2 AND D.%3 < %4.%3 AND (D.TPENVIO = 'A' AND "
+                          "%4.TPENVIO = 'A' OR D.TPENVIO IS DISTINCT FROM 'A' AND %4.TPENVIO IS DISTINCT FROM 'A'))")
+        .arg(QString::fromLatin1(LiquidacaoSim.tabela), mesmoDocumento(LiquidacaoSim, alias),
+             QString::fromLatin1(LiquidacaoSim.ordem), alias);
+}
+
 const DocumentoSim EstornoLiquidacaoSim{"SIM_EL610", {"%1.EL_EMPENHO", "%1.EL_DATA_LIQUIDACAO"},
                                         {"%1.EL_CODIGO_MUNICIPIO", "%1.EL_EXERCICIO", "%1.EL_CODIGO_ESTORNO"}};
 const DocumentoSim PagamentoSim{"SIM_NP604", {"%1.NP_EMPENHO"}, {"%1.NP_ORIGEM", "%1.NP_CODIGO_PAGAMENTO"}};
@@ -223,7 +251,7 @@ const DocumentoSim FonteAnulacaoSim{
 // the audit send ("A"; in 2010 the credits of any send), the rows to date
 // those of any send, each document counted once. The liquidations of the
 // month keep the commitment's unit; the 2010 layout sends no month reversals.
-std::vector<Agrupada> agrupadasAuditoria(const PerfilSim &perfil)
+std::vector<Agrupada> agrupadasAuditoria(const SimContexto &ctx, const PerfilSim &perfil)
 {
     const QString chave = QStringLiteral(
         "N.NE_ELEMENTO, N.NE_CODIGO_ORGAO, N.NE_CODIGO_UNIDADE, N.NE_CODIGO_PA, N.NE_NUMERO_PA");
@@ -270,7 +298,8 @@ std::vector<Agrupada> agrupadasAuditoria(const PerfilSim &perfil)
         agrupada("ELQ", "L.LQ_VALOR_LIQUIDADO",
                  de(liquidacoes + QStringLiteral(" JOIN SIM_EL610 E ON E.EL_DATA_LIQUIDACAO = L.LQ_DATA_LIQUIDACAO "
                                                  "AND E.EL_EMPENHO = L.LQ_EMPENHO"),
-                    {{&EmpenhoSim, "N"}, {&LiquidacaoSim, "L"}, {&EstornoLiquidacaoSim, "E"}}),
+                    {{&EmpenhoSim, "N"}, {&LiquidacaoSim, "L"}, {&EstornoLiquidacaoSim, "E"}})
+                     + (liquidaRestos(ctx) ? QStringLiteral(" AND ") + liquidacaoEstornada(c("L")) : QString()),
                  "E.EL_COMPETENCIA", sim2010 ? nenhum : c("L.TPENVIO = 'A'"), chave),
         agrupada("PAG", "P.NP_VALOR_NOTA", de(pagamentos, {{&EmpenhoSim, "N"}, {&PagamentoSim, "P"}}),
                  "P.NP_COMPETENCIA", c("P.TPENVIO = 'A'"), chave),
@@ -284,9 +313,9 @@ std::vector<Agrupada> agrupadasAuditoria(const PerfilSim &perfil)
 std::vector<Agrupada> agrupadas(const SimContexto &ctx, FormaBD302 forma, const PerfilSim *auditoria = nullptr)
 {
     if (auditoria)
-        return agrupadasAuditoria(*auditoria);
+        return agrupadasAuditoria(ctx, *auditoria);
     if (forma == FormaBD302::Antes2015)
-        return agrupadasAntes2015();
+        return agrupadasAntes2015(ctx);
     const bool porGoverno = ctx.PorGoverno;
     const auto governo = [porGoverno](const QString &alias) {
         return porGoverno ? QStringLiteral(" AND ") + alias + QStringLiteral(".GOVERNO = :GOV") : QString();
@@ -486,7 +515,7 @@ QString linhasDaAuditoria(const SimContexto &ctx)
 ConsultaSim origemAuditoria(const SimContexto &ctx, const PerfilSim &perfil)
 {
     QStringList campos;
-    for (const Agrupada &a : agrupadasAuditoria(perfil))
+    for (const Agrupada &a : agrupadasAuditoria(ctx, perfil))
         campos << somasAgrupadas(a);
     const QString sql = QStringLiteral("SELECT X.*, U.UNDTIPOUNIDADEADM, ") + campos.join(QStringLiteral(", "))
         + linhasDaAuditoria(ctx);
