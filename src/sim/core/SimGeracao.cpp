@@ -716,7 +716,11 @@ SimFimGeracao GeracaoSim::executa()
     SimMarcaEmProcessamento(db, p, ligacoes);
     // From here on each step and each writer's commit first makes sure that
     // this run still holds the competence.
-    ctx.confereMarca = [this](platform::Database &d) { SimConfereDonoDaMarca(d, p.competencia, p.governo, p.dono); };
+    // The check outlives the run (its failure is looked at after it ended):
+    // it holds copies of what it compares.
+    ctx.confereMarca = [competencia = p.competencia, governo = p.governo, dono = p.dono](platform::Database &d) {
+        SimConfereDonoDaMarca(d, competencia, governo, dono);
+    };
     ctx.TipoEnvioSim = QStringLiteral("M");
     // 32
     const CondicoesOrdemSim condicoes = CondicoesOrdemSimDe(ctx, db, marcaPrevidencia);
