@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <future>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -723,29 +724,40 @@ TEST(ContagemParalelaSim, ARunsSideConnectionReadsInOneTransaction)
     const auto proxima = [&t] {
         return t.db().scalar(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE")).toLongLong();
     };
+    // The engine may begin a transaction of its own (garbage collection) at any
+    // moment: it only ever adds to a count, so each figure is the least of a
+    // few measures.
+    constexpr int Medidas = 3;
     // The reading's own transaction.
-    const qint64 primeira = proxima();
-    const qint64 leitura = proxima() - primeira;
+    qint64 leitura = std::numeric_limits<qint64>::max();
+    for (int m = 0; m < Medidas; ++m) {
+        const qint64 primeira = proxima();
+        leitura = std::min(leitura, proxima() - primeira);
+    }
     struct Caso {
         bool continua;
         qint64 alemDasInsercoes;   // transactions begun by the three counts and reads
     };
     for (const Caso &c : {Caso{false, 6}, Caso{true, 0}}) {
         SCOPED_TRACE(c.continua ? "one transaction" : "one per count");
-        t.db().exec(QStringLiteral("DELETE FROM T_CONTADA"));
-        ContagemParalelaSim lado(c.continua ? LeituraContinuaSim(t.db().settings()) : t.db().settings());
-        ASSERT_EQ(lado.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), 0);
-        const qint64 antes = proxima();
-        for (int x = 1; x <= 3; ++x) {
-            t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (:X)"), {{QStringLiteral("X"), x}});
-            EXPECT_EQ(lado.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), x);
-            qint64 soma = 0;
-            lado.le([&soma](platform::Database &db) {
-                    soma = db.scalar(QStringLiteral("SELECT SUM(X) FROM T_CONTADA")).toLongLong();
-                }).get();
-            EXPECT_EQ(soma, x * (x + 1) / 2);
+        qint64 iniciadas = std::numeric_limits<qint64>::max();
+        for (int m = 0; m < Medidas; ++m) {
+            t.db().exec(QStringLiteral("DELETE FROM T_CONTADA"));
+            ContagemParalelaSim lado(c.continua ? LeituraContinuaSim(t.db().settings()) : t.db().settings());
+            ASSERT_EQ(lado.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), 0);
+            const qint64 antes = proxima();
+            for (int x = 1; x <= 3; ++x) {
+                t.db().exec(QStringLiteral("INSERT INTO T_CONTADA VALUES (:X)"), {{QStringLiteral("X"), x}});
+                EXPECT_EQ(lado.conta(QStringLiteral("SELECT COUNT(*) FROM T_CONTADA"), {})->espera(), x);
+                qint64 soma = 0;
+                lado.le([&soma](platform::Database &db) {
+                        soma = db.scalar(QStringLiteral("SELECT SUM(X) FROM T_CONTADA")).toLongLong();
+                    }).get();
+                EXPECT_EQ(soma, x * (x + 1) / 2);
+            }
+            iniciadas = std::min(iniciadas, proxima() - antes - leitura);
         }
-        EXPECT_EQ(proxima() - antes - leitura, 3 + c.alemDasInsercoes);
+        EXPECT_EQ(iniciadas, 3 + c.alemDasInsercoes);
     }
 }
 
