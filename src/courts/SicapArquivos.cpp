@@ -455,14 +455,24 @@ void EscreveTipoSicap(platform::Database &db, ContextoSicap &ctx, const TipoSica
     });
 }
 
+namespace {
+
+// Where the writers put their files: the send's staging folder while it runs.
+QString PastaDeEscritaSicap(const ContextoSicap &ctx)
+{
+    return ctx.PastaEscrita.isEmpty() ? platform::mapFixedPath(ctx.PastaSaida) : ctx.PastaEscrita;
+}
+
+}
+
 QString CaminhoArquivoSicap(const ContextoSicap &ctx, const QString &arquivo)
 {
-    return QDir(ctx.PastaEscrita.isEmpty() ? platform::mapFixedPath(ctx.PastaSaida) : ctx.PastaEscrita).filePath(arquivo);
+    return QDir(PastaDeEscritaSicap(ctx)).filePath(arquivo);
 }
 
 void GravaXmlSicap(platform::Database &db, const ContextoSicap &ctx, const TipoSicap &tipo)
 {
-    const QString pasta = ctx.PastaEscrita.isEmpty() ? platform::mapFixedPath(ctx.PastaSaida) : ctx.PastaEscrita;
+    const QString pasta = PastaDeEscritaSicap(ctx);
     if (pasta.isEmpty() || !QDir(pasta).exists())
         throw FileError(QStringLiteral("A pasta de saída %1 não existe").arg(ctx.PastaSaida));
 

@@ -47,6 +47,13 @@ public:
     }
 };
 
+// The window's size with its frame as known now (the bare size until framed).
+QSize frameSize(const QWidget &w)
+{
+    const QSize frame = w.frameGeometry().size();
+    return frame.isValid() && !frame.isEmpty() ? frame : w.size();
+}
+
 }
 
 bool installQtTranslations(QCoreApplication &app)
@@ -242,8 +249,7 @@ void centerOnOwner(QWidget &window, const QWidget *owner)
     if (target.isEmpty())
         return;
     // Centred by the size known now; kept on the screen with the frame to come.
-    const QSize frame = window.frameGeometry().size();
-    const QSize known = frame.isValid() && !frame.isEmpty() ? frame : window.size();
+    const QSize known = frameSize(window);
     QPoint topLeft = target.center() - QPoint(known.width() / 2, known.height() / 2);
     if (!available.isEmpty()) {
         topLeft.setX(std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() - size.width())));
