@@ -26,16 +26,10 @@ QString dataTexto(const QDate &data)
 
 QString corta(const QString &texto, int largura) { return largura > 0 ? texto.left(largura) : texto; }
 
-// Which officers a variant reads.
-enum class FiltroOrdenadores {
-    EmExercicio,    // a term that overlaps the period (begun by its end, not ended before its start)
-    Nenhum,         // every term
-};
-
-// Which accountants a variant reads.
-enum class FiltroContadores {
-    EmExercicio,    // a signature that overlaps the period
-    Nenhum,         // every signature
+// Which officers' terms or accountants' signatures a variant reads.
+enum class FiltroResponsaveis {
+    EmExercicio,    // those that overlap the period (begun by its end, not ended before its start)
+    Nenhum,         // every one
 };
 
 // A finding's texts.
@@ -58,10 +52,10 @@ struct RecusaResponsavel {
 
 // The rules of a variant: which persons, their dates and what is logged.
 struct RegrasResponsaveis {
-    FiltroOrdenadores filtroOrdenadores = FiltroOrdenadores::EmExercicio;
+    FiltroResponsaveis filtroOrdenadores = FiltroResponsaveis::EmExercicio;
     bool ordenadoresDaUnidade = true;     // unless consolidated
     bool contadoresDaUnidade = true;      // unless consolidated
-    FiltroContadores filtroContadores = FiltroContadores::EmExercicio;
+    FiltroResponsaveis filtroContadores = FiltroResponsaveis::EmExercicio;
     bool inicioOrdenadorNoPeriodo = false;   // an earlier start gives the period's first day
     bool fimOrdenadorDoTermo = true;      // an end within the period kept, else the last day
     bool fimOrdenadorRegistrado = false;  // the officer's end as registered, else the last day
@@ -103,13 +97,13 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
     case V::Anual:
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
-        r.filtroContadores = FiltroContadores::Nenhum;
+        r.filtroContadores = FiltroResponsaveis::Nenhum;
         r.inicioOrdenadorNoPeriodo = true;
         r.enderecoOrdenadorCortado = true;
         break;
     case V::LeiOrcamentaria:
         r.ordenadoresDaUnidade = false;
-        r.filtroContadores = FiltroContadores::Nenhum;
+        r.filtroContadores = FiltroResponsaveis::Nenhum;
         r.inicioOrdenadorNoPeriodo = true;
         r.enderecoOrdenadorCortado = true;
         break;
@@ -172,7 +166,7 @@ RegrasResponsaveis regras(VarianteResponsaveisEcontas variante)
         r.recusaContador = {QStringLiteral("REG010"), QStringLiteral("Contadores"), QString(), QString(), true};
         break;
     case V::BalancoAntigo:
-        r.filtroOrdenadores = FiltroOrdenadores::Nenhum;
+        r.filtroOrdenadores = FiltroResponsaveis::Nenhum;
         r.ordenadoresDaUnidade = false;
         r.contadoresDaUnidade = false;
         r.fimOrdenadorRegistrado = true;
@@ -374,10 +368,10 @@ private:
             sql += QStringLiteral("JOIN UND_ORC_UND_GES G ON G.UOGORGAO = U.UNDCODORGAO AND G.UOGUNIDADE = U.UNDCODIGO ");
         sql += QStringLiteral("LEFT JOIN PESSOA P ON P.PESCOD = O.UOOPESSOA WHERE ");
         switch (m_regras.filtroOrdenadores) {
-        case FiltroOrdenadores::EmExercicio:
+        case FiltroResponsaveis::EmExercicio:
             sql += QStringLiteral("O.UOOINICIO <= :DTF AND (O.UOOFINAL IS NULL OR O.UOOFINAL >= :DTI)");
             break;
-        case FiltroOrdenadores::Nenhum:
+        case FiltroResponsaveis::Nenhum:
             sql += QStringLiteral("1 = 1");
             break;
         }
@@ -442,12 +436,12 @@ private:
             "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
             "LEFT JOIN PESSOA P ON P.PESCOD = A.UGAPESSOA WHERE A.UGATIPO = 1");
         switch (m_regras.filtroContadores) {
-        case FiltroContadores::EmExercicio:
+        case FiltroResponsaveis::EmExercicio:
             // A signature without a start counts from any day.
             sql += QStringLiteral(" AND (A.UGAINICIO IS NULL OR A.UGAINICIO <= :DTF) AND (A.UGAFINAL IS NULL OR "
                                   "A.UGAFINAL >= :DTI)");
             break;
-        case FiltroContadores::Nenhum:
+        case FiltroResponsaveis::Nenhum:
             break;
         }
         if (contadoresPorUnidade())
