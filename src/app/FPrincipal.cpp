@@ -3,14 +3,14 @@
 #include "Inicializacao.h"
 #include "MenuPrincipal.h"
 #include "app/uConfiguraBanco.h"
-#include "app/uMascaras.h"
+#include "platform/Documents.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/TerminationSignal.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/ProcessList.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "Inicializacao.h"
 
 #include "platform/IniFile.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "uConfiguraBanco.h"
 
-#include "app/uMascarasBanco.h"
+#include "platform/Desktop.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"

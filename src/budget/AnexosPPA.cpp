@@ -3,7 +3,7 @@
 #include "Demonstrativo.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "registries/InfoEntidade.h"
 #include "platform/CsvReader.h"
 #include "platform/Handler.h"
 #include "platform/IniFile.h"
@@ -32,7 +32,6 @@ QString U(const char *s)
 {
     return QString::fromUtf8(s);
 }
-
 
 // --- The plan, read once per run --------------------------------------------------------
 

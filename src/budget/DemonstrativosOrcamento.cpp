@@ -2,7 +2,7 @@
 // organ, revenue legislation and actions by type.
 #include "Demonstrativo.h"
 
-#include "app/uMascarasBanco.h"
+#include "registries/InfoEntidade.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -1278,7 +1278,6 @@ void montaCriticaOrcamento(const DescricaoDemonstrativo &d, ContextoDemonstrativ
     s.add(Item::rule({0, y + 0.5, Largura, 0}));
     s.height = y + 2;
 }
-
 
 }
 

@@ -4,7 +4,6 @@
 #include "TotaisOrcamento.h"
 
 #include "app/FPrincipal.h"
-#include "app/uMascaras.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"

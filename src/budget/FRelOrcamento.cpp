@@ -11,7 +11,7 @@
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascaras.h"
+#include "platform/Text.h"
 #include "platform/Database.h"
 #include "platform/Desktop.h"
 #include "platform/Handler.h"

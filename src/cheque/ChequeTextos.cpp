@@ -3,9 +3,9 @@
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "sim/core/RemoveAcentos.h"
-#include "sim/core/SimRotinas.h"
-#include "sim/core/ValorPorExtenso.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
+#include "platform/AmountInWords.h"
 
 namespace cheque {
 

@@ -3,7 +3,7 @@
 #include "cheque/ImprimeCheque.h"
 #include "platform/Errors.h"
 #include "platform/Report.h"
-#include "sim/core/ValorPorExtenso.h"
+#include "platform/AmountInWords.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

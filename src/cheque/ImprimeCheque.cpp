@@ -3,8 +3,8 @@
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Report.h"
-#include "sim/core/RemoveAcentos.h"
-#include "sim/core/ValorPorExtenso.h"
+#include "platform/Text.h"
+#include "platform/AmountInWords.h"
 
 #include <QPageSize>
 

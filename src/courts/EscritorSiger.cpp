@@ -4,7 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "app/FErroSim.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Desktop.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "registries/TCadastroBase.h"

@@ -9,7 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

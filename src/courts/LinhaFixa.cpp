@@ -1,6 +1,6 @@
 #include "LinhaFixa.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace courts {
 

@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 #include <QDir>

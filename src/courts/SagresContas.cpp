@@ -3,7 +3,8 @@
 #include "SagresArquivos.h"
 
 #include "platform/Errors.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 // The commitment, cancellation and reinforcement kinds of the SAGRES run.
 #include "SagresArquivos.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 
@@ -101,7 +101,6 @@ void verificaEmpenho(ContextoSagres &ctx, platform::Database &db, const LinhaSag
         GravaErroSagres(ctx, db, u"Erro"_s, u"Empenho"_s, u"Ordenador"_s, {},
                         u"Não encontrado ordenador para este enpenho"_s, numero, numero, ctx.ContadorLinhas);
 }
-
 
 }
 

@@ -5,7 +5,7 @@
 // month alone.
 #include "SagresArquivos.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <any>
 #include <map>

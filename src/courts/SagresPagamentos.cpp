@@ -2,7 +2,7 @@
 // SAGRES run: each repeats the commitment's unit, number and exercise.
 #include "SagresArquivos.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <map>
 #include <vector>

@@ -3,7 +3,7 @@
 // contributions of the competence.
 #include "SagresArquivos.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <map>
 #include <utility>

@@ -4,7 +4,7 @@
 // unit pairs it is looked up for.
 #include "SagresArquivos.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <any>
 #include <initializer_list>

@@ -6,7 +6,7 @@
 // once per writer.
 #include "SagresArquivos.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <any>
 #include <map>
@@ -235,7 +235,6 @@ void verificaInscrito(ContextoSagres &ctx, platform::Database &db, const LinhaSa
 }
 
 // --- Items of a payment ------------------------------------------------------------
-
 
 bool cheque(const LinhaSagres &l)
 {

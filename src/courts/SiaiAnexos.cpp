@@ -11,7 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Dates.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "SiaiExecucao.h"
 
 #include "platform/Database.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QHash>
 

@@ -9,7 +9,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 #include "registries/TCadastroBase.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // sign, history) that every source row stages in order.
 #include "EscritorSiger.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 

@@ -3,7 +3,7 @@
 // file's sums are grouped statements joined once to its list of rows or codes.
 #include "EscritorSiger.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace courts {
 

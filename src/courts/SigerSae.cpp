@@ -8,7 +8,7 @@
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "platform/Prompt.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/blocks/SimOrcamentoAnual.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Dates.h"
 #include "sim/core/SimSiafic.h"
 
 #include <QDir>
@@ -22,7 +22,6 @@ public:
     bool question(const QString &, const QString &, bool, platform::PromptIcon) override { return true; }
     QStringList textos;
 };
-
 
 // People: managers, authorisers, liquidants, the accountant and the creditors.
 // Codes 1-99 are the municipality's own people, 100 on the creditors.

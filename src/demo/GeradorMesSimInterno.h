@@ -7,7 +7,6 @@
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "sim/core/SimRotinas.h"
 #include "sim/core/SimSiafic.h"
 
 #include <QDate>
@@ -129,7 +128,6 @@ inline QString cgfDe(qint64 base)
     const int dv = 11 - soma % 11;
     return d + QString::number(dv >= 10 ? 0 : dv);
 }
-
 
 // --- The municipality's structure ------------------------------------------------
 

@@ -3,7 +3,7 @@
 // and received through extra-budget movements, with fixed events, accounts
 // and standard-history codes by case.
 #include "econtas/LancamentosEcontas.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 

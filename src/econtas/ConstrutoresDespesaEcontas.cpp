@@ -2,7 +2,7 @@
 // commitments with their procurement, the fixed expense budget and the
 // payments with their bank movements.
 #include "econtas/LancamentosEcontas.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

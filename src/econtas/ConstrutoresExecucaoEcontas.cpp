@@ -4,7 +4,7 @@
 #include "econtas/EcontasGerar.h"
 #include "econtas/LancamentosEcontas.h"
 #include "platform/Database.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // the receipts by where they came from, and their annulments.
 #include "econtas/LancamentosEcontas.h"
 #include "platform/Errors.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

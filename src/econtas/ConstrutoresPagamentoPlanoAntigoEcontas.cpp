@@ -3,7 +3,7 @@
 // payments, extra-budget revenue and payments and bank transfers; and the
 // bank columns their rows take from the movement or account found for them.
 #include "econtas/LancamentosEcontas.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <functional>

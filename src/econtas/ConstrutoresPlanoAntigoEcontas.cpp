@@ -2,7 +2,7 @@
 // liquidations and the commitments with their annulments, descriptions on the
 // entry-row frame whose rows are the pairs of the old plan's event items.
 #include "econtas/LancamentosEcontas.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

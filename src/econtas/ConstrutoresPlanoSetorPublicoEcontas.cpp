@@ -5,7 +5,7 @@
 // four-month period's code.
 #include "econtas/LancamentosEcontas.h"
 #include "platform/Errors.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 

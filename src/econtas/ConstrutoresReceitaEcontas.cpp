@@ -1,7 +1,7 @@
 // The budget revenue builders of the layouts from 2015: the FUNDEB deductions
 // and the collection of the period's receipts, and their annulments.
 #include "econtas/LancamentosEcontas.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

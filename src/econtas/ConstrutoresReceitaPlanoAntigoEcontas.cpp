@@ -3,7 +3,6 @@
 // frame whose rows are the pairs of the old plan's event items or fixed rows.
 #include "econtas/LancamentosEcontas.h"
 #include "platform/Errors.h"
-#include "sim/core/SimRotinas.h"
 
 #include <array>
 

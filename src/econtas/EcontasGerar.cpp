@@ -7,7 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/Workstation.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Dates.h"
 
 #include <QDir>
 #include <QTime>

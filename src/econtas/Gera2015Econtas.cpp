@@ -10,7 +10,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QSet>
 

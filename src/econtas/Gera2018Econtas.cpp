@@ -9,8 +9,6 @@
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
-
 
 namespace {
 

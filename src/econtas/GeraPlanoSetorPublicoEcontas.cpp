@@ -8,7 +8,6 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
 
 #include <map>
 

@@ -8,7 +8,7 @@
 #include "platform/Handler.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>

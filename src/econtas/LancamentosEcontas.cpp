@@ -5,7 +5,8 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Documents.h"
 
 #include <QHash>
 #include <QSet>

@@ -8,7 +8,7 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -257,7 +257,6 @@ PasseConstrutorEcontas dotacoes(LayoutLeiOrcamentaria layout)
     valorEm(p.colunas, "DOTVALOR");
     return p;
 }
-
 
 // --- The old plan of accounts: one pair per appropriation and per forecast,
 // each row numbered as it comes, no unit, period, key or classification.

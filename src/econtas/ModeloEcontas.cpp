@@ -3,7 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "schema/Schema.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>

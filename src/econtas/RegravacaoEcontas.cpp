@@ -12,7 +12,6 @@
 #include "platform/Handler.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QSet>
 

@@ -5,7 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QHash>
 #include <QSet>
@@ -647,7 +647,6 @@ void atualizaLotes(ContextoEcontas &ctx, Database &db, bool doPeriodo)
             {{QStringLiteral("ZERO"), SaldoZero}});
     ctx.atualizaTela();
 }
-
 
 // --- The balance rows of 2020 ------------------------------------------------------------
 

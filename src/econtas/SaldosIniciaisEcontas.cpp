@@ -3,7 +3,7 @@
 // balances and the remains to pay, as entry rows dated on the period's first
 // day, on the entry-row frame.
 #include "econtas/LancamentosEcontas.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <optional>
 

@@ -3,7 +3,6 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "sim/core/SimRotinas.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Desktop.h"
 #include "federal/FPrestadoresFolha.h"
 #include "federal/Fmanad.h"
 #include "platform/Database.h"
@@ -10,7 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "registries/TCadastroBase.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/FolderOpener.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Desktop.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Paths.h"

@@ -3,7 +3,8 @@
 #include "federal/DirfArquivo.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
 
 #include <QDate>
 
@@ -603,7 +604,6 @@ private:
 };
 
 }
-
 
 void GeraBlocoLSim(const ContextoManad &ctx, const EntidadeManad &ent, platform::Database &db, ArquivoManad &a)
 {

@@ -1,6 +1,6 @@
 #include "PrestadoresFolha.h"
 
-#include "app/uMascaras.h"
+#include "platform/Documents.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 

@@ -4,7 +4,7 @@
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "schema/Schema.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -83,7 +83,6 @@ void bindMeses(platform::Query &q, const Meses &meses)
     for (int m = 1; m <= 12; ++m)
         q.bind(QStringLiteral("M%1").arg(m, 2, 10, QLatin1Char('0')), meses[size_t(m - 1)]);
 }
-
 
 } // namespace
 

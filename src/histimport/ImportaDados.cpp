@@ -7,7 +7,7 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
-#include "sim/core/RemoveAcentos.h"
+#include "platform/Text.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 #include "app/FErroSim.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Desktop.h"
 #include "imports/Importacao2009Sim.h"
 #include "imports/FerramentasImportacaoSim.h"
 #include "imports/ImportacaoHistoricoSim.h"

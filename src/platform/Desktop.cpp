@@ -311,3 +311,14 @@ void fitColumnsToContents(QTableView &grid)
 }
 
 }
+
+bool SelecionaPasta(QWidget *dono, const QString &titulo, QString &caminho)
+{
+    // A folder that does not exist here starts the picker in the last folder used.
+    const QString inicial = !caminho.isEmpty() && QDir(caminho).exists() ? caminho : platform::initialDialogFolder();
+    const QString escolhida = QFileDialog::getExistingDirectory(dono, titulo, inicial);
+    if (escolhida.isEmpty() || escolhida.size() > 260)
+        return false;
+    caminho = escolhida;
+    return true;
+}

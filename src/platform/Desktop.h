@@ -93,3 +93,6 @@ void centerOnOwner(QWidget &window, const QWidget *owner);
 void fitColumnsToContents(QTableView &grid);
 
 }
+
+// Folder-browse dialog; on OK writes the choice into caminho and returns true.
+bool SelecionaPasta(QWidget *dono, const QString &titulo, QString &caminho);

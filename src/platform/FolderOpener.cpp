@@ -15,3 +15,11 @@ bool openFolder(const QString &folder)
 }
 
 } // namespace platform
+
+bool AbrePastaNoExplorer(const QString &folder, bool withTree, bool asRoot)
+{
+    // The explorer's tree pane and root options have no file-manager counterpart.
+    Q_UNUSED(withTree);
+    Q_UNUSED(asRoot);
+    return platform::openFolder(folder);
+}

@@ -6,3 +6,6 @@ namespace platform {
 // manager accepted it (or the folder does not exist).
 bool openFolder(const QString &folder);
 }
+
+// Shows folder in the desktop's file manager; true when it was accepted.
+bool AbrePastaNoExplorer(const QString &folder, bool withTree, bool asRoot);

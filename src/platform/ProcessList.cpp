@@ -33,3 +33,16 @@ QStringList runningExecutables()
 }
 
 } // namespace platform
+
+bool ProcessoEmExecucao(const QString &name)
+{
+    const QString wanted = name.toUpper();
+    const QStringList executables = platform::runningExecutables();
+    for (const QString &executable : executables) {
+        const QString path = executable.toUpper();
+        const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
+        if (fileName == wanted || path == wanted)
+            return true;
+    }
+    return false;
+}

@@ -6,3 +6,7 @@ namespace platform {
 // executable cannot be read contribute their command name instead.
 QStringList runningExecutables();
 }
+
+// True when a running process's executable (file name or full path) equals
+// name, ignoring case.
+bool ProcessoEmExecucao(const QString &name);

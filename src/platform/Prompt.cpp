@@ -176,3 +176,8 @@ PromptButton WidgetPromptService::buttons(const QString &text, PromptIcon icon, 
 }
 
 }
+
+bool PerguntaSimNao(const QString &mensagem)
+{
+    return platform::prompt().question(QStringLiteral("Atenção"), mensagem, true, platform::PromptIcon::Question);
+}

@@ -60,3 +60,6 @@ QDialog *makeButtonsDialog(const QString &text, PromptIcon icon, const std::vect
                            const QStringList &captions, QWidget *owner = nullptr);
 
 }
+
+// Yes/No box captioned "Atenção"; Yes is the default. True for Yes.
+bool PerguntaSimNao(const QString &mensagem);

@@ -6,8 +6,7 @@
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 
-#include "app/uMascaras.h"
-#include "sim/core/RemoveAcentos.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "app/FPrincipal.h"
 #include "platform/Database.h"
 #include "platform/Report.h"
-#include "sim/core/RemoveAcentos.h"
+#include "platform/Text.h"
 
 #include <QComboBox>
 #include <QDate>

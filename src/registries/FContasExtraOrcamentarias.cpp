@@ -10,8 +10,9 @@
 #include "uDMDados.h"
 
 #include "app/FPrincipal.h"
-#include "app/uMascaras.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Text.h"
+#include "registries/MascaraConta.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"

@@ -4,7 +4,7 @@
 #include "TCadastroBase.h"
 
 #include "app/FPrincipal.h"
-#include "app/uMascaras.h"
+#include "platform/Text.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 
@@ -28,7 +28,6 @@ std::function<void(QComboBox *, platform::Database &)> listaDe(const QString &sq
             lista->addItem(q.text(nome), q.integer(chave));
     };
 }
-
 
 // Enter in an edit presses btnsalvar.
 class EnterSalva : public QObject {

@@ -8,8 +8,8 @@
 #include "uDMDados.h"
 
 #include "app/FPrincipal.h"
-#include "app/uMascaras.h"
-#include "app/uMascarasBanco.h"
+#include "registries/MascaraConta.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/RowSet.h"

@@ -3,7 +3,7 @@
 #include "TCadastroBase.h"
 
 #include "app/FPrincipal.h"
-#include "app/uMascaras.h"
+#include "platform/Text.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"

@@ -4,7 +4,7 @@
 #include "app/ConfigListagem.h"
 #include "platform/Database.h"
 #include "platform/RowSet.h"
-#include "sim/core/RemoveAcentos.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -7,7 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "sim/core/RemoveAcentos.h"
+#include "platform/Text.h"
 
 #include <map>
 #include <memory>

@@ -5,7 +5,8 @@
 #include "ModeloGrade.h"
 
 #include "app/FPrincipal.h"
-#include "app/uMascaras.h"
+#include "platform/Text.h"
+#include "platform/Documents.h"
 #include "app/Janelas.h"
 #include "app/MenuPrincipal.h"
 #include "platform/Database.h"
@@ -49,7 +50,6 @@
 namespace registries {
 
 using platform::RowSet;
-
 
 namespace {
 

@@ -2,7 +2,6 @@
 // on a small month of March 2021: one budget unit of managing unit 1, one
 // commitment with its cost centre, standard history and event accounts.
 #include "LancamentosEcontasTeste.h"
-#include "sim/core/SimRotinas.h"
 
 namespace {
 

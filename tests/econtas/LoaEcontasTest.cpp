@@ -8,7 +8,7 @@
 #include "econtas/LoaEcontas.h"
 #include "econtas/ModeloEcontas.h"
 #include "econtas/SaldosEcontas.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QFile>
 #include <QRegularExpression>

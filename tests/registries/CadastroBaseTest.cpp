@@ -6,7 +6,7 @@
 
 #include "app/FPrincipal.h"
 #include "app/MenuPrincipal.h"
-#include "app/uMascarasBanco.h"
+#include "platform/FormChecks.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -433,7 +433,6 @@ TEST(CadastroBase, TheRowSetServesTheFieldChecks)
                                             QStringLiteral("Preencha"), false));
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Preencha")});
 }
-
 
 TEST(CadastroHistoricoTipoUnidade, ProcedureKeyCodeTableAndTypedKey)
 {

@@ -3,7 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <memory>
 

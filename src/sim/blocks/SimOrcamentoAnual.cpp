@@ -1,7 +1,8 @@
 #include "SimOrcamentoAnual.h"
 
-#include "app/uMascaras.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Text.h"
+#include "platform/Documents.h"
+#include "platform/AvisosBanco.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -10,7 +11,6 @@
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
 #include "sim/history/ApagaHistoricoSim.h"
 #include "sim/history/LimpaCompetencia.h"
 

@@ -8,7 +8,8 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimAntigo.h"
 #include "sim/core/SimPreparacao.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Documents.h"
 
 #include <QDir>
 #include <QFile>

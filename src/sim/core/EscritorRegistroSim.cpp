@@ -1,12 +1,13 @@
 #include "EscritorRegistroSim.h"
 
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/VariantText.h"
 #include "sim/core/AdiantamentoOrigensSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
 #include "sim/core/SimSiafic.h"
 
 #include <QDate>
@@ -41,7 +42,6 @@ QString TextoColunaSim(const ColunasSim &colunas, const QString &nome)
             return c.second.toString();
     return {};
 }
-
 
 // --- Staged rows --------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Dates.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "SimConferencia.h"
 
 #include "platform/Database.h"
-#include "sim/core/SimRotinas.h"
 
 using namespace platform::report;
 

@@ -6,7 +6,7 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "platform/Prompt.h"
 #include "sim/core/CompactacaoAntecipadaSim.h"
 #include "sim/core/SimContexto.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>

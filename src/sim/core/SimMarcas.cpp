@@ -1,6 +1,6 @@
 #include "SimMarcas.h"
 
-#include "SimRotinas.h"
+#include "platform/Dates.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"

@@ -1,6 +1,6 @@
 #include "SimPreparacao.h"
 
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 

@@ -5,7 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "sim/core/SimAntigo.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 QString CompetenciaSim(int mes, int exercicio)
 {

@@ -1,6 +1,7 @@
 #include "SimVerificacoes.h"
 
-#include "SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"

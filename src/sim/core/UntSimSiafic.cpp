@@ -6,7 +6,7 @@
 #include "sim/core/SimEntrega.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "platform/Desktop.h"
 #include "platform/Errors.h"
@@ -21,7 +21,8 @@
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/core/SimGeracao.h"
 #include "sim/core/SimPrevia.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Documents.h"
+#include "platform/FolderOpener.h"
 #include "sim/history/LimpaCompetencia.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "sim/blocks/patrimonio/PatrimonioSim.h"
 
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <stdexcept>
 

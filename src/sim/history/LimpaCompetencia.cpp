@@ -1,6 +1,6 @@
 #include "LimpaCompetencia.h"
 
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"

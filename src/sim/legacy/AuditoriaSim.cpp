@@ -27,7 +27,7 @@
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimPreparacao.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <algorithm>

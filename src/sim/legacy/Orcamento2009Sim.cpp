@@ -8,7 +8,7 @@
 #include "sim/blocks/receita/ReceitaExtraSim.h"
 #include "sim/blocks/receita/TaloesReceitaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 #include "sim/legacy/Sim2009.h"
 
 namespace {

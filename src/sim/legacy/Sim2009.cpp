@@ -11,7 +11,7 @@
 #include "sim/core/SimEstrutura.h"
 #include "sim/core/SimMarcas.h"
 #include "sim/core/SimPreparacao.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 #include "sim/core/SimSiafic.h"
 #include "sim/core/SimVerificacoes.h"
 #include "sim/history/LimpaCompetencia.h"

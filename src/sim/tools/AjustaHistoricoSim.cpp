@@ -2,7 +2,7 @@
 
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
-#include "sim/core/ValorPorExtenso.h"
+#include "platform/AmountInWords.h"
 #include "sim/tools/ComparaReceitaSim.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QDir>

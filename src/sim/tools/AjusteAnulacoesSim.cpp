@@ -7,7 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QDate>

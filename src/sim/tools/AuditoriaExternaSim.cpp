@@ -8,7 +8,7 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimConferencia.h"
 #include "sim/core/SimContexto.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/ProcessList.h"
 #include "sim/tools/AuditoriaTribunalSim.h"
 #include "sim/tools/BalanceteReceitaSim.h"
 

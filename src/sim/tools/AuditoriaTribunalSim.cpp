@@ -6,7 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 #include "sim/tools/AtualizaHistoricoTribunalSim.h"
 #include "sim/tools/DadosAbertosTribunal.h"
 

@@ -8,7 +8,7 @@
 #include "sim/core/SimConferencia.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/SimGeracao.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QHash>
 

@@ -2,7 +2,8 @@
 
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Prompt.h"
+#include "registries/InfoEntidade.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Handler.h"
 #include "sim/core/FSim.h"

@@ -3,7 +3,7 @@
 #include "app/FErroSim.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Desktop.h"
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"
 #include "sim/core/UntSimSiafic.h"

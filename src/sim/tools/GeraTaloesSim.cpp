@@ -6,7 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Paths.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -5,7 +5,7 @@
 #include "sim/blocks/licitacao/DotacoesLicitacaoSim.h"
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 #include "sim/tools/SimLicitacao.h"
 
 #include <QSet>

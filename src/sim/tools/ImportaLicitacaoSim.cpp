@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QDir>

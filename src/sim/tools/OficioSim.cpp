@@ -1,13 +1,13 @@
 #include "OficioSim.h"
 
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "sim/core/SimConferencia.h"
 #include "sim/core/SimContexto.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Dates.h"
 #include "sim/tools/TextoOficioSim.h"
 
 #include <QDir>

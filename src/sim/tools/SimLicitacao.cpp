@@ -1,6 +1,5 @@
 #include "SimLicitacao.h"
 
-#include "app/uMascarasBanco.h"
 #include "platform/AnsiText.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
@@ -11,7 +10,8 @@
 #include "sim/core/SimArquivos.h"
 #include "sim/tools/GeradorLicitacaoSim.h"
 #include "sim/core/SimMarcas.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
 #include "sim/validation/VerificacoesSimLicitacao.h"
 #include "sim/core/SimSiafic.h"
 

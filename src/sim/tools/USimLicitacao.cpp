@@ -3,10 +3,11 @@
 #include "app/FErroSim.h"
 #include "app/FPrincipal.h"
 #include "app/Janelas.h"
-#include "app/uMascarasBanco.h"
+#include "platform/Desktop.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Handler.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Dates.h"
+#include "platform/FolderOpener.h"
 
 #include <QComboBox>
 #include <QEvent>

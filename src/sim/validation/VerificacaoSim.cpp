@@ -1,12 +1,12 @@
 #include "VerificacaoSim.h"
 
-#include "app/uMascaras.h"
+#include "platform/Text.h"
+#include "platform/Documents.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Threads.h"
 #include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/EscritorRegistroSim.h"
-#include "sim/core/SimRotinas.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -3,10 +3,11 @@
 #include "BalanceteContabilSim.h"
 
 #include "BalancetesSim.h"
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Handler.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
 #include "sim/history/LimpaCompetencia.h"
 #include "sim/validation/VerificacaoSim.h"
 

@@ -3,7 +3,7 @@
 
 #include "ArquivoBD302Sim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Dates.h"
 
 #include <QDate>
 

@@ -3,7 +3,8 @@
 #include "BalancetesSim.h"
 
 #include "sim/core/ContaBancariaSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
 
 #include <QDate>
 #include <QHash>

@@ -5,7 +5,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "CadastroSim.h"
 #include "CadastroComumSim.h"
 
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "sim/core/OrdemEscritoresSim.h"
 

@@ -4,7 +4,7 @@
 #include "platform/Database.h"
 #include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Dates.h"
 
 #include <QDate>
 #include <memory>

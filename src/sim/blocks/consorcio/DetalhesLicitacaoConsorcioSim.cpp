@@ -1,12 +1,12 @@
 #include "DetalhesLicitacaoConsorcioSim.h"
 
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "sim/blocks/licitacao/ItensLicitadosSim.h"
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/blocks/licitacao/PublicacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <memory>
 

@@ -3,7 +3,8 @@
 #include "platform/Database.h"
 #include "sim/blocks/cadastro/CadastroComumSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Documents.h"
 
 #include <algorithm>
 #include <stdexcept>

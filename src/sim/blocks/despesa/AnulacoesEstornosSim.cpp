@@ -4,7 +4,7 @@
 #include "sim/blocks/despesa/EmpenhosSim.h"
 #include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 #include <algorithm>

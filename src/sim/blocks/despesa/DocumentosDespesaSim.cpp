@@ -2,7 +2,7 @@
 
 #include "platform/Database.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 #include <algorithm>
@@ -449,7 +449,6 @@ void ComparaDocumentoSim(DescricaoRegistroSim &d, const TotaisDocumentoSim &tota
         },
         [totais, colunaExercicio](const SimContexto &ctx) { return somaSim(ctx, totais, colunaExercicio); });
 }
-
 
 // --- History export ------------------------------------------------------------------
 

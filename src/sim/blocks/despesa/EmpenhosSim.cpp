@@ -5,7 +5,8 @@
 #include "sim/blocks/despesa/LiquidacoesSim.h"
 #include "sim/blocks/licitacao/ContratosSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Documents.h"
 
 #include <QDate>
 #include <algorithm>
@@ -15,9 +16,6 @@
 namespace {
 
 const QString Tabela601 = QStringLiteral("601-Empenhos");
-
-
-
 
 // The forms of the older window before 2018: NE601 (before 2015) and NE2015.
 bool anterior2018(const PerfilSim &perfil) { return !perfil.porGoverno && perfil.exercicio < 2018; }

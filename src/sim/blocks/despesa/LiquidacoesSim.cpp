@@ -1,10 +1,11 @@
 #include "LiquidacoesSim.h"
 
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "sim/blocks/despesa/DocumentosDespesaSim.h"
 #include "sim/blocks/despesa/EmpenhosSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/Dates.h"
 
 #include <QDate>
 #include <algorithm>
@@ -19,8 +20,6 @@ const QString Tabela612 = QStringLiteral("612-Liquidação");
 
 // The three passes of the source, in this order.
 enum Passo { Folha = 1, Ordinaria = 2, Restos = 3 };
-
-
 
 int passo(const RegistroSim &r)
 {
@@ -59,7 +58,6 @@ private:
     int m_passo = 0;
     int m_sequencia = 0;
 };
-
 
 QString textoData(const QVariant &v)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/Database.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 #include <QSet>

@@ -1,6 +1,5 @@
 #include "NotasPagamentoSim.h"
 
-#include "app/uMascarasBanco.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "sim/blocks/despesa/AnulacoesEstornosSim.h"

@@ -3,8 +3,7 @@
 #include "platform/Database.h"
 #include "sim/blocks/receita/RegrasReceitaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
-
+#include "platform/Text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/Database.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

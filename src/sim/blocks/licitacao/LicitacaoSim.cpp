@@ -2,13 +2,13 @@
 
 #include "sim/blocks/despesa/DocumentosDespesaSim.h"
 
-#include "app/uMascarasBanco.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "sim/blocks/EscritoresSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimPreparacao.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
+#include "platform/FolderOpener.h"
 #include "sim/core/SimSiafic.h"
 
 #include <QDir>

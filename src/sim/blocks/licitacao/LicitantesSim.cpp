@@ -4,7 +4,7 @@
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimPreparacao.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "sim/blocks/licitacao/ProcessosSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

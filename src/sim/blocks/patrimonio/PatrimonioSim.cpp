@@ -1,7 +1,7 @@
 #include "PatrimonioSim.h"
 
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

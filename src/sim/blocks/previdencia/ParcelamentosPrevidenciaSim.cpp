@@ -1,7 +1,7 @@
 #include "ParcelamentosPrevidenciaSim.h"
 
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 DescricaoRegistroSim DescricaoParcelamentosSim(const PerfilSim &perfil)
 {

@@ -1,7 +1,7 @@
 #include "AnulacoesReceitaSim.h"
 
 #include "sim/core/SimPreparacao.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
@@ -659,7 +659,6 @@ void LinhaAnulacoesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim 
     if (layout.complementoFonte)
         linha.texto(t("AT_COMP_FONTE"));
 }
-
 
 namespace {
 // The revenue code of the receipts' and annulments' lines: from the 2015

@@ -1,7 +1,7 @@
 #include "DiariasSim.h"
 
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QDate>
 

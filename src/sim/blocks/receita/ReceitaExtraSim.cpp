@@ -2,7 +2,7 @@
 
 #include "sim/blocks/receita/RegrasReceitaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <memory>
 

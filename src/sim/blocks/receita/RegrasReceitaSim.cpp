@@ -2,7 +2,7 @@
 
 #include "sim/core/SimContexto.h"
 #include "sim/core/EscritorRegistroSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <limits>
 

@@ -9,7 +9,7 @@
 #include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimPreparacao.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 #include <QSet>
 
@@ -1333,7 +1333,6 @@ void LinhaTaloesReceitaSim(const RegistroSim &r, const LayoutLinhaReceitaSim &la
     if (layout.complementoFonte)
         linha.texto(t(QStringLiteral("TR_COMP_FONTE")));
 }
-
 
 namespace {
 // The revenue code of the receipts' and annulments' lines: from the 2015

@@ -3,7 +3,7 @@
 #include "sim/blocks/receita/RegrasReceitaSim.h"
 #include "sim/core/ContaBancariaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
-#include "sim/core/SimRotinas.h"
+#include "platform/Text.h"
 
 namespace {
 

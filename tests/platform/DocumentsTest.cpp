@@ -1,207 +1,10 @@
-#include "sim/core/SimRotinas.h"
+#include "platform/Documents.h"
 
 #include "platform/Errors.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
-
-// --- AlinhaTexto -------------------------------------------------------------
-
-struct AlinhaCase {
-    int width;
-    const char16_t *fill;
-    const char16_t *text;
-    const char16_t *side;
-    const char16_t *expected;
-};
-
-class AlinhaTextoTest : public testing::TestWithParam<AlinhaCase> {};
-
-TEST_P(AlinhaTextoTest, PadsToWidth)
-{
-    const AlinhaCase &c = GetParam();
-    EXPECT_EQ(AlinhaTexto(c.width, QString::fromUtf16(c.fill), QString::fromUtf16(c.text),
-                          QString::fromUtf16(c.side)),
-              QString::fromUtf16(c.expected))
-        << QString::fromUtf16(c.text).toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, AlinhaTextoTest, testing::Values(
-    AlinhaCase{5, u"0", u"42", u"I", u"00042"},
-    AlinhaCase{5, u"0", u"-42", u"I", u"-0042"},     // the minus stays in front of the fill
-    AlinhaCase{5, u"0", u"-42", u"D", u"-4200"},
-    AlinhaCase{5, u"0", u"42", u"D", u"42000"},
-    AlinhaCase{5, u"0", u"42", u"i", u"42000"},      // only an upper-case I pads on the left
-    AlinhaCase{5, u"0", u"42", u"", u"42000"},
-    AlinhaCase{3, u"0", u"12345", u"I", u"12345"},   // never cut
-    AlinhaCase{5, u"0", u"12345", u"I", u"12345"},
-    AlinhaCase{5, u"", u"42", u"I", u"42"},
-    AlinhaCase{5, u"ab", u"1", u"I", u"abab1"},      // a long fill is cut to the missing width
-    AlinhaCase{4, u" ", u"", u"D", u"    "}));
-
-// --- TrocaCaractere ----------------------------------------------------------
-
-struct TrocaCase {
-    const char16_t *text;
-    const char16_t *searched;
-    const char16_t *replacement;
-    const char16_t *expected;
-};
-
-class TrocaCaractereTest : public testing::TestWithParam<TrocaCase> {};
-
-TEST_P(TrocaCaractereTest, Replaces)
-{
-    const TrocaCase &c = GetParam();
-    EXPECT_EQ(TrocaCaractere(QString::fromUtf16(c.text), QString::fromUtf16(c.searched),
-                             QString::fromUtf16(c.replacement)),
-              QString::fromUtf16(c.expected))
-        << QString::fromUtf16(c.text).toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, TrocaCaractereTest, testing::Values(
-    TrocaCase{u"1.234.567,80", u".", u"", u"1234567,80"},
-    TrocaCase{u"1234567,80", u",", u".", u"1234567.80"},
-    TrocaCase{u"1..2", u".", u"", u"1.2"},           // the second point slides into the examined place
-    TrocaCase{u"a,b,c", u",", u";;", u"a;;b;;c"},
-    TrocaCase{u"1,2,", u",", u";;", u"1;;2,"},       // the last comma was pushed past the scanned length
-    TrocaCase{u"1.2", u"1.", u"x", u"1.2"},          // a longer searched text never matches
-    TrocaCase{u"1.2", u"", u"x", u"1.2"},
-    TrocaCase{u"", u".", u"x", u""}));
-
-TEST(TrocaCaractere, MoneyFormInTwoSteps)
-{
-    const QString step1 = TrocaCaractere(QStringLiteral("1.234.567,80"), QStringLiteral("."), QString());
-    EXPECT_EQ(TrocaCaractere(step1, QStringLiteral(","), QStringLiteral(".")), QStringLiteral("1234567.80"));
-}
-
-// --- Character filters -------------------------------------------------------
-
-TEST(SoNumeros, KeepsOnlyAsciiDigits)
-{
-    EXPECT_EQ(SoNumeros(QStringLiteral("12.345-6/7a b")), QStringLiteral("1234567"));
-    EXPECT_EQ(SoNumeros(QString::fromUtf16(u"\uFF11\u0663" "3")), QStringLiteral("3"));
-    EXPECT_EQ(SoNumeros(QStringLiteral("abc")), QString());
-    EXPECT_EQ(SoNumeros(QStringLiteral("0123456789")), QStringLiteral("0123456789"));
-    EXPECT_EQ(SoNumeros(QStringLiteral("x9")), QStringLiteral("9"));
-    EXPECT_EQ(SoNumeros(QStringLiteral("9x")), QStringLiteral("9"));
-    // Without a digit the text is null (it binds NULL), whether it was empty or not.
-    for (const QString &t : {QStringLiteral("abc"), QStringLiteral("-"), QString(QLatin1String("")), QString()})
-        EXPECT_TRUE(SoNumeros(t).isNull()) << t.toStdString();
-    EXPECT_FALSE(SoNumeros(QStringLiteral("7")).isNull());
-}
-
-TEST(RetiraZeros, DropsEveryZero)
-{
-    EXPECT_EQ(RetiraZeros(QStringLiteral("1020300")), QStringLiteral("123"));
-    EXPECT_EQ(RetiraZeros(QStringLiteral("000")), QString());
-    EXPECT_EQ(RetiraZeros(QStringLiteral("0A0b")), QStringLiteral("Ab"));
-}
-
-TEST(RemoveCaracteresInvalidos, KeepsTheAllowedSet)
-{
-    const QString allowed = QStringLiteral(
-        "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz Çç "
-        "áéíóúÁÉÍÓÚ ÃÕãõ âÂôÔêÊ ,.-=;");
-    EXPECT_EQ(RemoveCaracteresInvalidos(allowed), allowed);
-}
-
-TEST(RemoveCaracteresInvalidos, DropsEverythingElse)
-{
-    EXPECT_EQ(RemoveCaracteresInvalidos(QStringLiteral("àèìòùÀÈÌÒÙñÑüÜîÎûÛäöÖºª'\"/\\\t\r\n_@#:()")),
-              QString());
-    EXPECT_EQ(RemoveCaracteresInvalidos(QStringLiteral("Rua D'Ávila, nº 12/B\r\n")),
-              QStringLiteral("Rua DÁvila, n 12B"));
-    EXPECT_EQ(RemoveCaracteresInvalidos(QStringLiteral("a\u2014b\u20ACc")), QStringLiteral("abc"));
-}
-
-// Nothing kept is a null text (stored as NULL), as the loop that built it gave.
-TEST(RemoveCaracteresInvalidos, NothingKeptIsNull)
-{
-    EXPECT_TRUE(RemoveCaracteresInvalidos(QStringLiteral("'/")).isNull());
-    EXPECT_TRUE(RemoveCaracteresInvalidos(QStringLiteral("")).isNull());
-    EXPECT_TRUE(RemoveCaracteresInvalidos(QString()).isNull());
-    EXPECT_FALSE(RemoveCaracteresInvalidos(QStringLiteral("a")).isNull());
-}
-
-// --- CompletaComZeros --------------------------------------------------------
-
-TEST(CompletaComZeros, PadsFromTheTemplate)
-{
-    struct Case {
-        const char *templ;
-        const char *value;
-        const char *expected;
-    };
-    const Case cases[] = {
-        {"00000000000", "12345678", "00012345678"},
-        {"000", "", ""},
-        {"000", "123", "123"},
-        {"000", "1234", "1234"},
-        {"ABCDE", "12", "ABC12"}, // the template's own characters, not zeros
-        {"", "7", "7"},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(CompletaComZeros(QString::fromLatin1(c.templ), QString::fromLatin1(c.value)),
-                  QString::fromLatin1(c.expected))
-            << c.templ << " / " << c.value;
-    }
-}
-
-// --- Dates and months ----------------------------------------------------------
-
-TEST(UltimoDiaDoMes, LastDayOfTheMonth)
-{
-    const std::pair<QDate, QDate> cases[] = {
-        {QDate(2024, 2, 15), QDate(2024, 2, 29)},
-        {QDate(2023, 2, 1), QDate(2023, 2, 28)},
-        {QDate(2023, 1, 31), QDate(2023, 1, 31)},
-        {QDate(2024, 4, 1), QDate(2024, 4, 30)},
-        {QDate(2023, 12, 10), QDate(2023, 12, 31)},
-        {QDate(2000, 2, 10), QDate(2000, 2, 29)},
-        {QDate(1900, 2, 10), QDate(1900, 2, 28)},
-    };
-    for (const auto &[date, expected] : cases)
-        EXPECT_EQ(UltimoDiaDoMes(date), expected) << date.toString(Qt::ISODate).toStdString();
-}
-
-TEST(UltimoDiaDoMes, KeepsTheTimeOfDay)
-{
-    const QDateTime at(QDate(2024, 2, 15), QTime(13, 45, 10));
-    EXPECT_EQ(UltimoDiaDoMes(at), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
-}
-
-TEST(DataParaInteiro, ReadsYearMonthDay)
-{
-    EXPECT_EQ(DataParaInteiro(QStringLiteral("31/05/2023")), 20230531);
-    EXPECT_EQ(DataParaInteiro(QStringLiteral("01/01/1900")), 19000101);
-    EXPECT_EQ(DataParaInteiro(QString()), 0);
-    // Only the picked characters count: separators are not examined, and a
-    // short text gives what it has.
-    EXPECT_EQ(DataParaInteiro(QStringLiteral("31-05-2023")), 20230531);
-    EXPECT_EQ(DataParaInteiro(QStringLiteral("31/05")), 531);
-}
-
-TEST(DataParaInteiro, NonDigitsThrow)
-{
-    for (const char *text : {"3a/05/2023", "31/05/20x3", "dd/mm/yyyy", " ", "31/5/2023"})
-        EXPECT_THROW(DataParaInteiro(QString::fromLatin1(text)), ConversionError) << text;
-}
-
-TEST(NomeDoMes, NamesAndFallback)
-{
-    const char16_t *names[] = {u"Janeiro", u"Fevereiro", u"Março", u"Abril", u"Maio", u"Junho",
-                               u"Julho", u"Agosto", u"Setembro", u"Outubro", u"Novembro", u"Dezembro"};
-    for (int month = 1; month <= 12; ++month) {
-        const QString code = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        EXPECT_EQ(NomeDoMes(code), QString::fromUtf16(names[month - 1])) << month;
-    }
-    for (const char *other : {"13", "1", "", "00", " 1", "01 ", "xx"})
-        EXPECT_EQ(NomeDoMes(QString::fromLatin1(other)), QStringLiteral("Dezembro")) << other;
-}
 
 // --- ValidaCpf -----------------------------------------------------------------
 
@@ -389,27 +192,60 @@ TEST(ValidaUf, PositionInTheList)
         EXPECT_EQ(ValidaUf(QString::fromLatin1(text)), position) << text;
 }
 
-// --- Processes and folders ------------------------------------------------------
-
-TEST(ProcessoEmExecucao, FindsThisProgram)
+TEST(ValidaPisNit, CheckDigit)
 {
-    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    ASSERT_FALSE(self.isEmpty());
-    const QString name = QFileInfo(self).fileName();
-    EXPECT_TRUE(ProcessoEmExecucao(name));
-    EXPECT_TRUE(ProcessoEmExecucao(name.toUpper()));
-    EXPECT_TRUE(ProcessoEmExecucao(name.toLower()));
-    EXPECT_TRUE(ProcessoEmExecucao(self));
-    EXPECT_FALSE(ProcessoEmExecucao(name.mid(1)));
-    EXPECT_FALSE(ProcessoEmExecucao(QStringLiteral("no-such-program-4f1c.exe")));
+    EXPECT_TRUE(ValidaPisNit(QStringLiteral("12056412545")));
+    EXPECT_TRUE(ValidaPisNit(QStringLiteral("12345678900")));
+    EXPECT_TRUE(ValidaPisNit(QStringLiteral("00000000060")));
+    EXPECT_FALSE(ValidaPisNit(QStringLiteral("12056412546")));
+    EXPECT_FALSE(ValidaPisNit(QStringLiteral("00000000061")));
 }
 
-TEST(AbrePastaNoExplorer, MissingFolderFails)
+TEST(ValidaPisNit, AcceptsElevenZeros)
 {
-    const QString missing = QDir::temp().filePath(QStringLiteral("varneo-no-such-folder-4f1c"));
-    ASSERT_FALSE(QFileInfo::exists(missing));
-    EXPECT_FALSE(AbrePastaNoExplorer(missing, false, false));
-    EXPECT_FALSE(AbrePastaNoExplorer(missing, true, true));
+    // Unlike ValidaPisNitSim of the SIM checker, which refuses them.
+    EXPECT_TRUE(ValidaPisNit(QStringLiteral("00000000000")));
+}
+
+TEST(ValidaPisNit, RefusesBlanksAndOtherLengths)
+{
+    for (const char *pis : {"12056412545 ", " 12056412545", "1205641 2545", "1205641254", "120564125450",
+                            "", "           "})
+        EXPECT_FALSE(ValidaPisNit(QString::fromLatin1(pis))) << '"' << pis << '"';
+}
+
+TEST(ValidaPisNit, NonDigitThrows)
+{
+    for (const char *pis : {"1205641254A", "12.56412545", "A2056412545"})
+        EXPECT_THROW(ValidaPisNit(QString::fromLatin1(pis)), ConversionError) << pis;
+}
+
+// 111111111111: 1 * (5+4+3+2+9+8+7+6+5+4+3+2) = 58, 58 mod 11 = 3, digit 8;
+// then 62 + 8*2 = 78, 78 mod 11 = 1, 11 - 1 = 10 -> 0.
+// 112223330001: 102 mod 11 = 3, digit 8; 120 mod 11 = 10, digit 1.
+TEST(Cgc, ChecksDigitsAndLength)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"11111111111180", true},
+        {"11222333000181", true},
+        {"00000000000000", false}, // one digit that is its own check digits
+        {"11111111111111", false},
+        {"11222333000182", false},
+        {"11222333000191", false},
+        {"112223330001AB", false}, // the check characters are only compared
+        {"1111111111118", false},
+        {"111111111111800", false},
+        {"11.222.333/0001-81", false},
+        {"", false},
+    };
+    for (const auto &[cnpj, valid] : cases)
+        EXPECT_EQ(cgc(QString::fromLatin1(cnpj)), valid) << cnpj;
+}
+
+TEST(Cgc, NonDigitAmongTheFirstTwelveThrows)
+{
+    for (const char *cnpj : {"A1222333000181", "11.222.333/000", "1122233300 181"})
+        EXPECT_THROW(cgc(QString::fromLatin1(cnpj)), ConversionError) << cnpj;
 }
 
 } // namespace

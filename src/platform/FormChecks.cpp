@@ -1,21 +1,13 @@
-#include "uMascarasBanco.h"
+#include "platform/FormChecks.h"
 
-#include "platform/Desktop.h"
-
+#include "platform/AvisosBanco.h"
 #include "platform/DataRecord.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
-#include "platform/Prompt.h"
 
-#include <QDir>
-#include <QFileDialog>
+#include <QDateTime>
 #include <QWidget>
-
-bool PerguntaSimNao(const QString &mensagem)
-{
-    return platform::prompt().question(QStringLiteral("Atenção"), mensagem, true, platform::PromptIcon::Question);
-}
 
 QVariant ConsultaValor(platform::Database &db, const QString &sql, const QString &campo)
 {
@@ -84,45 +76,4 @@ bool VerificaCamposObrigatorios(const platform::DataRecord &registro, const QStr
     if (aborta)
         platform::silentAbort();
     return false;
-}
-
-QString TInfoEntidade::NomeEstado(const QString &sigla, const QString &nome)
-{
-    static const QStringList comDo = {"AC", "AL", "AM", "AP", "CE", "DF", "ES", "MS",
-                                      "MT", "PA", "PI", "PR", "RJ", "RN", "RR", "RS"};
-    static const QStringList comDa = {"BA", "PB"};
-    static const QStringList comDe = {"GO", "PE", "RO", "SC", "SE", "SP"};
-    QString artigo;
-    if (comDo.contains(sigla))
-        artigo = QStringLiteral("do");
-    else if (comDa.contains(sigla))
-        artigo = QStringLiteral("da");
-    else if (comDe.contains(sigla))
-        artigo = QStringLiteral("de");
-    else
-        return {};
-    return QStringLiteral("Estado %1 %2").arg(artigo, nome.trimmed());
-}
-
-void TInfoEntidade::Carrega(platform::Database &db)
-{
-    platform::Query q = db.query(QStringLiteral(
-        "SELECT TRIM(E.ENTCIDADE) AS MUNICIPIO, U.UNIFEDERATIVASIGLA AS SIGLA, U.UNIFEDERATIVADESC AS NOMEUF "
-        "FROM ENTIDADE E LEFT JOIN UNIDADEFEDERATIVA U ON E.ENTUF = U.UNIFEDERATIVASIGLA"));
-    q.exec();
-    if (!q.next())
-        return;
-    Municipio = q.text(QStringLiteral("MUNICIPIO"));
-    Estado = NomeEstado(q.text(QStringLiteral("SIGLA")).trimmed(), q.text(QStringLiteral("NOMEUF")));
-}
-
-bool SelecionaPasta(QWidget *dono, const QString &titulo, QString &caminho)
-{
-    // A folder that does not exist here starts the picker in the last folder used.
-    const QString inicial = !caminho.isEmpty() && QDir(caminho).exists() ? caminho : platform::initialDialogFolder();
-    const QString escolhida = QFileDialog::getExistingDirectory(dono, titulo, inicial);
-    if (escolhida.isEmpty() || escolhida.size() > 260)
-        return false;
-    caminho = escolhida;
-    return true;
 }

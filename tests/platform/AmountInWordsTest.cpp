@@ -1,4 +1,4 @@
-#include "sim/core/ValorPorExtenso.h"
+#include "platform/AmountInWords.h"
 
 #include "platform/Errors.h"
 

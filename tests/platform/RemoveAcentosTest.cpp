@@ -1,4 +1,4 @@
-#include "sim/core/RemoveAcentos.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 

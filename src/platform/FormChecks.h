@@ -1,7 +1,6 @@
 #pragma once
-// Dialog and database one-liners shared by the windows.
-#include "platform/AvisosBanco.h"
-
+// Database one-liners of the data-aware windows: a value looked up, a field
+// of the current record checked before it is saved.
 #include <QString>
 #include <QVariant>
 
@@ -11,9 +10,6 @@ namespace platform {
 class Database;
 class DataRecord;
 }
-
-// Yes/No box captioned "Atenção"; Yes is the default. True for Yes.
-bool PerguntaSimNao(const QString &mensagem);
 
 // The named field of the query's first row; the empty text when there is none.
 QVariant ConsultaValor(platform::Database &db, const QString &sql, const QString &campo);
@@ -34,16 +30,3 @@ enum TipoComparacao {
 bool VerificaCamposObrigatorios(const platform::DataRecord &registro, const QString &campo, int tipo,
                                 const QVariant &valor, const QString &mensagem, bool aborta,
                                 QWidget *controle = nullptr);
-
-// The entity's municipality and state name for report headers.
-class TInfoEntidade {
-public:
-    QString Municipio;
-    QString Estado;
-    void Carrega(platform::Database &db);
-    // "Estado do|da|de <nome>", or empty for a state without an article.
-    static QString NomeEstado(const QString &sigla, const QString &nome);
-};
-
-// Folder-browse dialog; on OK writes the choice into caminho and returns true.
-bool SelecionaPasta(QWidget *dono, const QString &titulo, QString &caminho);

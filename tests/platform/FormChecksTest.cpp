@@ -1,4 +1,6 @@
-#include "app/uMascarasBanco.h"
+#include "platform/AvisosBanco.h"
+#include "platform/FormChecks.h"
+#include "platform/Prompt.h"
 #include "platform/DataRecord.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -48,24 +50,6 @@ TEST(ConsultaValor, FirstRowOrEmptyText)
     EXPECT_EQ(nada.toString(), QString());
     EXPECT_THROW(ConsultaValor(t.db(), QStringLiteral("SELECT X FROM NAOEXISTE"), QStringLiteral("X")),
                  DatabaseError);
-}
-
-TEST(TInfoEntidade, StateNameWithItsArticle)
-{
-    TempDatabase t(schema::Content::WithDemoData);
-    TInfoEntidade info;
-    info.Carrega(t.db());
-    EXPECT_EQ(info.Municipio, QStringLiteral("Serra Azul do Norte"));
-    EXPECT_EQ(info.Estado, QStringLiteral("Estado do Ceará"));
-
-    t.db().exec(QStringLiteral("UPDATE ENTIDADE SET ENTUF = 'MG'"));
-    TInfoEntidade mg;
-    mg.Carrega(t.db());
-    EXPECT_EQ(mg.Estado, QString());
-
-    EXPECT_EQ(TInfoEntidade::NomeEstado("BA", "Bahia"), QStringLiteral("Estado da Bahia"));
-    EXPECT_EQ(TInfoEntidade::NomeEstado("SP", "São Paulo "), QStringLiteral("Estado de São Paulo"));
-    EXPECT_EQ(TInfoEntidade::NomeEstado("TO", "Tocantins"), QString());
 }
 
 namespace {

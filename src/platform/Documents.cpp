@@ -1,182 +1,28 @@
-#include "sim/core/SimRotinas.h"
+#include "platform/Documents.h"
 
+#include "platform/AsciiDigits.h"
 #include "platform/Errors.h"
-#include "platform/FolderOpener.h"
-#include "platform/ProcessList.h"
+#include "platform/Text.h"
 
 #include <array>
 
 namespace {
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool allAsciiDigits(QStringView text)
-{
-    for (const QChar c : text) {
-        if (!isAsciiDigit(c))
-            return false;
-    }
-    return !text.isEmpty();
-}
 
 int digitAt(const QString &digits, qsizetype index)
 {
     return digits.at(index).unicode() - u'0';
 }
 
+// The digit at index, or ConversionError naming what was being read.
+int requireDigit(const QString &text, qsizetype index, const QString &what)
+{
+    const QChar c = text.at(index);
+    if (!platform::ascii::isDigit(c))
+        throw ConversionError(QStringLiteral("\"%1\" não é um %2 válido").arg(text, what));
+    return c.unicode() - u'0';
+}
+
 } // namespace
-
-// Drops blanks and control characters at both ends.
-QString AparaBrancos(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) <= u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-
-// --- Text fields -----------------------------------------------------------
-
-QString AlinhaTexto(int width, const QString &fill, const QString &text, const QString &side)
-{
-    const qsizetype missing = width - text.size();
-    if (missing <= 0 || fill.isEmpty())
-        return text;
-    const QString pad = fill.repeated(missing).left(missing);
-    if (side != u"I")
-        return text + pad;
-    if (text.startsWith(u'-'))
-        return u'-' + pad + text.mid(1);
-    return pad + text;
-}
-
-QString TrocaCaractere(const QString &text, const QString &searched, const QString &replacement)
-{
-    QString result = text;
-    if (searched.size() != 1)
-        return result;
-    const QChar wanted = searched.front();
-    // Only the positions of the original text are examined, once each.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i < result.size() && result.at(i) == wanted)
-            result.replace(i, 1, replacement);
-    }
-    return result;
-}
-
-QString SoNumeros(const QString &text)
-{
-    qsizetype first = 0;
-    while (first < text.size() && isAsciiDigit(text.at(first)))
-        ++first;
-    // No digit gives a null text, as an empty one does.
-    if (first == text.size())
-        return text.isEmpty() ? QString() : text;
-    QString result(text.size() - 1, Qt::Uninitialized);
-    QChar *out = result.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isAsciiDigit(text.at(i)))
-            *out++ = text.at(i);
-    }
-    const qsizetype kept = out - result.constData();
-    if (kept == 0)
-        return QString();
-    result.truncate(kept);
-    return result;
-}
-
-QString RemoveCaracteresInvalidos(const QString &text)
-{
-    // Every character kept lies below U+0100: a table of that range decides.
-    static const std::array<bool, 256> valid = [] {
-        std::array<bool, 256> t{};
-        for (const QChar c : QStringLiteral("0123456789QWERTYUIOPASDFGHJKLÇZXCVBNMqwertyuiopasdfghjklçzxcvbnm"
-                                            "áéíóúÁÉÍÓÚÃÕãõâÂôÔêÊ,.-=; "))
-            t[c.unicode()] = true;
-        return t;
-    }();
-    const auto keeps = [](QChar c) { return c.unicode() < 256 && valid[c.unicode()]; };
-    qsizetype first = 0;
-    while (first < text.size() && keeps(text.at(first)))
-        ++first;
-    // Nothing kept gives a null text, as an empty one does.
-    if (first == text.size())
-        return text.isEmpty() ? QString() : text;
-    QString result;
-    result.reserve(text.size() - 1);
-    result.append(QStringView(text).left(first));
-    for (qsizetype i = first + 1; i < text.size(); ++i) {
-        if (keeps(text.at(i)))
-            result += text.at(i);
-    }
-    return result.isEmpty() ? QString() : result;
-}
-
-QString RetiraZeros(const QString &text)
-{
-    QString result = text;
-    result.remove(u'0');
-    return result;
-}
-
-QString CompletaComZeros(const QString &templ, const QString &value)
-{
-    if (value.isEmpty() || value.size() >= templ.size())
-        return value;
-    QString result;
-    result.reserve(templ.size());
-    result.append(QStringView(templ).left(templ.size() - value.size()));
-    result.append(value);
-    return result;
-}
-
-// --- Dates and months ------------------------------------------------------
-
-QDate UltimoDiaDoMes(const QDate &date)
-{
-    if (!date.isValid())
-        return date;
-    return QDate(date.year(), date.month(), date.daysInMonth());
-}
-
-QDateTime UltimoDiaDoMes(const QDateTime &dateTime)
-{
-    QDateTime result = dateTime;
-    result.setDate(UltimoDiaDoMes(dateTime.date()));
-    return result;
-}
-
-int DataParaInteiro(const QString &date)
-{
-    if (date.isEmpty())
-        return 0;
-    const QString picked = date.mid(6, 4) + date.mid(3, 2) + date.left(2);
-    if (!allAsciiDigits(picked))
-        throw ConversionError(QStringLiteral("\"%1\" não é uma data válida").arg(date));
-    return picked.toInt();
-}
-
-QString NomeDoMes(const QString &month)
-{
-    static const std::array<const char16_t *, 11> names = {
-        u"Janeiro", u"Fevereiro", u"Março", u"Abril", u"Maio", u"Junho",
-        u"Julho", u"Agosto", u"Setembro", u"Outubro", u"Novembro"};
-    if (month.size() == 2 && allAsciiDigits(month)) {
-        const int number = month.toInt();
-        if (number >= 1 && number <= 11)
-            return QString::fromUtf16(names[number - 1]);
-    }
-    return QStringLiteral("Dezembro");
-}
-
-// --- Identification numbers ------------------------------------------------
 
 bool ValidaCpf(const QString &text)
 {
@@ -188,7 +34,7 @@ bool ValidaCpf(const QString &text)
     bool iguais = true;
     for (qsizetype i = 0; i < 11; ++i) {
         const QChar c = text.at(i);
-        if (!isAsciiDigit(c))
+        if (!platform::ascii::isDigit(c))
             return false;
         d[std::size_t(i)] = c.unicode() - u'0';
         iguais = iguais && d[std::size_t(i)] == d[0];
@@ -216,7 +62,7 @@ bool ValidaPisNitSim(const QString &text)
     if (text.isEmpty())
         return false;
     const QStringView number = QStringView(text).left(11);
-    if (number.size() < 11 || !allAsciiDigits(number))
+    if (number.size() < 11 || !platform::ascii::allDigits(number))
         throw ConversionError(QStringLiteral("\"%1\" não é um PIS/PASEP válido").arg(text));
 
     // Weights 2..9, 2, 3 from the 10th character leftwards.
@@ -353,7 +199,7 @@ bool checkDigitHolds(const CheckDigit &check, int prefixDigit, const QString &pa
 // AP registrations follow one of three rules by their value.
 QString apRuleState(const QString &registration)
 {
-    if (!allAsciiDigits(registration))
+    if (!platform::ascii::allDigits(registration))
         throw ConversionError(
             QStringLiteral("\"%1\" não é uma inscrição estadual numérica").arg(registration));
     bool fits = false;
@@ -402,33 +248,55 @@ int ValidaUf(const QString &text)
     return int(states.indexOf(text)) + 1;
 }
 
-// --- Processes and folders -------------------------------------------------
-
-bool ProcessoEmExecucao(const QString &name)
+bool ValidaPisNit(const QString &text)
 {
-    const QString wanted = name.toUpper();
-    const QStringList executables = platform::runningExecutables();
-    for (const QString &executable : executables) {
-        const QString path = executable.toUpper();
-        const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
-        if (fileName == wanted || path == wanted)
-            return true;
-    }
-    return false;
+    if (text.isEmpty() || text.contains(u' ') || AparaBrancos(text).size() != 11)
+        return false;
+
+    // Weights 2..9, 2, 3 from the 10th character leftwards.
+    static constexpr std::array<int, 10> weights = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    const QString what = QStringLiteral("PIS/PASEP");
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += requireDigit(text, i, what) * weights[i];
+    const int remainder = sum % 11;
+    const int expected = remainder > 1 ? 11 - remainder : 0;
+    return requireDigit(text, 10, what) == expected;
 }
 
-bool AbrePastaNoExplorer(const QString &folder, bool withTree, bool asRoot)
+bool cgc(const QString &text)
 {
-    // The explorer's tree pane and root options have no file-manager counterpart.
-    Q_UNUSED(withTree);
-    Q_UNUSED(asRoot);
-    return platform::openFolder(folder);
-}
+    if (text.size() != 14)
+        return false;
 
-QString SemBrancosFinaisSim(const QString &texto)
-{
-    qsizetype n = texto.size();
-    while (n > 0 && texto.at(n - 1) == u' ')
-        --n;
-    return texto.left(n);
+    const auto checkDigit = [](int sum) {
+        const int digit = 11 - sum % 11;
+        return digit >= 10 ? 0 : digit;
+    };
+    static constexpr std::array<int, 13> weights = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    const QString what = QStringLiteral("CNPJ");
+
+    std::array<int, 13> digits{};
+    for (int i = 0; i < 12; ++i)
+        digits[i] = requireDigit(text, i, what);
+
+    // The first check digit uses the weights from 5 on, the second all of them.
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += digits[i] * weights[i + 1];
+    const int first = checkDigit(sum);
+    digits[12] = first;
+
+    sum = 0;
+    for (int i = 0; i < 13; ++i)
+        sum += digits[i] * weights[i];
+    const int second = checkDigit(sum);
+
+    if (text.at(12) != QChar(u'0' + first) || text.at(13) != QChar(u'0' + second))
+        return false;
+
+    bool oneDigit = true;
+    for (int i = 1; i < 12; ++i)
+        oneDigit = oneDigit && digits[i] == digits[0];
+    return !(oneDigit && first == digits[0] && second == digits[0]);
 }
