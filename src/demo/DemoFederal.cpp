@@ -2,6 +2,7 @@
 
 #include "ClassificacoesNacionais.h"
 #include "GeradorMesSimInterno.h"
+#include "platform/Dates.h"
 
 #include <algorithm>
 #include <map>

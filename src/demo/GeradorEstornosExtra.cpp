@@ -2,6 +2,7 @@
 // contribution of the prefeitura's payroll paid over to the institute comes
 // back whole from the bank the same day, owed to the institute again.
 #include "GeradorMesSimInterno.h"
+#include "platform/Dates.h"
 
 namespace gerador_mes {
 

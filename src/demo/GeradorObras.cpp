@@ -2,6 +2,7 @@
 // its status, its first measurement and the commitment of that measurement on
 // its contract (see licitacoes()).
 #include "GeradorMesSimInterno.h"
+#include "platform/Dates.h"
 
 namespace gerador_mes {
 

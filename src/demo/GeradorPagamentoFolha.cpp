@@ -3,6 +3,7 @@
 // deduction of the payment, and the same day it is paid over to the institute
 // as an extra-budget expense.
 #include "GeradorMesSimInterno.h"
+#include "platform/Dates.h"
 
 namespace gerador_mes {
 
