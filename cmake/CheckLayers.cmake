@@ -1,8 +1,9 @@
 # Checks that no source of src/ (or schema/) includes a folder its layer may not
 # include (docs/layers.md). Run as
 #   cmake -DRAIZ=<checkout> -P cmake/CheckLayers.cmake
-# Every crossing is printed as "<file>:<line>: <folder> must not include <path>"
-# and the script then fails; a tree that keeps the rule prints nothing.
+# Both #include "..." and #include <...> are read. Every crossing is printed as
+# "<file>:<line>: <folder> must not include <path>" and the script then fails;
+# a tree that keeps the rule prints nothing.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -71,27 +72,30 @@ foreach(_fonte IN LISTS _fontes)
   if(NOT _de)
     continue()
   endif()
-  file(STRINGS "${RAIZ}/${_fonte}" _linhas REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
-  if(NOT _linhas)
+  file(READ "${RAIZ}/${_fonte}" _texto)
+  # Each include line from its line's start to the name's end: no ";" or "["
+  # of the rest of the line can reach the list.
+  string(PREPEND _texto "\n")
+  string(REGEX MATCHALL "\n[ \t]*#[ \t]*include[ \t]*(\"[^\"\n]+\"|<[^>\n]+>)" _diretivas "${_texto}")
+  if(NOT _diretivas)
     continue()
   endif()
   get_filename_component(_dir "${RAIZ}/${_fonte}" DIRECTORY)
-  set(_conteudo "")
-  set(_lido 0)
-  foreach(_linha IN LISTS _linhas)
-    string(REGEX MATCH "\"([^\"]+)\"" _m "${_linha}")
-    set(_inc "${CMAKE_MATCH_1}")
-    # As the compiler looks: beside the file first, then from src/ and the checkout.
+  set(_resto "${_texto}")
+  set(_linhas_antes 0)
+  foreach(_diretiva IN LISTS _diretivas)
+    string(REGEX MATCH "(\"([^\"]+)\"|<([^>]+)>)$" _m "${_diretiva}")
+    set(_inc "${CMAKE_MATCH_2}${CMAKE_MATCH_3}")
+    # As the compiler looks: a quoted name beside the file first, then from src/
+    # and the checkout.
     set(_para "")
-    if(EXISTS "${_dir}/${_inc}" AND NOT IS_DIRECTORY "${_dir}/${_inc}")
+    if(NOT CMAKE_MATCH_2 STREQUAL "" AND EXISTS "${_dir}/${_inc}" AND NOT IS_DIRECTORY "${_dir}/${_inc}")
       get_filename_component(_alvo "${_dir}/${_inc}" ABSOLUTE)
       file(RELATIVE_PATH _rel "${RAIZ}" "${_alvo}")
       _pasta_de("${_rel}" _para)
     elseif(_inc MATCHES "^([^/]+)/")
       set(_primeira "${CMAKE_MATCH_1}")
-      if(_primeira STREQUAL "schema")
-        set(_para "schema")
-      elseif(_primeira IN_LIST _pastas)
+      if(_primeira IN_LIST _pastas)
         set(_para "${_primeira}")
       endif()
     endif()
@@ -102,26 +106,17 @@ foreach(_fonte IN LISTS _fontes)
     if(_ok)
       continue()
     endif()
-    # The line's number: the newlines before its first occurrence not yet reported.
-    if(NOT _lido)
-      file(READ "${RAIZ}/${_fonte}" _conteudo)
-      set(_resto "${_conteudo}")
-      set(_base 1)
-      set(_lido 1)
-    endif()
-    string(FIND "${_resto}" "${_linha}" _pos)
-    set(_numero "?")
-    if(_pos GREATER -1)
-      string(SUBSTRING "${_resto}" 0 ${_pos} _antes)
-      string(REGEX REPLACE "[^\n]" "" _nl "${_antes}")
-      string(LENGTH "${_nl}" _n)
-      math(EXPR _numero "${_base} + ${_n}")
-      string(LENGTH "${_linha}" _tam)
-      math(EXPR _fim "${_pos} + ${_tam}")
-      string(SUBSTRING "${_resto}" ${_fim} -1 _resto)
-      set(_base ${_numero})
-    endif()
-    message("${_fonte}:${_numero}: ${_de} must not include ${_inc}")
+    # Its line: one more than the newlines before the directive's own, counted
+    # from the last line reported.
+    string(FIND "${_resto}" "${_diretiva}" _pos)
+    string(SUBSTRING "${_resto}" 0 ${_pos} _antes)
+    string(REGEX REPLACE "[^\n]" "" _nl "${_antes}")
+    string(LENGTH "${_nl}" _n)
+    math(EXPR _linha "${_linhas_antes} + ${_n} + 1")
+    math(EXPR _pos "${_pos} + 1")
+    string(SUBSTRING "${_resto}" ${_pos} -1 _resto)
+    set(_linhas_antes ${_linha})
+    message("${_fonte}:${_linha}: ${_de} must not include ${_inc}")
     math(EXPR _cruzamentos "${_cruzamentos} + 1")
   endforeach()
 endforeach()

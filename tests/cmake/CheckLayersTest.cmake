@@ -46,7 +46,7 @@ _escreve("${_misto}"
   "src/econtas/Econtas.cpp|#include \"Econtas.h\"|#include \"sim/core/SimRun.h\"||#include \"schema/Schema.h\"|#include \"sim/core/SimRun.h\""
   "src/imports/Importa.cpp|#include \"sim/core/SimRun.h\"|#include \"budget/Orcamento.h\""
   "src/demo/main/Gera.cpp|#include \"sim/core/SimRun.h\"|#include \"schema/Schema.h\""
-  "src/courts/Siai.cpp|#include \"econtas/Econtas.h\"|#include \"registries/Cadastro.h\""
+  "src/courts/Siai.cpp|#include \"econtas/Econtas.h\"|#include \"registries/Cadastro.h\"|#include <platform/Texto.h>|#include <app/Janelas.h>"
   "src/budget/Orcamento.cpp|#include \"registries/Cadastro.h\""
   "src/registries/Cadastro.cpp|#include \"budget/Orcamento.h\""
   "src/platform/Texto.cpp|#include \"Texto.h\"|#include \"schema/Schema.h\""
@@ -54,9 +54,16 @@ _escreve("${_misto}"
   "schema/Schema.cpp|#include \"Schema.h\"|#include \"platform/Texto.h\"|#include \"registries/Cadastro.h\""
   "src/app/main/main.cpp|#include \"courts/Siai.h\"|#include \"sim/core/SimRun.h\"|#include \"econtas/Econtas.h\""
   "tests/sim/SimRunTest.cpp|#include \"app/Janelas.h\"")
+# Windows line ends, and a ";" or an open "[" in the lines, keep the numbering.
+file(WRITE "${_misto}/src/federal/Dirf.cpp"
+  "#include \"Dirf.h\"\r\n// one; [two\r\n#include \"sim/core/SimRun.h\" // three; [four\r\n"
+  "#include \"platform/Texto.h\"\r\n#include \"app/Janelas.h\"\r\n")
 set(_esperado
+  "src/federal/Dirf.cpp:3: federal must not include sim/core/SimRun.h"
+  "src/federal/Dirf.cpp:5: federal must not include app/Janelas.h"
   "schema/Schema.cpp:3: schema must not include registries/Cadastro.h"
   "src/courts/Siai.cpp:1: courts must not include econtas/Econtas.h"
+  "src/courts/Siai.cpp:4: courts must not include app/Janelas.h"
   "src/econtas/Econtas.cpp:2: econtas must not include sim/core/SimRun.h"
   "src/econtas/Econtas.cpp:5: econtas must not include sim/core/SimRun.h"
   "src/pch/pch.h:2: pch must not include platform/Texto.h"
@@ -68,7 +75,7 @@ _verifica("${_misto}" _m)
 if(_m_rc EQUAL 0)
   _falha("a tree with crossings passed the check")
 endif()
-if(NOT _m_saida MATCHES "9 include\\(s\\) cross the layers")
+if(NOT _m_saida MATCHES "12 include\\(s\\) cross the layers")
   _falha("the count of crossings is missing: ${_m_saida}")
 endif()
 foreach(_linha IN LISTS _esperado)
