@@ -70,7 +70,7 @@ inline const QString PastaBackupPadrao = QStringLiteral("C:\\QUARVOCOPIA\\");
 // On a screen of exactly 800 x 600 moves the window to left 50, top 10;
 // otherwise leaves it where it is. Returns true when it moved it.
 bool PosicionaJanela(QWidget &janela, QSize tela);
-// PropriedadeCentrada: windows designed centred on the main window.
+// Windows designed centred on the main window carry PropriedadeCentrada (platform/MainWindow.h).
 
 class MenuPrincipal : public QObject {
     Q_OBJECT
