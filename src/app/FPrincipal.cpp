@@ -1,5 +1,6 @@
 #include "FPrincipal.h"
 
+#include "FErroSim.h"
 #include "Inicializacao.h"
 #include "MenuPrincipal.h"
 #include "app/uConfiguraBanco.h"
@@ -25,7 +26,7 @@
 
 TPrincipal *Principal = nullptr;
 
-TPrincipal::TPrincipal(const QStringList &args, QWidget *parent) : QMainWindow(parent)
+TPrincipal::TPrincipal(const QStringList &args, QWidget *parent) : platform::MainWindow(parent)
 {
     Principal = this;
     setObjectName(QStringLiteral("Principal"));
@@ -181,6 +182,17 @@ void TPrincipal::abreModuloDoArgumento()
     executaComando(comando);
     if (const MenuPrincipal *menu = MenuPrincipal::de(*this))
         m_janelaDoArgumento = menu->ultimaMostrada();
+}
+
+QWidget *TPrincipal::openWindow(const QString &windowClass) const
+{
+    const MenuPrincipal *menu = MenuPrincipal::de(*this);
+    return menu ? menu->janela(windowClass) : nullptr;
+}
+
+void TPrincipal::printFindings(int tag, const QString &module)
+{
+    TErroSim::imprimeDireto(tag, module);
 }
 
 bool TPrincipal::cgc(const QString &cnpj)

@@ -2,10 +2,8 @@
 // The accounting program's main window: the MDI frame that holds the menu, the
 // status bar and the context every other window reads (connection, entity
 // name, logged-in user, current governo).
-#include "platform/Database.h"
-#include "platform/UserAccess.h"
+#include "platform/MainWindow.h"
 
-#include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <array>
@@ -21,7 +19,7 @@ class QMdiArea;
 // The main window's title before the entity's name.
 inline const QString PrefixoTituloPrincipal = QStringLiteral("Varneo - Sistema de Contabilidade Pública - ");
 
-class TPrincipal : public QMainWindow {
+class TPrincipal : public platform::MainWindow {
     Q_OBJECT
 public:
     // Runs the start-up: settings, connection parameters, version record,
@@ -29,18 +27,11 @@ public:
     explicit TPrincipal(const QStringList &args, QWidget *parent = nullptr);
     ~TPrincipal() override;
 
-    // Context read by the other windows.
-    platform::Database SQLConnection1;
-    QString NomeEntidade;
-    QString UsuarioLogado;
-    QString CodigoGoverno;
-    int ExercicioEntidade = 0;
-    QString CaminhoBanco;
-    // The user-access layer over SQLConnection1: login, rights of the menu and
-    // of the buttons that windows bind to it, log.
-    platform::UserAccess UserControl1{SQLConnection1, this};
-
-    QMdiArea *mdiArea() const { return m_mdi; }
+    QMdiArea *mdiArea() const override { return m_mdi; }
+    // The menu's open window of the class.
+    QWidget *openWindow(const QString &windowClass) const override;
+    // The findings window's direct report (TErroSim::imprimeDireto).
+    void printFindings(int tag, const QString &module) override;
 
     // Status bar panels 0 to 5.
     enum Painel { PainelSistema, PainelExercicio, PainelUsuario, PainelPeriodo, PainelDica, PainelVersao };

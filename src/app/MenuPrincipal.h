@@ -6,6 +6,8 @@
 // under the same name, so the start argument runs it. Windows come from the
 // factories of Janelas.h; an item whose window class has no factory is shown
 // disabled.
+#include "platform/MainWindow.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -68,9 +70,7 @@ inline const QString PastaBackupPadrao = QStringLiteral("C:\\QUARVOCOPIA\\");
 // On a screen of exactly 800 x 600 moves the window to left 50, top 10;
 // otherwise leaves it where it is. Returns true when it moved it.
 bool PosicionaJanela(QWidget &janela, QSize tela);
-// A window whose dynamic property of this name is true is designed centred on
-// the main window: a command centres it when it first shows it.
-inline constexpr char PropriedadeCentrada[] = "CentradaNaPrincipal";
+// Windows designed centred on the main window carry PropriedadeCentrada (platform/MainWindow.h).
 
 class MenuPrincipal : public QObject {
     Q_OBJECT

@@ -365,7 +365,7 @@ void TfrmUpdater::closeEvent(QCloseEvent *event)
 
 void RegistraAtualizacao()
 {
-    RegistraFabricaJanela(QStringLiteral("TfrmUpdater"), [](TPrincipal &) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TfrmUpdater"), [](platform::MainWindow &) -> QWidget * {
         QWidget *janela = nullptr;
         platform::runHandler([&] { janela = new TfrmUpdater; });
         return janela;

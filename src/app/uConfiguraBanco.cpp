@@ -62,13 +62,6 @@ QString nomeDoArquivo(const QString &caminho)
 
 } // namespace
 
-// ------------------------------------------------------------------ settings
-
-QString SenhaAdministradorBanco(const platform::IniFile &ini)
-{
-    return ini.value(SecaoSenhaAdministrador, ChaveSenhaAdministrador);
-}
-
 // ------------------------------------------------------------------ routines
 
 ServidorCaminho SeparaServidorCaminho(const QString &caminho, const QString &servidorAtual)

@@ -2,6 +2,8 @@
 // The database configuration window TfrmConfiguraBanco and the
 // routines of its module. Settings are those of the fixed settings file
 // (c:\quarvo\contabilidade\varneo.ini under the drive root).
+#include "platform/SenhaAdministradorBanco.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -17,16 +19,6 @@ class QTreeWidgetItem;
 namespace platform {
 class IniFile;
 }
-
-// --- Settings ------------------------------------------------------------------
-
-// The database administrator's password of the test connection (and of the
-// backup and restore services): [Firebird] SenhaSYSDBA of varneo.ini. There is
-// no built-in password; empty when the key is missing (the embedded engine does
-// not check it).
-inline const QString SecaoSenhaAdministrador = QStringLiteral("Firebird");
-inline const QString ChaveSenhaAdministrador = QStringLiteral("SenhaSYSDBA");
-QString SenhaAdministradorBanco(const platform::IniFile &ini);
 
 // --- Routines of the module ----------------------------------------------------
 

@@ -1,8 +1,8 @@
 #include "AnexosPPA.h"
 
 #include "Demonstrativo.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "registries/InfoEntidade.h"
 #include "platform/CsvReader.h"
 #include "platform/Handler.h"
@@ -1062,7 +1062,7 @@ void mostra(platform::Database &db, Report (*anexo)(platform::Database &, const 
 
 }
 
-TFRAnx1::TFRAnx1(TPrincipal &principal, QWidget *parent) : QWidget(parent), m_principal(principal)
+TFRAnx1::TFRAnx1(platform::MainWindow &principal, QWidget *parent) : QWidget(parent), m_principal(principal)
 {
     setObjectName(QStringLiteral("TFRAnx1"));
     setWindowTitle(QStringLiteral("PPA- Anexo I"));
@@ -1096,7 +1096,7 @@ TFRAnx1::TFRAnx1(TPrincipal &principal, QWidget *parent) : QWidget(parent), m_pr
     });
 }
 
-TFrAnexo3::TFrAnexo3(TPrincipal &principal, QWidget *parent) : QWidget(parent), m_principal(principal)
+TFrAnexo3::TFrAnexo3(platform::MainWindow &principal, QWidget *parent) : QWidget(parent), m_principal(principal)
 {
     setObjectName(QStringLiteral("TFrAnexo3"));
     setWindowTitle(QStringLiteral("FrAnexo3"));
@@ -1116,8 +1116,8 @@ TFrAnexo3::TFrAnexo3(TPrincipal &principal, QWidget *parent) : QWidget(parent), 
 
 void RegistraAnexosPPA()
 {
-    RegistraFabricaJanela(QStringLiteral("TFRAnx1"), [](TPrincipal &p) -> QWidget * { return new TFRAnx1(p); });
-    RegistraFabricaJanela(QStringLiteral("TFrAnexo3"), [](TPrincipal &p) -> QWidget * { return new TFrAnexo3(p); });
+    RegistraFabricaJanela(QStringLiteral("TFRAnx1"), [](platform::MainWindow &p) -> QWidget * { return new TFRAnx1(p); });
+    RegistraFabricaJanela(QStringLiteral("TFrAnexo3"), [](platform::MainWindow &p) -> QWidget * { return new TFrAnexo3(p); });
 }
 
 }

@@ -10,10 +10,10 @@
 #include <QWidget>
 
 class QPushButton;
-class TPrincipal;
 
 namespace platform {
 class IniFile;
+class MainWindow;
 }
 
 namespace budget {
@@ -63,7 +63,7 @@ int CopiaCaixa(platform::Database &folha, const QString &arquivoLista);
 
 class TFRAnx1 : public QWidget {
 public:
-    explicit TFRAnx1(TPrincipal &principal, QWidget *parent = nullptr);
+    explicit TFRAnx1(platform::MainWindow &principal, QWidget *parent = nullptr);
     QPushButton *btn1 = nullptr;           // "2011"
     QPushButton *SpeedButton1 = nullptr;   // "2012"
     QPushButton *SpeedButton2 = nullptr;   // "2013"
@@ -73,19 +73,19 @@ public:
     QPushButton *BitBtn2 = nullptr;        // "Caixa"
 
 private:
-    TPrincipal &m_principal;
+    platform::MainWindow &m_principal;
 };
 
 class TFrAnexo3 : public QWidget {
 public:
-    explicit TFrAnexo3(TPrincipal &principal, QWidget *parent = nullptr);
+    explicit TFrAnexo3(platform::MainWindow &principal, QWidget *parent = nullptr);
     QPushButton *BitBtn1 = nullptr;        // "Anexo III"
     QPushButton *BitBtn2 = nullptr;        // "AnexoIV"
     QPushButton *BitBtn3 = nullptr;        // "Anexo V"
     QPushButton *SpeedButton1 = nullptr;   // target refresh
 
 private:
-    TPrincipal &m_principal;
+    platform::MainWindow &m_principal;
 };
 
 // The two windows' factories (menu "PPA" > "Emissão").

@@ -1,7 +1,7 @@
 #include "Demonstrativo.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Paths.h"
@@ -245,7 +245,7 @@ void RegistraDemonstrativo(DescricaoDemonstrativo descricao)
 {
     const QString classe = descricao.classe;
     registro()[classe] = std::move(descricao);
-    RegistraFabricaJanela(classe, [classe](TPrincipal &p) -> QWidget * { return CriaDemonstrativo(p, classe); });
+    RegistraFabricaJanela(classe, [classe](platform::MainWindow &p) -> QWidget * { return CriaDemonstrativo(p, classe); });
 }
 
 const DescricaoDemonstrativo *Demonstrativo(const QString &classe)
@@ -260,7 +260,7 @@ QPointer<QWidget> &ReferenciaDemonstrativo(const QString &classe)
     return referencias[classe];
 }
 
-TRelatorioOrcamento *CriaDemonstrativo(TPrincipal &principal, const QString &classe)
+TRelatorioOrcamento *CriaDemonstrativo(platform::MainWindow &principal, const QString &classe)
 {
     const DescricaoDemonstrativo *d = Demonstrativo(classe);
     return d ? new TRelatorioOrcamento(*d, principal.SQLConnection1, principal.NomeEntidade) : nullptr;

@@ -17,10 +17,10 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TPrincipal;
 
 namespace platform {
 class Database;
+class MainWindow;
 }
 
 namespace budget {
@@ -150,7 +150,7 @@ private:
 QPointer<QWidget> &ReferenciaDemonstrativo(const QString &classe);
 
 // A window of the registered description, for the main window's connection.
-TRelatorioOrcamento *CriaDemonstrativo(TPrincipal &principal, const QString &classe);
+TRelatorioOrcamento *CriaDemonstrativo(platform::MainWindow &principal, const QString &classe);
 
 // The revenue column of the statements by source: the natures of levels 1
 // and 2 with a forecast (DESCRICAO, VALOR; the others indented by the given

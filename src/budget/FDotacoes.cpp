@@ -3,7 +3,7 @@
 #include "FRelOrcamento.h"
 #include "TotaisOrcamento.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -147,8 +147,8 @@ const DescricaoCadastro &DescricaoDotacoes()
         d.consultaAposSalvar = false;
         d.escolheAposSalvar = false;
         d.imprime = [](ContextoCadastro &) {
-            if (Principal)
-                MostraJanelaListagem(*Principal, QStringLiteral("TRelDotacao"));
+            if (platform::mainWindow())
+                MostraJanelaListagem(*platform::mainWindow(), QStringLiteral("TRelDotacao"));
         };
         return d;
     }();
@@ -403,7 +403,7 @@ EditorDetalhe *FontesDaDotacao(TCadastroBase &janela)
 
 constexpr int AlturaDosDados = 260;
 
-TCadastroBase *CriaDotacoes(TPrincipal &principal)
+TCadastroBase *CriaDotacoes(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoDotacoes(), principal.NomeEntidade);
     new FontesDotacao(*janela);

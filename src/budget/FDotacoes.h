@@ -5,7 +5,9 @@
 
 #include <QStringList>
 
-class TPrincipal;
+namespace platform {
+class MainWindow;
+}
 
 namespace registries {
 class EditorDetalhe;
@@ -15,7 +17,7 @@ class TCadastroBase;
 namespace budget {
 
 const registries::DescricaoCadastro &DescricaoDotacoes();
-registries::TCadastroBase *CriaDotacoes(TPrincipal &principal);
+registries::TCadastroBase *CriaDotacoes(platform::MainWindow &principal);
 // The rows by source of an appropriation window.
 registries::EditorDetalhe *FontesDaDotacao(registries::TCadastroBase &janela);
 

@@ -2,9 +2,8 @@
 
 #include "Demonstrativo.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
-#include "app/MenuPrincipal.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Desktop.h"
 #include "platform/Handler.h"
 
@@ -97,7 +96,7 @@ const std::vector<CaixaImpressao> &CaixasImpressao()
     return caixas;
 }
 
-TImpOrcamento::TImpOrcamento(TPrincipal &principal, QWidget *parent) : QWidget(parent), m_principal(principal)
+TImpOrcamento::TImpOrcamento(platform::MainWindow &principal, QWidget *parent) : QWidget(parent), m_principal(principal)
 {
     setObjectName(QStringLiteral("TImpOrcamento"));
     setWindowTitle(QString::fromUtf8("Impressão do Orçamento"));
@@ -260,7 +259,7 @@ void TImpOrcamento::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-TImpOrcamento *CriaImpOrcamento(TPrincipal &principal)
+TImpOrcamento *CriaImpOrcamento(platform::MainWindow &principal)
 {
     return new TImpOrcamento(principal);
 }

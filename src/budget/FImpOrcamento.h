@@ -7,7 +7,10 @@
 
 class QCheckBox;
 class QPushButton;
-class TPrincipal;
+
+namespace platform {
+class MainWindow;
+}
 
 namespace budget {
 
@@ -31,7 +34,7 @@ const std::vector<CaixaImpressao> &CaixasImpressao();
 
 class TImpOrcamento : public QWidget {
 public:
-    explicit TImpOrcamento(TPrincipal &principal, QWidget *parent = nullptr);
+    explicit TImpOrcamento(platform::MainWindow &principal, QWidget *parent = nullptr);
 
     QPushButton *Button1 = nullptr;   // "Confirmar"
     QPushButton *Button2 = nullptr;   // "Cancelar"
@@ -51,10 +54,10 @@ private:
     void executa(const CaixaImpressao &caixa);
     bool disponivel(const CaixaImpressao &caixa) const;
 
-    TPrincipal &m_principal;
+    platform::MainWindow &m_principal;
     std::vector<QCheckBox *> m_caixas;   // in the table's order
 };
 
-TImpOrcamento *CriaImpOrcamento(TPrincipal &principal);
+TImpOrcamento *CriaImpOrcamento(platform::MainWindow &principal);
 
 }

@@ -3,7 +3,7 @@
 #include "FRelOrcamento.h"
 #include "TotaisOrcamento.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -182,8 +182,8 @@ const DescricaoCadastro &DescricaoOrcamentoReceita()
         d.consultaAposSalvar = false;
         d.escolheAposSalvar = false;
         d.imprime = [](ContextoCadastro &) {
-            if (Principal)
-                MostraJanelaListagem(*Principal, QStringLiteral("TRelReceitaPrevisao"));
+            if (platform::mainWindow())
+                MostraJanelaListagem(*platform::mainWindow(), QStringLiteral("TRelReceitaPrevisao"));
         };
         return d;
     }();
@@ -639,9 +639,9 @@ public:
 
     void escolheConta()
     {
-        if (!Principal || !contas->dados().editing())
+        if (!platform::mainWindow() || !contas->dados().editing())
             return;
-        const Escolha e = AbreSeletor(QStringLiteral("TConta"), *Principal);
+        const Escolha e = AbreSeletor(QStringLiteral("TConta"), *platform::mainWindow());
         if (e.Tag != 0)
             edtConta->setText(QString::number(e.Tag));
     }
@@ -740,7 +740,7 @@ EditorDetalhe *ContasDaReceita(TCadastroBase &janela)
     return janela.findChild<EditorDetalhe *>(QStringLiteral("EditorContas"));
 }
 
-TCadastroBase *CriaOrcamentoReceita(TPrincipal &principal)
+TCadastroBase *CriaOrcamentoReceita(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoOrcamentoReceita(), principal.NomeEntidade);
     new PaginasReceita(*janela);

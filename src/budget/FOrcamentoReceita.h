@@ -4,7 +4,9 @@
 // legislation, and the bank accounts that receive its revenue.
 #include "registries/CadastroBase.h"
 
-class TPrincipal;
+namespace platform {
+class MainWindow;
+}
 
 namespace registries {
 class EditorDetalhe;
@@ -14,7 +16,7 @@ class TCadastroBase;
 namespace budget {
 
 const registries::DescricaoCadastro &DescricaoOrcamentoReceita();
-registries::TCadastroBase *CriaOrcamentoReceita(TPrincipal &principal);
+registries::TCadastroBase *CriaOrcamentoReceita(platform::MainWindow &principal);
 // The forecast window's rows by source and its accounts.
 registries::EditorDetalhe *FontesDaReceita(registries::TCadastroBase &janela);
 registries::EditorDetalhe *ContasDaReceita(registries::TCadastroBase &janela);

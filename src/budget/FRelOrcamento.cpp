@@ -9,8 +9,8 @@
 #include "Ucoes.h"
 #include "Uregiao.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Text.h"
 #include "platform/Database.h"
 #include "platform/Desktop.h"
@@ -172,9 +172,9 @@ FiltrosDotacao TRelDotacao::filtros() const
 
 void TRelDotacao::btnOrgaoClick()
 {
-    if (!Principal)
+    if (!platform::mainWindow())
         return;
-    const registries::Escolha e = registries::AbreSeletor(QStringLiteral("TOrgaos"), *Principal);
+    const registries::Escolha e = registries::AbreSeletor(QStringLiteral("TOrgaos"), *platform::mainWindow());
     edtOrgao->setText(ZerosAEsquerda(e.Tag, 2));
 }
 
@@ -185,9 +185,9 @@ void TRelDotacao::btnUnidadeClick()
         edtOrgao->setFocus();
         return;
     }
-    if (!Principal)
+    if (!platform::mainWindow())
         return;
-    const registries::Escolha e = registries::AbreSeletor(QStringLiteral("TUnidadesOrcamentarias"), *Principal);
+    const registries::Escolha e = registries::AbreSeletor(QStringLiteral("TUnidadesOrcamentarias"), *platform::mainWindow());
     edtUnidade->setText(ZerosAEsquerda(e.Tag, 4));
 }
 
@@ -199,9 +199,9 @@ void TRelDotacao::btnProjetoClick()
         edtUnidade->setFocus();
         return;
     }
-    if (!Principal)
+    if (!platform::mainWindow())
         return;
-    const registries::Escolha e = registries::AbreSeletor(QStringLiteral("TProjetosAtividades"), *Principal);
+    const registries::Escolha e = registries::AbreSeletor(QStringLiteral("TProjetosAtividades"), *platform::mainWindow());
     if (!e.CodigoEscolhido.isEmpty())
         edtProjeto->setText(e.CodigoEscolhido);
 }
@@ -227,17 +227,17 @@ bool TRelDotacao::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
-TRelReceitaPrevisao *CriaRelReceitaPrevisao(TPrincipal &principal)
+TRelReceitaPrevisao *CriaRelReceitaPrevisao(platform::MainWindow &principal)
 {
     return new TRelReceitaPrevisao(principal.SQLConnection1, principal.NomeEntidade);
 }
 
-TRelDotacao *CriaRelDotacao(TPrincipal &principal)
+TRelDotacao *CriaRelDotacao(platform::MainWindow &principal)
 {
     return new TRelDotacao(principal.SQLConnection1, principal.NomeEntidade);
 }
 
-void MostraJanelaListagem(TPrincipal &principal, const QString &classe)
+void MostraJanelaListagem(platform::MainWindow &principal, const QString &classe)
 {
     static std::map<QString, QPointer<QWidget>> referencias;
     QPointer<QWidget> &janela = referencias[classe];
@@ -266,20 +266,20 @@ void MostraJanelaListagem(TPrincipal &principal, const QString &classe)
 void RegistraModuloOrcamento()
 {
     RegistraFabricaJanela(QStringLiteral("TRelReceitaPrevisao"),
-                          [](TPrincipal &p) -> QWidget * { return budget::CriaRelReceitaPrevisao(p); });
+                          [](platform::MainWindow &p) -> QWidget * { return budget::CriaRelReceitaPrevisao(p); });
     RegistraFabricaJanela(QStringLiteral("TRelDotacao"),
-                          [](TPrincipal &p) -> QWidget * { return budget::CriaRelDotacao(p); });
+                          [](platform::MainWindow &p) -> QWidget * { return budget::CriaRelDotacao(p); });
     RegistraFabricaJanela(QStringLiteral("TDotacoes"),
-                          [](TPrincipal &p) -> QWidget * { return budget::CriaDotacoes(p); });
+                          [](platform::MainWindow &p) -> QWidget * { return budget::CriaDotacoes(p); });
     RegistraFabricaJanela(QStringLiteral("TOrcamentoReceita"),
-                          [](TPrincipal &p) -> QWidget * { return budget::CriaOrcamentoReceita(p); });
+                          [](platform::MainWindow &p) -> QWidget * { return budget::CriaOrcamentoReceita(p); });
     RegistraFabricaJanela(QStringLiteral("TImpOrcamento"),
-                          [](TPrincipal &p) -> QWidget * { return budget::CriaImpOrcamento(p); });
+                          [](platform::MainWindow &p) -> QWidget * { return budget::CriaImpOrcamento(p); });
     budget::RegistraDemonstrativosOrcamento();
     budget::RegistraAnexosPPA();
     RegistraFabricaJanela(QStringLiteral("TFrmRegioes"),
-                          [](TPrincipal &p) -> QWidget * { return budget::CriaRegioes(p); });
-    RegistraFabricaJanela(QStringLiteral("TFrmAcoes"), [](TPrincipal &p) -> QWidget * { return budget::CriaAcoes(p); });
+                          [](platform::MainWindow &p) -> QWidget * { return budget::CriaRegioes(p); });
+    RegistraFabricaJanela(QStringLiteral("TFrmAcoes"), [](platform::MainWindow &p) -> QWidget * { return budget::CriaAcoes(p); });
     if (registries::Direitos().declara)
         for (const registries::DescricaoCadastro *d : {&budget::DescricaoDotacoes(), &budget::DescricaoOrcamentoReceita()})
             registries::Direitos().declara(d->classe, d->grupoDireitos, d->botoesDireitos, d->titulo);

@@ -9,10 +9,10 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TPrincipal;
 
 namespace platform {
 class Database;
+class MainWindow;
 }
 
 namespace budget {
@@ -60,11 +60,11 @@ private:
     QString m_entidade;
 };
 
-TRelReceitaPrevisao *CriaRelReceitaPrevisao(TPrincipal &principal);
-TRelDotacao *CriaRelDotacao(TPrincipal &principal);
+TRelReceitaPrevisao *CriaRelReceitaPrevisao(platform::MainWindow &principal);
+TRelDotacao *CriaRelDotacao(platform::MainWindow &principal);
 // Shows a listing window ("TRelReceitaPrevisao", "TRelDotacao") as a child of
 // the main window, created into its single reference when that is empty.
-void MostraJanelaListagem(TPrincipal &principal, const QString &classe);
+void MostraJanelaListagem(platform::MainWindow &principal, const QString &classe);
 
 }
 

@@ -1,6 +1,6 @@
 #include "ListagensOrcamento.h"
 
-#include "app/ConfigListagem.h"
+#include "platform/MatrixListing.h"
 #include "platform/Database.h"
 #include "registries/ListagemCadastro.h"
 

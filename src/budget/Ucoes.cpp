@@ -2,7 +2,7 @@
 
 #include "PreenchimentoPPA.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -232,9 +232,9 @@ private:
 
     void escolheRegiao()
     {
-        if (!Principal)
+        if (!platform::mainWindow())
             return;
-        const Escolha e = AbreSeletor(QStringLiteral("TFrmRegioes"), *Principal);
+        const Escolha e = AbreSeletor(QStringLiteral("TFrmRegioes"), *platform::mainWindow());
         if (e.Tag != 0)
             regiao.codigo->setText(QString::number(e.Tag));
     }
@@ -333,7 +333,7 @@ const DescricaoCadastro &DescricaoAcoes()
     return d;
 }
 
-TCadastroBase *CriaAcoes(TPrincipal &principal)
+TCadastroBase *CriaAcoes(platform::MainWindow &principal)
 {
     auto *j = new TCadastroBase(principal.SQLConnection1, DescricaoAcoes(), principal.NomeEntidade);
     new MetasAcao(*j);

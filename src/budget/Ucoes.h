@@ -5,7 +5,10 @@
 #include "registries/CadastroBase.h"
 
 class QPushButton;
-class TPrincipal;
+
+namespace platform {
+class MainWindow;
+}
 
 namespace registries {
 class EditorDetalhe;
@@ -15,7 +18,7 @@ class TCadastroBase;
 namespace budget {
 
 const registries::DescricaoCadastro &DescricaoAcoes();
-registries::TCadastroBase *CriaAcoes(TPrincipal &principal);
+registries::TCadastroBase *CriaAcoes(platform::MainWindow &principal);
 // The goals editor of an actions window.
 registries::EditorDetalhe *MetasDaAcao(registries::TCadastroBase &janela);
 // The fill buttons of an actions window (initiatives, secretariats).

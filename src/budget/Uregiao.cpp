@@ -1,6 +1,6 @@
 #include "Uregiao.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "registries/ListagemCadastro.h"
@@ -84,7 +84,7 @@ const DescricaoCadastro &DescricaoRegioes()
     return d;
 }
 
-TCadastroBase *CriaRegioes(TPrincipal &principal)
+TCadastroBase *CriaRegioes(platform::MainWindow &principal)
 {
     auto *j = new TCadastroBase(principal.SQLConnection1, DescricaoRegioes(), principal.NomeEntidade);
     j->editDe(QStringLiteral("REGNOME"))->installEventFilter(new EnterSalva(*j));

@@ -5,7 +5,10 @@
 #include "registries/CadastroBase.h"
 
 class QDate;
-class TPrincipal;
+
+namespace platform {
+class MainWindow;
+}
 
 namespace registries {
 class TCadastroBase;
@@ -14,7 +17,7 @@ class TCadastroBase;
 namespace budget {
 
 const registries::DescricaoCadastro &DescricaoRegioes();
-registries::TCadastroBase *CriaRegioes(TPrincipal &principal);
+registries::TCadastroBase *CriaRegioes(platform::MainWindow &principal);
 // The printed listing of the window's current rows.
 platform::report::Report ListagemRegioes(const platform::RowSet &dados, const QString &nomeEntidade, const QDate &data);
 

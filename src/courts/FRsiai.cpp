@@ -2,9 +2,8 @@
 
 #include "courts/ExecucaoJanela.h"
 
-#include "app/FErroSim.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Desktop.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -44,7 +43,7 @@ auto tratador(std::function<void()> fn)
 
 }
 
-TFSIAI::TFSIAI(platform::Database &db, TPrincipal *principal, QWidget *parent)
+TFSIAI::TFSIAI(platform::Database &db, platform::MainWindow *principal, QWidget *parent)
     : QWidget(parent), m_db(db), m_principal(principal), m_seletorPasta(seletorPadrao)
 {
     setObjectName(u"FSIAI"_s);
@@ -318,7 +317,7 @@ void TFSIAI::Button1Click()
             QWidget *w;
             ~Redesenha() { w->setUpdatesEnabled(true); }
         } redesenha{this};
-        TErroSim::imprimeDireto(1, ModuloSiai);
+        platform::printFindings(1, ModuloSiai);
     });
     if (fim == FimSiai::CodigoInvalido)
         Edit1->setFocus();
@@ -360,7 +359,7 @@ void TFSIAI::closeEvent(QCloseEvent *event)
 
 void RegistraModuloSiai()
 {
-    RegistraFabricaJanela(u"TFSIAI"_s, [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(u"TFSIAI"_s, [](platform::MainWindow &principal) -> QWidget * {
         return new TFSIAI(principal.SQLConnection1, &principal);
     });
 }

@@ -16,17 +16,17 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
-class TPrincipal;
 
 namespace platform {
 class Database;
+class MainWindow;
 }
 
 class TFSIAI : public QWidget {
     Q_OBJECT
 public:
     // principal: the main window whose registries the unit picker opens.
-    TFSIAI(platform::Database &db, TPrincipal *principal = nullptr, QWidget *parent = nullptr);
+    TFSIAI(platform::Database &db, platform::MainWindow *principal = nullptr, QWidget *parent = nullptr);
 
     courts::ContextoSiai &contexto() { return m_ctx; }
 
@@ -77,7 +77,7 @@ private:
     void preencheContexto();
 
     platform::Database &m_db;
-    TPrincipal *m_principal = nullptr;
+    platform::MainWindow *m_principal = nullptr;
     courts::ContextoSiai m_ctx;
     const courts::RegistroEscritoresSiai *m_escritores = nullptr;
     SeletorPasta m_seletorPasta;

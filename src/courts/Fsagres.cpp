@@ -2,9 +2,8 @@
 
 #include "courts/ExecucaoJanela.h"
 
-#include "app/FErroSim.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -224,7 +223,7 @@ void TSagres::preparaContexto()
 void TSagres::relatorioErros()
 {
     setUpdatesEnabled(false);
-    TErroSim::imprimeDireto(2, ModuloSagres);
+    platform::printFindings(2, ModuloSagres);
     setUpdatesEnabled(true);
 }
 
@@ -290,7 +289,7 @@ void TSagres::LabelErrosDblClick()
 
 void RegistraModuloSagres()
 {
-    RegistraFabricaJanela(QStringLiteral("TSagres"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TSagres"), [](platform::MainWindow &principal) -> QWidget * {
         return new courts::TSagres(principal.SQLConnection1);
     });
 }

@@ -2,8 +2,8 @@
 
 #include "courts/ExecucaoJanela.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Paths.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -198,9 +198,9 @@ void TFSicap::Edit5Exit()
 
 void TFSicap::SpeedButton2Click()
 {
-    if (!Principal)
+    if (!platform::mainWindow())
         return;
-    const registries::Escolha escolha = registries::AbreSeletor(QStringLiteral("TUnidadeGestora"), *Principal);
+    const registries::Escolha escolha = registries::AbreSeletor(QStringLiteral("TUnidadeGestora"), *platform::mainWindow());
     Edit5->setText(escolha.Tag == 0 ? QString() : QString::number(escolha.Tag));
 }
 
@@ -279,7 +279,7 @@ void TFSicap::ContasClick() { escreve(TipoContaDisponibilidadeSicap()); }
 
 void RegistraModuloSicap()
 {
-    RegistraFabricaJanela(QStringLiteral("TFSicap"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TFSicap"), [](platform::MainWindow &principal) -> QWidget * {
         return new courts::TFSicap(principal.SQLConnection1);
     });
 }

@@ -2,8 +2,8 @@
 
 #include "courts/ExecucaoJanela.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
@@ -187,9 +187,9 @@ void TFrmMaranhao::Edit1KeyPress(int tecla)
 
 void TFrmMaranhao::SpeedButton1Click()
 {
-    if (!Principal)
+    if (!platform::mainWindow())
         return;
-    const registries::Escolha escolha = registries::AbreSeletor(u"TUnidadeGestora"_s, *Principal);
+    const registries::Escolha escolha = registries::AbreSeletor(u"TUnidadeGestora"_s, *platform::mainWindow());
     Edit1->setText(escolha.Tag == 0 ? QString() : QString::number(escolha.Tag));
     m_ctx.CodigoUG = escolha.Tag;
 }
@@ -240,7 +240,7 @@ void TFrmMaranhao::Button7Click()
 
 void RegistraModuloSiger()
 {
-    RegistraFabricaJanela(QStringLiteral("TFrmMaranhao"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TFrmMaranhao"), [](platform::MainWindow &principal) -> QWidget * {
         return new courts::TFrmMaranhao(principal.SQLConnection1);
     });
 }

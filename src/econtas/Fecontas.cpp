@@ -1,8 +1,7 @@
 #include "Fecontas.h"
 
-#include "app/FErroSim.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "econtas/BalancoEcontas.h"
 #include "econtas/BalancoAntigoEcontas.h"
 #include "econtas/Fevento.h"
@@ -187,7 +186,7 @@ Tecontas::Tecontas(platform::Database &db, const QString &codigoGoverno, QWidget
 
     m_ctx.mostraControles = [this] { mostraControles(); };
     m_ctx.processaEventos = [] { QApplication::processEvents(); };
-    m_ctx.mostraRelatorioErros = [] { TErroSim::imprimeDireto(2, ModuloEcontas); };
+    m_ctx.mostraRelatorioErros = [] { platform::printFindings(2, ModuloEcontas); };
 
     connect(ComboBox1, &QComboBox::activated, this, [this](int) {
         platform::runHandler([this] {
@@ -390,11 +389,11 @@ void Tecontas::Timer1Timer()
 void Tecontas::SpeedButton2Click()
 {
     platform::runHandler([this] {
-        if (!Principal)
+        if (!platform::mainWindow())
             return;
         const int governo = m_ctx.controles.exercicio >= 2023 ? m_ctx.GovernoEcontas : 0;
         const registries::Escolha e = registries::AbreSeletor(
-            QStringLiteral("TUnidadeGestora"), *Principal,
+            QStringLiteral("TUnidadeGestora"), *platform::mainWindow(),
             [governo](registries::TCadastroBase &c) { c.setProperty("GovernoFiltro", governo); });
         MudaCodigoUnidade(m_ctx, m_db, e.Tag ? QString::number(e.Tag) : QString());
         mostraControles();
@@ -434,7 +433,7 @@ void RegistraModuloEcontas()
     RegistraRegravacaoEcontas();
     RegistraEventosEcontas();
     RegistraPesqPlanoEcontas();
-    RegistraFabricaJanela(QStringLiteral("Tecontas"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("Tecontas"), [](platform::MainWindow &principal) -> QWidget * {
         if (!econtas)
             econtas = new Tecontas(principal.SQLConnection1, principal.CodigoGoverno);
         return econtas;

@@ -4,7 +4,7 @@
 #include "registries/EditorDetalhe.h"
 #include "registries/TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Desktop.h"
 #include "platform/Errors.h"
@@ -257,11 +257,11 @@ TCadastroBase *AbreEventos(platform::Database &db)
 {
     QPointer<TCadastroBase> &janela = referencia();
     if (!janela) {
-        janela = CriaEventos(db, Principal ? Principal->NomeEntidade : QString());
+        janela = CriaEventos(db, platform::mainWindow() ? platform::mainWindow()->NomeEntidade : QString());
         janela->setAttribute(Qt::WA_DeleteOnClose);
-        if (Principal) {
-            janela->setParent(Principal, Qt::Window);
-            platform::centerOnOwner(*janela, Principal);
+        if (platform::mainWindow()) {
+            janela->setParent(platform::mainWindow(), Qt::Window);
+            platform::centerOnOwner(*janela, platform::mainWindow());
         }
     }
     janela->show();

@@ -1,6 +1,5 @@
 #include "LancamentosEcontas.h"
 
-#include "app/FPrincipal.h"
 #include "econtas/EcontasGerar.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -608,7 +607,7 @@ private:
         }
         bool valido = false;
         try {
-            valido = TPrincipal::cgc(pessoa->cnpj);
+            valido = cgc(pessoa->cnpj);
         } catch (const ConversionError &) {
             // A letter among the number's digits is a refused number, not the end of the run.
         }

@@ -3,8 +3,8 @@
 #include "registries/FPlanoContasUnico.h"
 #include "registries/TCadastroBase.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
@@ -113,14 +113,14 @@ TCadastroBase *JanelaPesqPlano(platform::Database &db)
     return janela;
 }
 
-int EscolhePlanoContas(TPrincipal &principal)
+int EscolhePlanoContas(platform::MainWindow &principal)
 {
     return registries::AbreSeletor(Classe, principal, {}, true).Tag;
 }
 
 void RegistraPesqPlanoEcontas()
 {
-    RegistraFabricaJanela(Classe, [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(Classe, [](platform::MainWindow &principal) -> QWidget * {
         return JanelaPesqPlano(principal.SQLConnection1);
     });
     const DescricaoCadastro &d = DescricaoPesqPlano();

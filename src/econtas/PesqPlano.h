@@ -4,10 +4,10 @@
 // window is kept between calls, hidden, with the last Tag.
 #include "registries/CadastroBase.h"
 
-class TPrincipal;
 
 namespace platform {
 class Database;
+class MainWindow;
 }
 
 namespace registries {
@@ -23,6 +23,6 @@ registries::TCadastroBase *JanelaPesqPlano(platform::Database &db);
 
 // Shows the picker modally; the Tag afterwards (the last pick when it was
 // closed without one).
-int EscolhePlanoContas(TPrincipal &principal);
+int EscolhePlanoContas(platform::MainWindow &principal);
 
 void RegistraPesqPlanoEcontas();

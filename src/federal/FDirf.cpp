@@ -1,7 +1,7 @@
 #include "FDirf.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Desktop.h"
 #include "federal/FPrestadoresFolha.h"
 #include "federal/Fmanad.h"
@@ -83,7 +83,7 @@ void informa(const QString &texto)
 
 }
 
-TDirf::TDirf(platform::Database &db, TPrincipal *principal, QWidget *parent)
+TDirf::TDirf(platform::Database &db, platform::MainWindow *principal, QWidget *parent)
     : QWidget(parent), m_db(db), m_principal(principal), m_seletorPasta(seletorPadrao),
       m_abrePasta([](const QString &pasta) { AbrePastaNoExplorer(pasta, true, true); })
 {
@@ -616,10 +616,10 @@ void TDirf::closeEvent(QCloseEvent *event)
 
 void RegistraModuloFederal()
 {
-    RegistraFabricaJanela(u"TDirf"_s, [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(u"TDirf"_s, [](platform::MainWindow &principal) -> QWidget * {
         return new TDirf(principal.SQLConnection1, &principal);
     });
-    RegistraFabricaJanela(u"TPrestadoresFolha"_s, [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(u"TPrestadoresFolha"_s, [](platform::MainWindow &principal) -> QWidget * {
         return new TPrestadoresFolha(principal.SQLConnection1, principal.NomeEntidade);
     });
     RegistraModuloManad();

@@ -15,16 +15,16 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
-class TPrincipal;
 
 namespace platform {
 class Database;
+class MainWindow;
 }
 
 class TDirf : public QWidget {
     Q_OBJECT
 public:
-    TDirf(platform::Database &db, TPrincipal *principal = nullptr, QWidget *parent = nullptr);
+    TDirf(platform::Database &db, platform::MainWindow *principal = nullptr, QWidget *parent = nullptr);
 
     // The folder browser of btnLocFolder: the chosen folder, or empty when cancelled.
     using SeletorPasta = std::function<QString(QWidget *dono, const QString &titulo, const QString &inicial)>;
@@ -117,7 +117,7 @@ private:
     void executa(const std::function<void()> &geracao);
 
     platform::Database &m_db;
-    TPrincipal *m_principal = nullptr;
+    platform::MainWindow *m_principal = nullptr;
     SeletorPasta m_seletorPasta;
     std::function<void(const QString &)> m_abrePasta;
     QString m_pastaBrowser;

@@ -1,7 +1,7 @@
 #include "FPrestadoresFolha.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/AnsiText.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"

@@ -8,10 +8,10 @@
 
 class QLineEdit;
 class QPushButton;
-class TPrincipal;
 
 namespace platform {
 class Database;
+class MainWindow;
 }
 
 class TPrestadoresFolha : public QWidget {

@@ -1,7 +1,7 @@
 #include "Fmanad.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Desktop.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -230,7 +230,7 @@ void TManad::closeEvent(QCloseEvent *event)
 
 void RegistraModuloManad()
 {
-    RegistraFabricaJanela(u"TManad"_s, [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(u"TManad"_s, [](platform::MainWindow &principal) -> QWidget * {
         return new TManad(principal.SQLConnection1);
     });
 }

@@ -1,7 +1,7 @@
 #include "imports/CopiaOrcamento.h"
 #include "imports/EtapasOrcamento.h"
 
-#include "app/uConfiguraBanco.h"
+#include "platform/SenhaAdministradorBanco.h"
 #include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"

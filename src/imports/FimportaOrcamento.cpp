@@ -3,9 +3,8 @@
 #include "OrcamentoDadosAbertos.h"
 #include "OrcamentoTribunal.h"
 
-#include "app/FErroSim.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Desktop.h"
 #include "imports/Importacao2009Sim.h"
 #include "imports/FerramentasImportacaoSim.h"
@@ -232,7 +231,7 @@ TImportaOrcamento::TImportaOrcamento(platform::Database &db, const QString &codi
     setTabOrder(MaskEdit1, RadioGroup2);
     setTabOrder(RadioGroup2, DirectoryListBox1);
 
-    abreRelatorio = [] { TErroSim::imprimeDireto(1); };
+    abreRelatorio = [] { platform::printFindings(1); };
     seletorPasta = [](QWidget *dono, const QString &inicial) {
         QString pasta = inicial;
         return SelecionaPasta(dono, QString(), pasta) ? pasta : QString();

@@ -1,8 +1,7 @@
 #include "imports/ImportaOrcBase.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
-#include "app/MenuPrincipal.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "imports/EtapasOrcamento.h"
 #include "imports/FImpEstAdmAnterior.h"
 #include "imports/FerramentasCopia.h"
@@ -627,22 +626,22 @@ bool TFIportaOrcBase::eventFilter(QObject *objeto, QEvent *evento)
 
 void RegistraModuloImportacoes()
 {
-    RegistraFabricaJanela(QStringLiteral("TFIportaOrcBase"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TFIportaOrcBase"), [](platform::MainWindow &principal) -> QWidget * {
         return new TFIportaOrcBase(principal.SQLConnection1);
     });
-    RegistraFabricaJanela(QStringLiteral("TImpEstAdmAnterior"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TImpEstAdmAnterior"), [](platform::MainWindow &principal) -> QWidget * {
         return new TImpEstAdmAnterior(principal.SQLConnection1);
     });
     // The SIM history import: one window at a time.
-    RegistraFabricaJanela(QStringLiteral("TImportaOrcamento"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TImportaOrcamento"), [](platform::MainWindow &principal) -> QWidget * {
         if (!ImportaOrcamento)
             ImportaOrcamento = new TImportaOrcamento(principal.SQLConnection1, principal.CodigoGoverno);
         return ImportaOrcamento;
     });
-    RegistraFabricaJanela(QStringLiteral("TImpRestosaPagar"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TImpRestosaPagar"), [](platform::MainWindow &principal) -> QWidget * {
         return new TImpRestosaPagar(principal.SQLConnection1);
     });
-    RegistraFabricaJanela(QStringLiteral("TImpCredor"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TImpCredor"), [](platform::MainWindow &principal) -> QWidget * {
         return new TImpCredor(principal.SQLConnection1);
     });
 }

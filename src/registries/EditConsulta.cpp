@@ -2,7 +2,7 @@
 
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Text.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -71,9 +71,9 @@ void EditConsulta::consulta()
 
 void EditConsulta::escolhe()
 {
-    if (!Principal)
+    if (!platform::mainWindow())
         return;
-    const Escolha e = AbreSeletor(m_consulta.seletor, *Principal, m_consulta.preparaSeletor);
+    const Escolha e = AbreSeletor(m_consulta.seletor, *platform::mainWindow(), m_consulta.preparaSeletor);
     if (m_consulta.escolhaTexto) {
         if (e.CodigoEscolhido.isEmpty())
             return;

@@ -4,7 +4,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 
@@ -116,19 +116,19 @@ const DescricaoCadastro &DescricaoAgencia()
 
 namespace {
 
-TCadastroBase *cria(TPrincipal &principal, const DescricaoCadastro &d)
+TCadastroBase *cria(platform::MainWindow &principal, const DescricaoCadastro &d)
 {
     return new TCadastroBase(principal.SQLConnection1, d, principal.NomeEntidade);
 }
 
 }
 
-TCadastroBase *CriaBanco(TPrincipal &principal)
+TCadastroBase *CriaBanco(platform::MainWindow &principal)
 {
     return cria(principal, DescricaoBanco());
 }
 
-TCadastroBase *CriaAgencia(TPrincipal &principal)
+TCadastroBase *CriaAgencia(platform::MainWindow &principal)
 {
     return cria(principal, DescricaoAgencia());
 }

@@ -3,7 +3,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Report.h"
 #include "platform/Text.h"
@@ -273,7 +273,7 @@ void mostraConta(TCadastroBase &j)
 
 }
 
-TCadastroBase *CriaConta(TPrincipal &principal)
+TCadastroBase *CriaConta(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoConta(), principal.NomeEntidade);
     janela->aoRolar = mostraConta;

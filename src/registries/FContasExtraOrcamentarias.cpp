@@ -9,7 +9,7 @@
 #include "TCadastroBase.h"
 #include "uDMDados.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Text.h"
 #include "registries/MascaraConta.h"
 #include "platform/AvisosBanco.h"
@@ -403,9 +403,9 @@ public:
     // The budget-unit picker: only a picked row counts.
     void escolheUnidade()
     {
-        if (!Principal || !editor->dados().editing())
+        if (!platform::mainWindow() || !editor->dados().editing())
             return;
-        const Escolha e = AbreSeletor(QStringLiteral("TUnidadesOrcamentarias"), *Principal);
+        const Escolha e = AbreSeletor(QStringLiteral("TUnidadesOrcamentarias"), *platform::mainWindow());
         if (e.Tag == 0)
             return;
         const QString codigo = ZerosAEsquerda(e.Tag, 4);
@@ -436,7 +436,7 @@ public:
     void aoIncluir()
     {
         platform::RowSet &s = editor->dados();
-        const int exercicio = Principal && Principal->ExercicioEntidade > 0 ? Principal->ExercicioEntidade
+        const int exercicio = platform::mainWindow() && platform::mainWindow()->ExercicioEntidade > 0 ? platform::mainWindow()->ExercicioEntidade
                                                                             : QDate::currentDate().year();
         s.setFieldValue(QStringLiteral("SCEDATA"), QDate(exercicio, 1, 1));
         const QString natureza = m_janela.textoDe(QStringLiteral("NATUREZA_SALDO"));
@@ -534,7 +534,7 @@ EditorDetalhe *SaldosDaContaExtra(TCadastroBase &janela)
     return s ? s->editor : nullptr;
 }
 
-TCadastroBase *CriaContasExtraOrcamentarias(TPrincipal &principal)
+TCadastroBase *CriaContasExtraOrcamentarias(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoContasExtraOrcamentarias(), principal.NomeEntidade);
     new SaldosContaExtra(*janela);
@@ -679,7 +679,7 @@ void MostraOpcoesRelContas(platform::Database &db, const platform::RowSet &conta
             showPreview(RelatorioContasExtra(db, contas, nomeEntidade, QDate::currentDate(), j->marcada(0), j->marcada(1))
                             .prepare());
         },
-        Principal);
+        platform::mainWindow());
     j = &janela;
     ExecutaOpcoes(janela);
 }

@@ -2,7 +2,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Desktop.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -284,7 +284,7 @@ void DefineEscolhaImagemEntidade(EscolhaImagem escolha)
     escolhaInstalada() = std::move(escolha);
 }
 
-TCadastroBase *CriaEntidade(TPrincipal &principal)
+TCadastroBase *CriaEntidade(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoEntidade(), principal.NomeEntidade);
     new SaidasEntidade(*janela);

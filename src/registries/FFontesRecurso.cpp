@@ -3,7 +3,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Text.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -287,24 +287,24 @@ const DescricaoCadastro &DescricaoOrigemNaturezaReceita()
     return d;
 }
 
-TCadastroBase *CriaTipoFonteRecurso(TPrincipal &principal)
+TCadastroBase *CriaTipoFonteRecurso(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoTipoFonteRecurso(), principal.NomeEntidade);
     new EnterSalva(*janela, QStringLiteral("TIPNOME"));
     return janela;
 }
 
-TCadastroBase *CriaFontesRecurso(TPrincipal &principal)
+TCadastroBase *CriaFontesRecurso(platform::MainWindow &principal)
 {
     return new TCadastroBase(principal.SQLConnection1, DescricaoFontesRecurso(), principal.NomeEntidade);
 }
 
-TCadastroBase *CriaCatEcoReceita(TPrincipal &principal)
+TCadastroBase *CriaCatEcoReceita(platform::MainWindow &principal)
 {
     return new TCadastroBase(principal.SQLConnection1, DescricaoCatEcoReceita(), principal.NomeEntidade);
 }
 
-TCadastroBase *CriaOrigemNaturezaReceita(TPrincipal &principal)
+TCadastroBase *CriaOrigemNaturezaReceita(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoOrigemNaturezaReceita(), principal.NomeEntidade);
     new EnterSalva(*janela, QStringLiteral("ORIESPECIFICACAO"));

@@ -4,7 +4,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
 
@@ -174,14 +174,14 @@ void ConfereOpcaoAoSair(TCadastroBase &janela, const QString &coluna)
     new OpcaoAoSair(janela, coluna);
 }
 
-TCadastroBase *CriaFuncoes(TPrincipal &principal)
+TCadastroBase *CriaFuncoes(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoFuncoes(), principal.NomeEntidade);
     ConfereOpcaoAoSair(*janela, QStringLiteral("FUNTIPO"));
     return janela;
 }
 
-TCadastroBase *CriaSubFuncoes(TPrincipal &principal)
+TCadastroBase *CriaSubFuncoes(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoSubFuncoes(), principal.NomeEntidade);
     ConfereOpcaoAoSair(*janela, QStringLiteral("SUBTIPO"));

@@ -3,7 +3,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Prompt.h"
 
@@ -216,7 +216,7 @@ bool SaiDoCpfGestor(TCadastroBase &janela)
     return false;
 }
 
-TCadastroBase *CriaGestor(TPrincipal &principal)
+TCadastroBase *CriaGestor(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoGestor(), principal.NomeEntidade);
     new CpfDoGestor(*janela);

@@ -2,7 +2,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 
 namespace registries {
 
@@ -95,12 +95,12 @@ const DescricaoCadastro &DescricaoTpUnidadesAdministrativa()
     return d;
 }
 
-TCadastroBase *CriaHistoricoPadrao(TPrincipal &principal)
+TCadastroBase *CriaHistoricoPadrao(platform::MainWindow &principal)
 {
     return new TCadastroBase(principal.SQLConnection1, DescricaoHistoricoPadrao(), principal.NomeEntidade);
 }
 
-TCadastroBase *CriaTpUnidadesAdministrativa(TPrincipal &principal)
+TCadastroBase *CriaTpUnidadesAdministrativa(platform::MainWindow &principal)
 {
     return new TCadastroBase(principal.SQLConnection1, DescricaoTpUnidadesAdministrativa(), principal.NomeEntidade);
 }

@@ -4,7 +4,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -280,7 +280,7 @@ private:
 
 }
 
-TCadastroBase *CriaNaturezaDespesa(TPrincipal &principal)
+TCadastroBase *CriaNaturezaDespesa(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoNaturezaDespesa(), principal.NomeEntidade);
     new NiveisDaNatureza(*janela);

@@ -3,7 +3,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Handler.h"
 
 #include <QComboBox>
@@ -163,7 +163,7 @@ void SaiDaEditaLegislacao(TCadastroBase &janela)
     (nao ? janela.editDe(QStringLiteral("NATUSO")) : legislacao)->setFocus();
 }
 
-TCadastroBase *CriaNaturezaReceita(TPrincipal &principal)
+TCadastroBase *CriaNaturezaReceita(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoNaturezaReceita(), principal.NomeEntidade);
     new LegislacaoDaNatureza(*janela);

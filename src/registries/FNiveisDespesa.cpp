@@ -5,7 +5,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Prompt.h"
 
@@ -147,7 +147,7 @@ private:
     bool m_verificando = false;
 };
 
-TCadastroBase *criaNivel(TPrincipal &principal, int i)
+TCadastroBase *criaNivel(platform::MainWindow &principal, int i)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, descricao(i), principal.NomeEntidade);
     if (Niveis[i].minimo > 0)
@@ -162,9 +162,9 @@ const DescricaoCadastro &DescricaoGrupoNaturezaReceita() { return descricao(1); 
 const DescricaoCadastro &DescricaoModalidadeAplicacaoDespeza() { return descricao(2); }
 const DescricaoCadastro &DescricaoElementosDespesa() { return descricao(3); }
 
-TCadastroBase *CriaCatEcoDespeza(TPrincipal &principal) { return criaNivel(principal, 0); }
-TCadastroBase *CriaGrupoNaturezaReceita(TPrincipal &principal) { return criaNivel(principal, 1); }
-TCadastroBase *CriaModalidadeAplicacaoDespeza(TPrincipal &principal) { return criaNivel(principal, 2); }
-TCadastroBase *CriaElementosDespesa(TPrincipal &principal) { return criaNivel(principal, 3); }
+TCadastroBase *CriaCatEcoDespeza(platform::MainWindow &principal) { return criaNivel(principal, 0); }
+TCadastroBase *CriaGrupoNaturezaReceita(platform::MainWindow &principal) { return criaNivel(principal, 1); }
+TCadastroBase *CriaModalidadeAplicacaoDespeza(platform::MainWindow &principal) { return criaNivel(principal, 2); }
+TCadastroBase *CriaElementosDespesa(platform::MainWindow &principal) { return criaNivel(principal, 3); }
 
 }

@@ -3,7 +3,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -110,7 +110,7 @@ platform::MatrixReport ListagemOrgaos(platform::Database &db, const QDate &data)
                                   data);
 }
 
-TCadastroBase *CriaOrgaos(TPrincipal &principal)
+TCadastroBase *CriaOrgaos(platform::MainWindow &principal)
 {
     return new TCadastroBase(principal.SQLConnection1, DescricaoOrgaos(), principal.NomeEntidade);
 }

@@ -3,7 +3,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
@@ -261,7 +261,7 @@ private:
 // The data page's height at most, so that the window fits a 1366 x 768 screen.
 constexpr int AlturaDosDados = 520;
 
-TCadastroBase *CriaPessoa(TPrincipal &principal)
+TCadastroBase *CriaPessoa(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoPessoa(), principal.NomeEntidade);
     new DadosDaPessoa(*janela);

@@ -7,7 +7,7 @@
 #include "TCadastroBase.h"
 #include "uDMDados.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "registries/MascaraConta.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
@@ -322,12 +322,12 @@ void MostraOpcoesRelPlano(const platform::RowSet &dados, const QString &nomeEnti
         QStringLiteral("frmConfigRelPlano"), QString::fromUtf8("Configurações do Relatório do Planco de Contas"),
         QString::fromUtf8("Opções do Relatório"), {QString::fromUtf8("Imprimir Função e Funcionamento da Conta no Relatório")},
         [&] { showPreview(RelatorioPlanoContas(dados, nomeEntidade, QDate::currentDate(), j->marcada(0)).prepare()); },
-        Principal);
+        platform::mainWindow());
     j = &janela;
     ExecutaOpcoes(janela);
 }
 
-TCadastroBase *CriaPlanoContasUnico(TPrincipal &principal)
+TCadastroBase *CriaPlanoContasUnico(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoPlanoContasUnico(), principal.NomeEntidade);
     janela->PageControl1->setTabText(0, QStringLiteral("Consultar"));

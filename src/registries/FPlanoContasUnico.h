@@ -11,9 +11,9 @@
 
 class QCheckBox;
 class QDate;
-class TPrincipal;
 
 namespace platform {
+class MainWindow;
 class RowSet;
 }
 
@@ -35,7 +35,7 @@ const QStringList &NiveisPlanoContas();
 std::vector<CampoCalculado> CamposCalculadosPlanoContas();
 
 const DescricaoCadastro &DescricaoPlanoContasUnico();
-TCadastroBase *CriaPlanoContasUnico(TPrincipal &principal);
+TCadastroBase *CriaPlanoContasUnico(platform::MainWindow &principal);
 
 // The chart's report: one line per account of the listing, with its function
 // and functioning under it when asked.
@@ -65,7 +65,7 @@ void ExecutaOpcoes(JanelaOpcoesRelatorio &janela);
 
 // The extra-budget accounts.
 const DescricaoCadastro &DescricaoContasExtraOrcamentarias();
-TCadastroBase *CriaContasExtraOrcamentarias(TPrincipal &principal);
+TCadastroBase *CriaContasExtraOrcamentarias(platform::MainWindow &principal);
 // The account's opening balances on its "Saldos de Balanço" tab.
 EditorDetalhe *SaldosDaContaExtra(TCadastroBase &janela);
 // The power name of CEOPODER ("Executivo", "Legislativo", else "").

@@ -2,7 +2,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 
 namespace registries {
 
@@ -54,7 +54,7 @@ const DescricaoCadastro &DescricaoProgramasGoverno()
     return d;
 }
 
-TCadastroBase *CriaProgramasGoverno(TPrincipal &principal)
+TCadastroBase *CriaProgramasGoverno(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoProgramasGoverno(), principal.NomeEntidade);
     // After a delete the focus goes to btnincluir.

@@ -2,7 +2,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Text.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -287,7 +287,7 @@ private:
 // The data page's height at most, so that the window fits a 1366 x 768 screen.
 constexpr int AlturaDosDados = 520;
 
-TCadastroBase *CriaProjetosAtividades(TPrincipal &principal)
+TCadastroBase *CriaProjetosAtividades(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoProjetosAtividades(), principal.NomeEntidade);
     new TipoDoProjeto(*janela);

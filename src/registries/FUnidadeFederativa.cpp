@@ -2,7 +2,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
@@ -110,12 +110,12 @@ const DescricaoCadastro &DescricaoCidade()
     return d;
 }
 
-TCadastroBase *CriaUnidadeFederativa(TPrincipal &principal)
+TCadastroBase *CriaUnidadeFederativa(platform::MainWindow &principal)
 {
     return new TCadastroBase(principal.SQLConnection1, DescricaoUnidadeFederativa(), principal.NomeEntidade);
 }
 
-TCadastroBase *CriaCidade(TPrincipal &principal)
+TCadastroBase *CriaCidade(platform::MainWindow &principal)
 {
     return new TCadastroBase(principal.SQLConnection1, DescricaoCidade(), principal.NomeEntidade);
 }

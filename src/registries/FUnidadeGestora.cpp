@@ -3,7 +3,7 @@
 
 #include "ModuloCadastros.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Handler.h"
 
 #include <QPushButton>
@@ -89,7 +89,7 @@ void TUnidadeGestora::showEvent(QShowEvent *event)
     TCadastroBase::showEvent(event);
 }
 
-TCadastroBase *CriaUnidadeGestora(TPrincipal &principal)
+TCadastroBase *CriaUnidadeGestora(platform::MainWindow &principal)
 {
     return new TUnidadeGestora(principal.SQLConnection1, principal.NomeEntidade);
 }

@@ -2,7 +2,9 @@
 // The managing-unit look-up: a search and pick list of UNIDADEGESTORA.
 #include "TCadastroBase.h"
 
-class TPrincipal;
+namespace platform {
+class MainWindow;
+}
 
 namespace registries {
 

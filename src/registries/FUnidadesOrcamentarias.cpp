@@ -2,7 +2,7 @@
 #include "ModuloCadastros.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
@@ -149,7 +149,7 @@ private:
 
 }
 
-TCadastroBase *CriaUnidadesOrcamentarias(TPrincipal &principal)
+TCadastroBase *CriaUnidadesOrcamentarias(platform::MainWindow &principal)
 {
     auto *janela = new TCadastroBase(principal.SQLConnection1, DescricaoUnidadesOrcamentarias(), principal.NomeEntidade);
     new CodigosDaUnidade(*janela);

@@ -1,7 +1,7 @@
 #include "ListagemCadastro.h"
 
 #include "CadastroBase.h"
-#include "app/ConfigListagem.h"
+#include "platform/MatrixListing.h"
 #include "platform/Database.h"
 #include "platform/RowSet.h"
 #include "platform/Text.h"

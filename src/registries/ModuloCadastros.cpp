@@ -3,8 +3,8 @@
 #include "FPlanoContasUnico.h"
 #include "TCadastroBase.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/UserAccess.h"
 
 namespace registries {
@@ -38,21 +38,21 @@ registries::AdaptadorDireitos AdaptadorDoControleDeAcesso()
         platform::UserAccess::declareButtons(janela, grupo, lista, titulo);
     };
     d.vincula = [](QWidget *janela, const QString &nomeJanela) {
-        if (!Principal)
+        if (!platform::mainWindow())
             return;
-        Principal->UserControl1.bindWindow(janela, nomeJanela);
-        QObject::connect(&Principal->UserControl1, &platform::UserAccess::windowRightsApplied, janela,
+        platform::mainWindow()->UserControl1.bindWindow(janela, nomeJanela);
+        QObject::connect(&platform::mainWindow()->UserControl1, &platform::UserAccess::windowRightsApplied, janela,
                          [janela](QWidget *aplicada) {
                              if (aplicada == janela)
                                  static_cast<registries::TCadastroBase *>(janela)->atualizaBotoes();
                          });
     };
     d.temDireito = [](const QString &janela, const QString &botao) {
-        return !Principal || Principal->UserControl1.hasButtonRight(janela, botao);
+        return !platform::mainWindow() || platform::mainWindow()->UserControl1.hasButtonRight(janela, botao);
     };
     d.exigeDireito = [](const QString &janela, const QString &botao) {
-        if (Principal)
-            Principal->UserControl1.requireButtonRight(janela, botao);
+        if (platform::mainWindow())
+            platform::mainWindow()->UserControl1.requireButtonRight(janela, botao);
     };
     return d;
 }
@@ -63,7 +63,7 @@ void RegistraModuloCadastros()
 {
     using namespace registries;
     DefineAdaptadorDireitos(AdaptadorDoControleDeAcesso());
-    const std::pair<QString, TCadastroBase *(*)(TPrincipal &)> fabricas[] = {
+    const std::pair<QString, TCadastroBase *(*)(platform::MainWindow &)> fabricas[] = {
         {QStringLiteral("TEntidade"), &CriaEntidade},
         {QStringLiteral("THistoricoPadrao"), &CriaHistoricoPadrao},
         {QStringLiteral("TTpUnidadesAdministrativa"), &CriaTpUnidadesAdministrativa},
@@ -95,7 +95,7 @@ void RegistraModuloCadastros()
         {QStringLiteral("TContasExtraOrcamentarias"), &CriaContasExtraOrcamentarias},
     };
     for (const auto &[classe, cria] : fabricas)
-        RegistraFabricaJanela(classe, [cria = cria](TPrincipal &p) -> QWidget * { return cria(p); });
+        RegistraFabricaJanela(classe, [cria = cria](platform::MainWindow &p) -> QWidget * { return cria(p); });
     if (Direitos().declara)
         for (const DescricaoCadastro *d : DescricoesCadastros())
             if (!d->grupoDireitos.isEmpty())

@@ -7,7 +7,10 @@
 #include "platform/MatrixPrint.h"
 
 class QDate;
-class TPrincipal;
+
+namespace platform {
+class MainWindow;
+}
 
 namespace registries {
 class TCadastroBase;
@@ -41,33 +44,33 @@ const DescricaoCadastro &DescricaoConta();
 const DescricaoCadastro &DescricaoPessoa();
 
 // The windows, on the main window's connection.
-TCadastroBase *CriaBanco(TPrincipal &principal);
-TCadastroBase *CriaAgencia(TPrincipal &principal);
-TCadastroBase *CriaHistoricoPadrao(TPrincipal &principal);
-TCadastroBase *CriaTpUnidadesAdministrativa(TPrincipal &principal);
-TCadastroBase *CriaUnidadeFederativa(TPrincipal &principal);
-TCadastroBase *CriaCidade(TPrincipal &principal);
-TCadastroBase *CriaEntidade(TPrincipal &principal);
-TCadastroBase *CriaUnidadeGestora(TPrincipal &principal);
-TCadastroBase *CriaOrgaos(TPrincipal &principal);
-TCadastroBase *CriaUnidadesOrcamentarias(TPrincipal &principal);
-TCadastroBase *CriaFuncoes(TPrincipal &principal);
-TCadastroBase *CriaSubFuncoes(TPrincipal &principal);
-TCadastroBase *CriaProgramasGoverno(TPrincipal &principal);
-TCadastroBase *CriaProjetosAtividades(TPrincipal &principal);
-TCadastroBase *CriaGestor(TPrincipal &principal);
-TCadastroBase *CriaNaturezaReceita(TPrincipal &principal);
-TCadastroBase *CriaCatEcoReceita(TPrincipal &principal);
-TCadastroBase *CriaOrigemNaturezaReceita(TPrincipal &principal);
-TCadastroBase *CriaCatEcoDespeza(TPrincipal &principal);
-TCadastroBase *CriaGrupoNaturezaReceita(TPrincipal &principal);
-TCadastroBase *CriaModalidadeAplicacaoDespeza(TPrincipal &principal);
-TCadastroBase *CriaElementosDespesa(TPrincipal &principal);
-TCadastroBase *CriaTipoFonteRecurso(TPrincipal &principal);
-TCadastroBase *CriaFontesRecurso(TPrincipal &principal);
-TCadastroBase *CriaNaturezaDespesa(TPrincipal &principal);
-TCadastroBase *CriaConta(TPrincipal &principal);
-TCadastroBase *CriaPessoa(TPrincipal &principal);
+TCadastroBase *CriaBanco(platform::MainWindow &principal);
+TCadastroBase *CriaAgencia(platform::MainWindow &principal);
+TCadastroBase *CriaHistoricoPadrao(platform::MainWindow &principal);
+TCadastroBase *CriaTpUnidadesAdministrativa(platform::MainWindow &principal);
+TCadastroBase *CriaUnidadeFederativa(platform::MainWindow &principal);
+TCadastroBase *CriaCidade(platform::MainWindow &principal);
+TCadastroBase *CriaEntidade(platform::MainWindow &principal);
+TCadastroBase *CriaUnidadeGestora(platform::MainWindow &principal);
+TCadastroBase *CriaOrgaos(platform::MainWindow &principal);
+TCadastroBase *CriaUnidadesOrcamentarias(platform::MainWindow &principal);
+TCadastroBase *CriaFuncoes(platform::MainWindow &principal);
+TCadastroBase *CriaSubFuncoes(platform::MainWindow &principal);
+TCadastroBase *CriaProgramasGoverno(platform::MainWindow &principal);
+TCadastroBase *CriaProjetosAtividades(platform::MainWindow &principal);
+TCadastroBase *CriaGestor(platform::MainWindow &principal);
+TCadastroBase *CriaNaturezaReceita(platform::MainWindow &principal);
+TCadastroBase *CriaCatEcoReceita(platform::MainWindow &principal);
+TCadastroBase *CriaOrigemNaturezaReceita(platform::MainWindow &principal);
+TCadastroBase *CriaCatEcoDespeza(platform::MainWindow &principal);
+TCadastroBase *CriaGrupoNaturezaReceita(platform::MainWindow &principal);
+TCadastroBase *CriaModalidadeAplicacaoDespeza(platform::MainWindow &principal);
+TCadastroBase *CriaElementosDespesa(platform::MainWindow &principal);
+TCadastroBase *CriaTipoFonteRecurso(platform::MainWindow &principal);
+TCadastroBase *CriaFontesRecurso(platform::MainWindow &principal);
+TCadastroBase *CriaNaturezaDespesa(platform::MainWindow &principal);
+TCadastroBase *CriaConta(platform::MainWindow &principal);
+TCadastroBase *CriaPessoa(platform::MainWindow &principal);
 
 // A code shown in groups joined by dots ({4, 2, 2, 2, 2}: 1721.01.02.00.00);
 // missing groups stay empty, an empty code shows empty.

@@ -4,11 +4,10 @@
 #include "EditorDetalhe.h"
 #include "ModeloGrade.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Text.h"
 #include "platform/Documents.h"
-#include "app/Janelas.h"
-#include "app/MenuPrincipal.h"
+#include "platform/WindowFactories.h"
 #include "platform/Database.h"
 #include "platform/Desktop.h"
 #include "platform/Errors.h"
@@ -665,7 +664,7 @@ void TCadastroBase::completaZeros(const QString &coluna)
 bool TCadastroBase::validaCnpj(const QString &coluna)
 {
     const QString digitos = SoDigitos(textoDe(coluna));
-    if (digitos.size() == 14 && TPrincipal::cgc(digitos))
+    if (digitos.size() == 14 && cgc(digitos))
         return true;
     platform::prompt().message(QString(), QString::fromUtf8("CNPJ Inválido"), platform::PromptIcon::None);
     if (QWidget *w = editDe(coluna))
@@ -919,15 +918,14 @@ bool TCadastroBase::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-Escolha AbreSeletor(const QString &classe, TPrincipal &principal, const std::function<void(TCadastroBase &)> &prepara,
+Escolha AbreSeletor(const QString &classe, platform::MainWindow &principal, const std::function<void(TCadastroBase &)> &prepara,
                     bool mantemJanela)
 {
     // The picker lives in the registry's single reference: a window already
     // open from the menu is taken over (and is gone after the pick).
     QPointer<QWidget> janela;
     QPointer<QMdiSubWindow> moldura;
-    if (MenuPrincipal *menu = MenuPrincipal::de(principal))
-        janela = qobject_cast<TCadastroBase *>(menu->janela(classe));
+    janela = qobject_cast<TCadastroBase *>(principal.openWindow(classe));
     if (janela) {
         moldura = qobject_cast<QMdiSubWindow *>(janela->parentWidget());
     } else {

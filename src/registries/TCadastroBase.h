@@ -16,7 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class TPrincipal;
+
+namespace platform {
+class MainWindow;
+}
 
 namespace registries {
 
@@ -140,7 +143,7 @@ struct Escolha {
 // prepara runs before the picker shows (an opener's filter fields).
 // mantemJanela: the picker is hidden, not freed, after the pick (its
 // factory hands out the one window it keeps).
-Escolha AbreSeletor(const QString &classe, TPrincipal &principal,
+Escolha AbreSeletor(const QString &classe, platform::MainWindow &principal,
                     const std::function<void(TCadastroBase &)> &prepara = {}, bool mantemJanela = false);
 
 }

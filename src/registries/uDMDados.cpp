@@ -1,6 +1,6 @@
 #include "uDMDados.h"
 
-#include "app/FPrincipal.h"
+#include "platform/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/Workstation.h"
 #include "platform/RowSet.h"
@@ -99,7 +99,7 @@ TDBAuditor &prepara(const LogCadastro &log, platform::Database &db, platform::Ro
 {
     TdtmDados &m = dtmDados();
     m.AbreLog(db);
-    m.DefineContextoLog(Principal ? Principal->UsuarioLogado : QString(), log.tabela);
+    m.DefineContextoLog(platform::mainWindow() ? platform::mainWindow()->UsuarioLogado : QString(), log.tabela);
     TDBAuditor &a = log.auditor();
     m.DefineFonteAuditor(a, dados);
     a.CampoChave = log.campoChave;

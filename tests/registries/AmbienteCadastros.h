@@ -53,7 +53,7 @@ struct Ambiente {
         principal->SQLConnection1.close();
     }
     platform::Database &db() { return t.db(); }
-    std::unique_ptr<TCadastroBase> abre(TCadastroBase *(*cria)(TPrincipal &))
+    std::unique_ptr<TCadastroBase> abre(TCadastroBase *(*cria)(platform::MainWindow &))
     {
         std::unique_ptr<TCadastroBase> j(cria(*principal));
         j->ModoAbertura = 1;
@@ -71,7 +71,7 @@ struct Ambiente {
 
 // Opens the window and makes it the active one (the checks on leaving an
 // edit need an active window).
-[[maybe_unused]] std::unique_ptr<TCadastroBase> ativa(Ambiente &a, TCadastroBase *(*cria)(TPrincipal &))
+[[maybe_unused]] std::unique_ptr<TCadastroBase> ativa(Ambiente &a, TCadastroBase *(*cria)(platform::MainWindow &))
 {
     auto j = a.abre(cria);
     j->activateWindow();

@@ -728,7 +728,7 @@ TEST(CadastroBase, EditsHoldNoMoreThanTheirColumns)
 
     // Line edits, an editable list and a memo alike.
     struct Caso {
-        TCadastroBase *(*cria)(TPrincipal &);
+        TCadastroBase *(*cria)(platform::MainWindow &);
         const char *coluna;
         int tamanho;
     };
@@ -1019,7 +1019,7 @@ TEST(CadastroBase, TheTallRegistriesFitA1366x768Screen)
     a.principal->show();
     const QSize area = a.principal->mdiArea()->viewport()->size();
     struct Caso {
-        TCadastroBase *(*cria)(TPrincipal &);
+        TCadastroBase *(*cria)(platform::MainWindow &);
         QSize cabe;
     };
     const Caso casos[] = {

@@ -168,7 +168,7 @@ TEST(CodigosComPontos, TheCodeEditsTakeNoMoreThanTheirWidthAndTheColumnsAreAsWid
 {
     Ambiente a;
     const struct {
-        TCadastroBase *(*cria)(TPrincipal &);
+        TCadastroBase *(*cria)(platform::MainWindow &);
         const char *digitado;
         const char *gravado;
         const char *exibido;

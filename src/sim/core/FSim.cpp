@@ -1,8 +1,7 @@
 #include "FSim.h"
 
-#include "app/FErroSim.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "platform/Handler.h"
@@ -58,9 +57,9 @@ TSIM::TSIM(platform::Database &db, QWidget *parent) : TFrmSimSIAFIC(db, SemCriac
     setWindowTitle(QStringLiteral("Sistema de Informações Municipais - SIM"));
     MostraOficio = [this] {
         const FabricaJanela fabrica = FabricaDeJanela(QStringLiteral("TImpOficio2010"));
-        if (!fabrica || !Principal)
+        if (!fabrica || !platform::mainWindow())
             return;
-        QWidget *oficio = fabrica(*Principal);
+        QWidget *oficio = fabrica(*platform::mainWindow());
         if (auto *dialogo = qobject_cast<QDialog *>(oficio)) {
             dialogo->exec();
         } else if (oficio) {
@@ -285,8 +284,8 @@ QList<QWidget *> TSIM::botoesDaExecucao() const
 void TSIM::FormCreate()
 {
     setFixedSize(LarguraSimAntigo, 470);
-    if (Principal && Principal->isVisible())
-        move(Principal->geometry().center() - rect().center());
+    if (platform::mainWindow() && platform::mainWindow()->isVisible())
+        move(platform::mainWindow()->geometry().center() - rect().center());
     else if (const QScreen *tela = screen())
         move(tela->geometry().center() - rect().center());
     PodeFecharSim = 1;
@@ -462,7 +461,7 @@ void TSIM::Button26Click()
 void TSIM::Button6Click()
 {
     LigacoesOrcamentoSim l;
-    l.abreRelatorioErros = [] { TErroSim::imprimeDireto(1); };
+    l.abreRelatorioErros = [] { platform::printFindings(1); };
     l.abreErrosDoItem = [this] {
         if (m_ctx.mostraRelatorioErros)
             m_ctx.mostraRelatorioErros(1);
@@ -626,7 +625,7 @@ void TSIM::Gera2010Click()
             habilita(Button24);
         };
         SimOpcoesGeracao opcoes;
-        opcoes.nomeEntidade = Principal ? Principal->NomeEntidade : m_ctx.NomeEntidadeSim;
+        opcoes.nomeEntidade = platform::mainWindow() ? platform::mainWindow()->NomeEntidade : m_ctx.NomeEntidadeSim;
         GeraSimAntigo(m_ctx, m_db, opcoes, j);
     });
 }

@@ -1,7 +1,7 @@
 #include "ModuloSim.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/UserAccess.h"
 #include "sim/core/FSim.h"
 #include "sim/core/UntSimSiafic.h"
@@ -22,11 +22,11 @@ const QString FormularioSimAntigo = QStringLiteral("TSIM");
 AcessoSim acessoDe(const QString &formulario)
 {
     return {[formulario](const QString &direito) {
-                return Principal && Principal->UserControl1.hasButtonRight(formulario, direito);
+                return platform::mainWindow() && platform::mainWindow()->UserControl1.hasButtonRight(formulario, direito);
             },
             [](const QString &acao, const QString &detalhe) {
-                if (Principal)
-                    Principal->UserControl1.log(acao + QStringLiteral(": ") + detalhe);
+                if (platform::mainWindow())
+                    platform::mainWindow()->UserControl1.log(acao + QStringLiteral(": ") + detalhe);
             }};
 }
 }
@@ -53,14 +53,14 @@ void RegistraModuloSim()
                                           {DireitoSimModoSuporte, QStringLiteral("Modo suporte do SIM")}},
                                          QStringLiteral("Sistema de Informações Municipais - SIM"));
 
-    RegistraFabricaJanela(QStringLiteral("TFrmSimSIAFIC"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TFrmSimSIAFIC"), [](platform::MainWindow &principal) -> QWidget * {
         if (!FrmSimSIAFIC) {
             FrmSimSIAFIC = new TFrmSimSIAFIC(principal.SQLConnection1, principal.CodigoGoverno);
             principal.UserControl1.bindWindow(FrmSimSIAFIC, FormularioSim);
         }
         return FrmSimSIAFIC;
     });
-    RegistraFabricaJanela(FormularioSimAntigo, [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(FormularioSimAntigo, [](platform::MainWindow &principal) -> QWidget * {
         if (!SIM) {
             SIM = new TSIM(principal.SQLConnection1);
             SIM->contexto().acesso = acessoDe(FormularioSimAntigo);

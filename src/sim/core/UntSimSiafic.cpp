@@ -1,11 +1,10 @@
 #include "UntSimSiafic.h"
 
-#include "app/FErroSim.h"
 #include "sim/history/ApagaCompetenciaSim.h"
 #include "sim/history/ExportaHistoricoSim.h"
 #include "sim/core/SimEntrega.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Database.h"
 #include "platform/Desktop.h"
@@ -169,7 +168,7 @@ TFrmSimSIAFIC::TFrmSimSIAFIC(platform::Database &db, SemCriacao, QWidget *parent
     m_ctx.mostraRelatorioErros = [this](int tag) {
         setUpdatesEnabled(false);
         const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
-        TErroSim::imprimeDireto(tag);
+        platform::printFindings(tag);
     };
     m_ctx.habilitaSair = [this] { BtnSair->setEnabled(true); };
     montaJanela();
@@ -646,11 +645,11 @@ QWidget *TFrmSimSIAFIC::abreJanela(const QString &classe, const std::function<vo
     bool centra = false;
     if (!janela) {
         const FabricaJanela fabrica = FabricaDeJanela(classe);
-        if (!fabrica || !Principal)
+        if (!fabrica || !platform::mainWindow())
             return nullptr;
         setUpdatesEnabled(false);
         const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
-        janela = fabrica(*Principal);
+        janela = fabrica(*platform::mainWindow());
         if (!janela)
             return nullptr;
         if (const QScreen *tela = janela->screen(); tela && tela->size() == QSize(800, 600))
@@ -763,7 +762,7 @@ void TFrmSimSIAFIC::Button18Click()
     l.relatorioErros = [this] {
         setUpdatesEnabled(false);
         const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
-        TErroSim::imprimeDireto(1);
+        platform::printFindings(1);
     };
     ExecutaPreviaSim(m_ctx, m_db, marcadas, l);
 }
@@ -780,7 +779,7 @@ void TFrmSimSIAFIC::Button22Click()
         if (EmpacotaOrcamentoSim)
             EmpacotaOrcamentoSim(ctx);
     };
-    l.abreRelatorioErros = [] { TErroSim::imprimeDireto(1); };
+    l.abreRelatorioErros = [] { platform::printFindings(1); };
     l.abrePasta = [](const QString &pasta) { AbrePastaNoExplorer(pasta, true, true); };
     l.focaMunicipio = [this] { Edit1->setFocus(); };
     l.habilitaSair = [this](bool habilitado) { Button44->setEnabled(habilitado); };
@@ -807,7 +806,7 @@ void TFrmSimSIAFIC::Button35Click()
 void TFrmSimSIAFIC::Button13Click()
 {
     // First option, tag 1 and its report button: the report of SIM_ERROS at once.
-    TErroSim::imprimeDireto(1);
+    platform::printFindings(1);
 }
 
 // --- Hidden shortcuts ------------------------------------------------------------
@@ -925,7 +924,7 @@ void TFrmSimSIAFIC::Gera2010Click()
         opcoes.primeiraGeracao = CBPrimeiraGeracao->isChecked();
         opcoes.apenasTestes = CheckBox20->isChecked();
         opcoes.envioOrcamento = RadioButton2->isChecked();
-        opcoes.nomeEntidade = Principal ? Principal->NomeEntidade : m_ctx.NomeEntidadeSim;
+        opcoes.nomeEntidade = platform::mainWindow() ? platform::mainWindow()->NomeEntidade : m_ctx.NomeEntidadeSim;
         GeraSimSiafic(m_ctx, m_db, opcoes, j);
     });
 }
@@ -937,7 +936,7 @@ void TFrmSimSIAFIC::Button24Click()
     l.relatorioErros = [this] {
         setUpdatesEnabled(false);
         const auto retoma = qScopeGuard([this] { setUpdatesEnabled(true); });
-        TErroSim::imprimeDireto(2);
+        platform::printFindings(2);
     };
     l.abrePasta = [](const QString &pasta) { AbrePastaNoExplorer(pasta, false, false); };
     l.janela = janelaEscritores();

@@ -1,7 +1,7 @@
 #include "FConsultaSIM.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Prompt.h"
 #include "registries/InfoEntidade.h"
 #include "platform/AvisosBanco.h"
@@ -913,7 +913,7 @@ void TConsultaSIM::ExportaGraficoImagem(const char *formato)
 
 void RegistraConsultaSim()
 {
-    RegistraFabricaJanela(QStringLiteral("TConsultaSIM"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TConsultaSIM"), [](platform::MainWindow &principal) -> QWidget * {
         if (!ConsultaSIM)
             ConsultaSIM = new TConsultaSIM(principal.SQLConnection1, principal.NomeEntidade,
                                            principal.ExercicioEntidade, principal.CodigoGoverno);

@@ -23,10 +23,10 @@ class QToolButton;
 class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TPrincipal;
 
 namespace platform {
 class Database;
+class MainWindow;
 }
 
 class TConsultaSIM : public QWidget {

@@ -1,7 +1,7 @@
 #include "FExporta.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Handler.h"
 #include "platform/Paths.h"
 #include "sim/tools/ImportaOrcamentoSim.h"
@@ -131,7 +131,7 @@ void TExporta::keyPressEvent(QKeyEvent *event)
 
 void RegistraImportaOrcamento()
 {
-    RegistraFabricaJanela(QStringLiteral("TExporta"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TExporta"), [](platform::MainWindow &principal) -> QWidget * {
         if (!Exporta)
             Exporta = new TExporta(principal.SQLConnection1);
         return Exporta;

@@ -1,7 +1,7 @@
 #include "FImpTalao.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Handler.h"
 #include "sim/core/FSim.h"
@@ -427,7 +427,7 @@ std::function<void(const QString &)> TFrmImpTalao::mostraDocumento()
 
 void RegistraAjustaHistoricoSim()
 {
-    RegistraFabricaJanela(QStringLiteral("TFrmImpTalao"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TFrmImpTalao"), [](platform::MainWindow &principal) -> QWidget * {
         if (!FrmImpTalao)
             FrmImpTalao = new TFrmImpTalao(principal.SQLConnection1,
                                            []() -> SimContexto * { return SIM ? &SIM->contexto() : nullptr; });

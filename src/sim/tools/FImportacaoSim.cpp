@@ -1,8 +1,7 @@
 #include "FImportacaoSim.h"
 
-#include "app/FErroSim.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Desktop.h"
 #include "platform/Handler.h"
 #include "sim/core/SimContexto.h"
@@ -94,7 +93,7 @@ JanelaImportacaoSim::JanelaImportacaoSim(platform::Database &db, const QString &
     Button2 = new QPushButton(QStringLiteral("Fechar"), this);
     Button2->setGeometry(430, 350, 120, 28);
 
-    abreRelatorio = [] { TErroSim::imprimeDireto(1); };
+    abreRelatorio = [] { platform::printFindings(1); };
     seletorPasta = [](QWidget *dono, const QString &inicial) {
         QString pasta = inicial;
         return SelecionaPasta(dono, QString(), pasta) ? pasta : QString();
@@ -289,14 +288,14 @@ void TImpPat::Button3Click()
 void RegistraFerramentasImportacaoSim()
 {
     const auto contextoSim = []() -> const SimContexto * { return FrmSimSIAFIC ? &FrmSimSIAFIC->contexto() : nullptr; };
-    RegistraFabricaJanela(QStringLiteral("TImpCpf"), [contextoSim](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TImpCpf"), [contextoSim](platform::MainWindow &principal) -> QWidget * {
         if (!ImpCpf) {
             ImpCpf = new TImpCpf(principal.SQLConnection1, contextoSim(), principal.CodigoGoverno);
             ImpCpf->nomeEntidade = principal.NomeEntidade;
         }
         return ImpCpf;
     });
-    RegistraFabricaJanela(QStringLiteral("TImpPat"), [contextoSim](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TImpPat"), [contextoSim](platform::MainWindow &principal) -> QWidget * {
         if (!ImpPat)
             ImpPat = new TImpPat(principal.SQLConnection1, contextoSim(), principal.CodigoGoverno);
         return ImpPat;

@@ -1,7 +1,7 @@
 #include "FimpLicitacao.h"
 
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Handler.h"
 #include "platform/Paths.h"
 #include "sim/tools/ImportaLicitacaoSim.h"
@@ -142,7 +142,7 @@ void TImpLicitacao::keyPressEvent(QKeyEvent *event)
 
 void RegistraImportaLicitacao()
 {
-    RegistraFabricaJanela(QStringLiteral("TImpLicitacao"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TImpLicitacao"), [](platform::MainWindow &principal) -> QWidget * {
         if (!ImpLicitacao)
             ImpLicitacao = new TImpLicitacao(principal.SQLConnection1);
         return ImpLicitacao;

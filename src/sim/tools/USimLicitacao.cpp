@@ -1,8 +1,7 @@
 #include "USimLicitacao.h"
 
-#include "app/FErroSim.h"
-#include "app/FPrincipal.h"
-#include "app/Janelas.h"
+#include "platform/MainWindow.h"
+#include "platform/WindowFactories.h"
 #include "platform/Desktop.h"
 #include "platform/AvisosBanco.h"
 #include "platform/Handler.h"
@@ -122,11 +121,11 @@ TSimLicitacao::TSimLicitacao(platform::Database &db, QWidget *parent) : QWidget(
     };
     abreConsulta = [] {
         const FabricaJanela fabrica = FabricaDeJanela(QStringLiteral("TConsultaSIM"));
-        if (!fabrica || !Principal)
+        if (!fabrica || !platform::mainWindow())
             return;
-        Principal->setUpdatesEnabled(false);
-        const auto retoma = qScopeGuard([] { Principal->setUpdatesEnabled(true); });
-        QWidget *janela = fabrica(*Principal);
+        platform::mainWindow()->setUpdatesEnabled(false);
+        const auto retoma = qScopeGuard([] { platform::mainWindow()->setUpdatesEnabled(true); });
+        QWidget *janela = fabrica(*platform::mainWindow());
         if (!janela)
             return;
         if (const QScreen *tela = janela->screen(); tela && tela->size() == QSize(800, 600))
@@ -139,7 +138,7 @@ TSimLicitacao::TSimLicitacao(platform::Database &db, QWidget *parent) : QWidget(
         ProgressBar1->setValue(0);
         ProgressBar2->setValue(0);
     };
-    ligacoes.relatorioErros = [] { TErroSim::imprimeDireto(1); };
+    ligacoes.relatorioErros = [] { platform::printFindings(1); };
     ligacoes.abrePasta = [](const QString &pasta) { AbrePastaNoExplorer(pasta, true, true); };
     ligacoes.focoCodigo = [this] { Edit1->setFocus(); };
 
@@ -256,7 +255,7 @@ void TSimLicitacao::keyPressEvent(QKeyEvent *event)
 
 void RegistraSimLicitacao()
 {
-    RegistraFabricaJanela(QStringLiteral("TSimLicitacao"), [](TPrincipal &principal) -> QWidget * {
+    RegistraFabricaJanela(QStringLiteral("TSimLicitacao"), [](platform::MainWindow &principal) -> QWidget * {
         if (!SimLicitacao)
             SimLicitacao = new TSimLicitacao(principal.SQLConnection1);
         return SimLicitacao;

@@ -1,4 +1,4 @@
-#include "ConfigListagem.h"
+#include "MatrixListing.h"
 
 platform::MatrixReport NovaListagem(const QString &titulo)
 {

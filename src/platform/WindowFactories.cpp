@@ -1,4 +1,4 @@
-#include "Janelas.h"
+#include "WindowFactories.h"
 
 #include <map>
 
