@@ -64,8 +64,18 @@ LayoutFixo layoutDirigente42(const QString &registro, TipoCampo unidade)
             {T::Livre, 0, u"PESUF"_s}, {unidade, 10, u"UNIDADE"_s}};
 }
 
-const QString EnderecoDaPessoa =
-    u"P.PESENDERECO, P.PESBAIRRO, P.PESCOMPLEMENTO, P.PESCEP, CI.CIDADEDESC, P.PESUF "_s;
+// The selection of a unit's heads: their document, name, term and unit
+// under the layout's names, the address of the person (P) that `de` joins,
+// then `onde`.
+QString selecaoDirigentes42(const QStringList &colunas, const QString &de, const QString &onde)
+{
+    static const QStringList nomes{u"CPF"_s, u"NOME"_s, u"INICIO"_s, u"FINAL"_s, u"UNIDADE"_s};
+    QString sql = u"SELECT "_s;
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        sql += colunas.at(i) + u" AS "_s + nomes.at(i) + u", "_s;
+    return sql + u"P.PESENDERECO, P.PESBAIRRO, P.PESCOMPLEMENTO, P.PESCEP, CI.CIDADEDESC, P.PESUF "_s + de +
+           CidadeDaPessoa + onde;
+}
 
 // --- Annex 14 --------------------------------------------------------------------
 
@@ -270,7 +280,8 @@ void escreveSecoes(EscritaAnexoSiai &escrita, ContextoSiai &ctx, platform::Datab
 {
     for (const SecaoNumerada &s : secoes)
         escrita.secao(db, s.etapa, s.contagem, s.selecao, parametros, [&](const platform::Query &q) {
-            const QString linha = linhaNumerada(ctx, s.layout, q, s.proprios ? s.proprios(q) : QHash<QString, QVariant>{});
+            const QString linha =
+                linhaNumerada(ctx, s.layout, q, s.proprios ? s.proprios(q) : QHash<QString, QVariant>{});
             if (s.depois)
                 s.depois(q);
             return linha;
@@ -330,11 +341,10 @@ void UGestorasClick(ContextoSiai &ctx, platform::Database &db)
     }
 
     static const LayoutFixo gestor = layoutDirigente42(u"2"_s, TipoCampo::Codigo);
-    linhas(u"SELECT G.GESCPF AS CPF, G.GESNOME AS NOME, G.GESINICIO AS INICIO, G.GESFINAL AS FINAL, "
-           "G.GESUNIDADEGESTORA AS UNIDADE, "_s +
-               EnderecoDaPessoa +
-               u"FROM GESTOR G LEFT JOIN PESSOA P ON P.PESCOD = G.GESCOD "_s + CidadeDaPessoa +
-               u"WHERE G.GESUNIDADEGESTORA = :UG ORDER BY G.GESCPF, G.GESINICIO"_s,
+    linhas(selecaoDirigentes42({u"G.GESCPF"_s, u"G.GESNOME"_s, u"G.GESINICIO"_s, u"G.GESFINAL"_s,
+                                u"G.GESUNIDADEGESTORA"_s},
+                               u"FROM GESTOR G LEFT JOIN PESSOA P ON P.PESCOD = G.GESCOD "_s,
+                               u"WHERE G.GESUNIDADEGESTORA = :UG ORDER BY G.GESCPF, G.GESINICIO"_s),
            gestor, daEntidade);
 
     // Each budget unit with its organ; the organ's link is its first by key,
@@ -356,16 +366,14 @@ void UGestorasClick(ContextoSiai &ctx, platform::Database &db)
            });
 
     static const LayoutFixo ordenador = layoutDirigente42(u"4"_s, TipoCampo::Texto);
-    linhas(u"SELECT P.PESCPF AS CPF, R.UOONOME AS NOME, R.UOOINICIO AS INICIO, R.UOOFINAL AS FINAL, "
-           "R.UOOORGAO || R.UOOUNIDADE AS UNIDADE, "_s +
-               EnderecoDaPessoa +
-               u"FROM UND_ORC_UND_GES G "
-               "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
-               "JOIN UND_ORC_ORD R ON R.UOOORGAO = U.UNDCODORGAO AND R.UOOUNIDADE = U.UNDCODIGO "
-               "LEFT JOIN PESSOA P ON P.PESCOD = R.UOOPESSOA "_s +
-               CidadeDaPessoa +
-               u"WHERE G.UOGUNIDADEGESTORA = :UG "
-               "ORDER BY R.UOOORGAO, R.UOOUNIDADE, R.UOOPESSOA, R.UOOINICIO"_s,
+    linhas(selecaoDirigentes42({u"P.PESCPF"_s, u"R.UOONOME"_s, u"R.UOOINICIO"_s, u"R.UOOFINAL"_s,
+                                u"R.UOOORGAO || R.UOOUNIDADE"_s},
+                               u"FROM UND_ORC_UND_GES G "
+                               "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
+                               "JOIN UND_ORC_ORD R ON R.UOOORGAO = U.UNDCODORGAO AND R.UOOUNIDADE = U.UNDCODIGO "
+                               "LEFT JOIN PESSOA P ON P.PESCOD = R.UOOPESSOA "_s,
+                               u"WHERE G.UOGUNIDADEGESTORA = :UG "
+                               "ORDER BY R.UOOORGAO, R.UOOUNIDADE, R.UOOPESSOA, R.UOOINICIO"_s),
            ordenador, daEntidade);
     escrita.conclui();
 }

@@ -177,7 +177,8 @@ const TipoSicap &TipoComprovanteLiquidacaoSicap()
     static const TipoSicap tipo = DescreveTipoSicap(
         u"btnCompLiq"_s, u"ComprovanteLiquidacao"_s, u"SCP_COMPROVANTELIQUIDACAO"_s, u"ComprovanteLiquidacao"_s,
         FonteLiquidacoes,
-        daLiquidacao({ColunaTexto(u"TIPODOCUMENTO"_s, Regra([](const LinhaSicap &l) { return QVariant(tipoDocumento(l)); })),
+        daLiquidacao({ColunaTexto(u"TIPODOCUMENTO"_s,
+                                  Regra([](const LinhaSicap &l) { return QVariant(tipoDocumento(l)); })),
                       ColunaTexto(u"NUMERODOCUMENTO"_s, Campo(u"LIQNUMERONOTA"_s)),
                       ColunaTexto(u"SINAL"_s, Constante(u"+"_s)), ColunaValor(u"VALOR"_s, Campo(u"LIQVALOR"_s)),
                       ColunaData(u"DATADOCUMENTO"_s, Campo(u"LIQDATA"_s)),

@@ -79,10 +79,11 @@ const QString CreditoDaDotacao = u"FROM CREDITOADICIONALDETALHE C JOIN DOTACOES 
 const QString CreditoDoDecreto = u"FROM CREDITOADICIONALDETALHE T JOIN CREDITOADICIONAL C "
                                  "ON C.CRACOD = T.CADCREDITOADICIONAL WHERE T.CADTIPO = "_s;
 
-// The remains-to-pay section: type 2 unprocessed (BO03, with its liquidated
-// amount), type 1 processed (BO04). Every sum adds the commitment's value per
-// balance row of the type (and per annulment, liquidation or payment row).
-SecaoSiger restos(int tipo)
+// The remains-to-pay writers, their names, table and file given: type 2
+// unprocessed (BO03, with its liquidated amount), type 1 processed (BO04).
+// Every sum adds the commitment's value per balance row of the type (and per
+// annulment, liquidation or payment row).
+EscritorSiger restos(int tipo, EscritorSiger e)
 {
     const bool comLiquidado = tipo == 2;
     const QString saldo = u"FROM RPEMPENHO R JOIN RPEMPENHOSALDO S ON S.RPSRPEMPENHO = R.RPECOD "_s;
@@ -116,10 +117,16 @@ SecaoSiger restos(int tipo)
                     TextoSiger(u"DESCRICAO"_s, u"NATNOME"_s), ValorSiger(u"INS_E_ANT"_s, u"INS_E_ANT"_s),
                     ValorSiger(u"INS_E_ATUAL"_s, u"INS_E_ATUAL"_s), ValorSiger(u"CANCELADO"_s, u"CANCELADO"_s)},
         .item = u"RPENATUREZA"_s};
-    if (comLiquidado)
+    e.ordem = u"COD_NAT_DESP"_s;
+    e.linha = {u"COD_NAT_DESP"_s, u"DESCRICAO"_s, u"INS_E_ANT"_s, u"INS_E_ATUAL"_s};
+    if (comLiquidado) {
         s.colunas.push_back(ValorSiger(u"LIQUIDADO"_s, u"LIQUIDADO"_s));
+        e.linha << u"LIQUIDADO"_s;
+    }
     s.colunas.push_back(ValorSiger(u"PAGO"_s, u"PAGO"_s));
-    return s;
+    e.linha << u"PAGO"_s << u"CANCELADO"_s;
+    e.secoes = {s};
+    return e;
 }
 
 // The action's selection of the appropriations (D006, D011): its columns, then `depois`.
@@ -159,7 +166,8 @@ const EscritorSiger &EscritorBO01()
             .orgao = OrgaoPrevisao, .unidade = UnidadePrevisao,
             .colunas = {FormaSiger(u"CODREC"_s, u"CODIGO"_s, CodigoReceita), TextoSiger(u"DESCREC"_s, u"ORCNOME"_s),
                         ValorSiger(u"PREV_INICIAL"_s, u"PREVISAO"_s), ValorSiger(u"PREV_ATU"_s, u"PREVISAO"_s),
-                        {u"REALIZADA"_s, TipoColunaSiger::Valor, [](const platform::Query &f, const ContextoSiger &, int) {
+                        {u"REALIZADA"_s, TipoColunaSiger::Valor,
+                         [](const platform::Query &f, const ContextoSiger &, int) {
                              const bool deducao = f.text(u"CODIGO"_s).startsWith(u'9');
                              return QVariant::fromValue(f.money(deducao ? u"DEDUCAO"_s : u"ARRECADADO"_s));
                          }}},
@@ -212,24 +220,19 @@ const EscritorSiger &EscritorBO02()
 
 const EscritorSiger &EscritorBO03()
 {
-    static const EscritorSiger e{
-        .botao = u"Button2"_s, .escrita = u"Gerando BO03_Quadro_exec_RP_nao_process"_s, .tabela = u"MA_BO03_RP"_s,
-        .secoes = {restos(2)}, .ordem = u"COD_NAT_DESP"_s,
-        .linha = {u"COD_NAT_DESP"_s, u"DESCRICAO"_s, u"INS_E_ANT"_s, u"INS_E_ATUAL"_s, u"LIQUIDADO"_s, u"PAGO"_s,
-                  u"CANCELADO"_s},
-        .arquivo = u"BO03_Quadro_exec_RP_nao_process.csv"_s};
+    static const EscritorSiger e =
+        restos(2, {.botao = u"Button2"_s, .escrita = u"Gerando BO03_Quadro_exec_RP_nao_process"_s,
+                   .tabela = u"MA_BO03_RP"_s, .arquivo = u"BO03_Quadro_exec_RP_nao_process.csv"_s});
     return e;
 }
 
 const EscritorSiger &EscritorBO04()
 {
     // Then the unprocessed codes of this run that have a liquidated amount.
-    static const EscritorSiger e{
-        .botao = u"Bo"_s, .escrita = u"Gerando BO04_Quadro_exec_RP_process"_s, .tabela = u"MA_BO04_RPP"_s,
-        .secoes = {restos(1)}, .ordem = u"COD_NAT_DESP"_s,
-        .linha = {u"COD_NAT_DESP"_s, u"DESCRICAO"_s, u"INS_E_ANT"_s, u"INS_E_ATUAL"_s, u"PAGO"_s, u"CANCELADO"_s},
-        .partes = {{u"MA_BO03_RP"_s, u"LIQUIDADO > 0"_s, u"COD_NAT_DESP"_s}},
-        .arquivo = u"BO04_Quadro_exec_RP_Proc_NProc_Liq.CSV"_s};
+    static const EscritorSiger e =
+        restos(1, {.botao = u"Bo"_s, .escrita = u"Gerando BO04_Quadro_exec_RP_process"_s, .tabela = u"MA_BO04_RPP"_s,
+                   .partes = {{u"MA_BO03_RP"_s, u"LIQUIDADO > 0"_s, u"COD_NAT_DESP"_s}},
+                   .arquivo = u"BO04_Quadro_exec_RP_Proc_NProc_Liq.CSV"_s});
     return e;
 }
 
@@ -238,26 +241,27 @@ const EscritorSiger &EscritorCAM03()
     // Ordered by the decree date itself, not its day-first text.
     static const EscritorSiger e{
         .botao = u"cam03"_s, .escrita = u"Gerando CAM03_Demo_03_CredAdicional_Exercio"_s, .tabela = u"MA_CAM03"_s,
-        .secoes = {{
-            .estagio = u"Abertura de Crédito"_s,
-            .fonte = u"SELECT C.CRANUMERODECRETO, C.CRADATADECRETO, T.CADVALOR, D.DOTVALOR, D.DOTELEMENTO "
-                     "FROM CREDITOADICIONAL C JOIN CREDITOADICIONALDETALHE T ON T.CADCREDITOADICIONAL = C.CRACOD "
-                     "JOIN DOTACOES D ON D.DOTREDUZIDO = T.CADDOTACAO WHERE T.CADTIPO <> 'A'{FILTRO} "
-                     "ORDER BY T.CADCOD"_s,
-            .orgao = OrgaoDotacao, .unidade = UnidadeDotacao,
-            .colunas = {FixoSiger(u"TIPO_ATO"_s, u"Decreto"_s),
-                        FormaSiger(u"NUMERO_ATO"_s, u"CRANUMERODECRETO"_s,
-                                   [](const QString &n) { return AlinhaTexto(10, u"0"_s, n, u"I"_s); }),
-                        {u"DATA_ATO"_s, TipoColunaSiger::Texto,
-                         [](const platform::Query &f, const ContextoSiger &, int) {
-                             const QVariant d = f.value(u"CRADATADECRETO"_s);
-                             return QVariant(d.isNull() ? QString() : d.toDate().toString(u"dd/MM/yyyy"_s));
-                         }},
-                        FixoSiger(u"TIPO_CREDITO"_s, u"Credito suplementar"_s), ValorSiger(u"VALOR"_s, u"CADVALOR"_s),
-                        ValorSiger(u"DOT_INICIAL"_s, u"DOTVALOR"_s),
-                        {u"DATA_DECRETO"_s, TipoColunaSiger::Texto,
-                         [](const platform::Query &f, const ContextoSiger &, int) { return f.value(u"CRADATADECRETO"_s); }}},
-            .item = u"DOTELEMENTO"_s}},
+        .secoes = {{.estagio = u"Abertura de Crédito"_s,
+                    .fonte = u"SELECT C.CRANUMERODECRETO, C.CRADATADECRETO, T.CADVALOR, D.DOTVALOR, D.DOTELEMENTO "
+                             "FROM CREDITOADICIONAL C JOIN CREDITOADICIONALDETALHE T ON T.CADCREDITOADICIONAL = C.CRACOD "
+                             "JOIN DOTACOES D ON D.DOTREDUZIDO = T.CADDOTACAO WHERE T.CADTIPO <> 'A'{FILTRO} "
+                             "ORDER BY T.CADCOD"_s,
+                    .orgao = OrgaoDotacao, .unidade = UnidadeDotacao,
+                    .colunas = {FixoSiger(u"TIPO_ATO"_s, u"Decreto"_s),
+                                FormaSiger(u"NUMERO_ATO"_s, u"CRANUMERODECRETO"_s,
+                                           [](const QString &n) { return AlinhaTexto(10, u"0"_s, n, u"I"_s); }),
+                                {u"DATA_ATO"_s, TipoColunaSiger::Texto,
+                                 [](const platform::Query &f, const ContextoSiger &, int) {
+                                     const QVariant d = f.value(u"CRADATADECRETO"_s);
+                                     return QVariant(d.isNull() ? QString() : d.toDate().toString(u"dd/MM/yyyy"_s));
+                                 }},
+                                FixoSiger(u"TIPO_CREDITO"_s, u"Credito suplementar"_s),
+                                ValorSiger(u"VALOR"_s, u"CADVALOR"_s), ValorSiger(u"DOT_INICIAL"_s, u"DOTVALOR"_s),
+                                {u"DATA_DECRETO"_s, TipoColunaSiger::Texto,
+                                 [](const platform::Query &f, const ContextoSiger &, int) {
+                                     return f.value(u"CRADATADECRETO"_s);
+                                 }}},
+                    .item = u"DOTELEMENTO"_s}},
         .ordem = u"DATA_DECRETO"_s,
         .linha = {u"TIPO_ATO"_s, u"NUMERO_ATO"_s, u"DATA_ATO"_s, u"TIPO_CREDITO"_s, u"VALOR"_s, u"DOT_INICIAL"_s},
         .arquivo = u"CAM03_Demo_03_CredAdicional_Exercio.CSV"_s};
@@ -303,7 +307,8 @@ const EscritorSiger &EscritorD006()
 {
     static const EscritorSiger e{
         .botao = u"d006"_s, .escrita = u"D006_Arq_Unico_Anex_6_7_8_9_Lei4320"_s, .tabela = u"MA_D006"_s,
-        .secoes = {{.fonte = fonteDaAcao(u"D.DOTVALOR, D.DOTELEMENTO "_s, u"WHERE 1 = 1{FILTRO} ORDER BY D.DOTREDUZIDO"_s),
+        .secoes = {{.fonte = fonteDaAcao(u"D.DOTVALOR, D.DOTELEMENTO "_s,
+                                         u"WHERE 1 = 1{FILTRO} ORDER BY D.DOTREDUZIDO"_s),
                     .orgao = OrgaoDotacao, .unidade = UnidadeDotacao,
                     .colunas = colunasDaAcao({ValorSiger(u"VALOR"_s, u"DOTVALOR"_s)}),
                     .item = u"DOTELEMENTO"_s}},
