@@ -27,9 +27,10 @@ const QString VinculoUnidade =
 // A person's city by its code as the person keeps it (a text).
 const QString CidadeDaPessoa = u"LEFT JOIN CIDADE CI ON CAST(CI.CIDADECOD AS VARCHAR(40)) = TRIM(P.PESCIDADE) "_s;
 
-// --- Annex 42 --------------------------------------------------------------------
-
+// The records' column kinds.
 using T = TipoCampo;
+
+// --- Annex 42 --------------------------------------------------------------------
 
 // A unit's law, opening date and address, between its own columns.
 LayoutFixo unidade42(LayoutFixo colunas, const LayoutFixo &depois)
