@@ -72,32 +72,34 @@ struct ParteSiger {
 };
 
 // One source of a writer's staging rows.
+// A section and a writer are written as designated initializers; a field
+// left out is empty.
 struct SecaoSiger {
-    QString estagio;      // the status text while staging; empty leaves the label
+    QString estagio = {};   // the status text while staging; empty leaves the label
     // The source statement; "{FILTRO}" stands where the unit filter goes
     // (" AND EXISTS ..." on the organ and unit below, or nothing).
-    QString fonte;
-    QString orgao, unidade;
-    std::function<platform::Params(const ContextoSiger &)> parametros;
-    std::vector<ColunaSiger> colunas;   // every section of a writer names the same columns in the same order
+    QString fonte = {};
+    QString orgao = {}, unidade = {};
+    std::function<platform::Params(const ContextoSiger &)> parametros = {};
+    std::vector<ColunaSiger> colunas = {};   // every section of a writer names the same columns in the same order
     // The entries a source row gives, in order; empty: one, entry 0.
-    std::function<std::vector<int>(const platform::Query &fonte)> entradas;
-    QString item;         // shown in the item box: a staging column's value, else a source column
+    std::function<std::vector<int>(const platform::Query &fonte)> entradas = {};
+    QString item = {};      // shown in the item box: a staging column's value, else a source column
 };
 
 struct EscritorSiger {
-    QString botao;        // the writer's name in the run
-    QString escrita;      // the status text while writing
-    QString tabela;
-    std::vector<SecaoSiger> secoes;   // staged in order, one staging count (SEQ) across them
-    QString ordem;        // the read-back's order; ties keep the staging order
+    QString botao = {};     // the writer's name in the run
+    QString escrita = {};   // the status text while writing
+    QString tabela = {};
+    std::vector<SecaoSiger> secoes = {};   // staged in order, one staging count (SEQ) across them
+    QString ordem = {};     // the read-back's order; ties keep the staging order
     // The line's fields, staging columns; "#" is the line's number in the
     // file, ten digits from 0000000001.
-    QStringList linha;
+    QStringList linha = {};
     // A text field's form in the line, by column (the staged text otherwise).
-    std::map<QString, std::function<QString(const QString &)>> formas;
-    std::vector<ParteSiger> partes;   // read after the table, in order
-    QString arquivo;
+    std::map<QString, std::function<QString(const QString &)>> formas = {};
+    std::vector<ParteSiger> partes = {};   // read after the table, in order
+    QString arquivo = {};
 };
 
 // A count as ten digits, zero-filled: 0000000001.

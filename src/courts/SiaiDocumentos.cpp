@@ -27,69 +27,56 @@ const QString VinculoUnidade =
 // A person's city by its code as the person keeps it (a text).
 const QString CidadeDaPessoa = u"LEFT JOIN CIDADE CI ON CAST(CI.CIDADECOD AS VARCHAR(40)) = TRIM(P.PESCIDADE) "_s;
 
+// The records' column kinds.
+using T = TipoCampo;
+
 // --- Annex 42 --------------------------------------------------------------------
 
-const LayoutFixo LayoutUnidadeGestora42 = {
-    {TipoCampo::Literal, 0, u"1"_s, {}},
-    {TipoCampo::Codigo, 10, u"UNICOD"_s, {}},
-    {TipoCampo::Texto, 100, u"UNINOME"_s, {}},
-    {TipoCampo::Livre, 0, u"ORGCNPJ"_s, {}},
-    {TipoCampo::Literal, 0, u"1"_s, {}},
-    {TipoCampo::Livre, 0, u"UNDTIPOADM"_s, {}},
-    {TipoCampo::Livre, 0, u"TIPOENTIDADE"_s, {}},
-    {TipoCampo::Literal, 0, u"1"_s, {}},
-    {TipoCampo::Livre, 0, u"LEI"_s, {}},
-    {TipoCampo::Data, 10, u"UNDDATAABERTURA"_s, {}},
-    {TipoCampo::Texto, 50, u"ORGENDERECO"_s, {}},
-    {TipoCampo::Texto, 50, u"BAIRRO"_s, {}},
-    {TipoCampo::Brancos, 60, {}, {}},
-    {TipoCampo::Texto, 10, u"ORGCEP"_s, {}},
-    {TipoCampo::Texto, 50, u"MUNICIPIO"_s, {}},
-    {TipoCampo::Livre, 0, u"UF"_s, {}},
-};
+// A unit's law, opening date and address, between its own columns.
+LayoutFixo unidade42(LayoutFixo colunas, const LayoutFixo &depois)
+{
+    colunas.insert(colunas.end(), {{T::Livre, 0, u"LEI"_s}, {T::Data, 10, u"UNDDATAABERTURA"_s},
+                                   {T::Texto, 50, u"ORGENDERECO"_s}, {T::Texto, 50, u"BAIRRO"_s}, {T::Brancos, 60, {}},
+                                   {T::Texto, 10, u"ORGCEP"_s}, {T::Texto, 50, u"MUNICIPIO"_s}, {T::Livre, 0, u"UF"_s}});
+    colunas.insert(colunas.end(), depois.begin(), depois.end());
+    return colunas;
+}
 
-const LayoutFixo LayoutUnidadeOrcamentaria42 = {
-    {TipoCampo::Literal, 0, u"3"_s, {}},
-    {TipoCampo::Texto, 10, u"UNDUNIFICADO"_s, {}},
-    {TipoCampo::Texto, 100, u"UNDNOME"_s, {}},
-    {TipoCampo::Livre, 0, u"CNPJ"_s, {}},
-    {TipoCampo::Literal, 0, u"1"_s, {}},
-    {TipoCampo::Livre, 0, u"LEI"_s, {}},
-    {TipoCampo::Data, 10, u"UNDDATAABERTURA"_s, {}},
-    {TipoCampo::Texto, 50, u"ORGENDERECO"_s, {}},
-    {TipoCampo::Texto, 50, u"BAIRRO"_s, {}},
-    {TipoCampo::Brancos, 60, {}, {}},
-    {TipoCampo::Texto, 10, u"ORGCEP"_s, {}},
-    {TipoCampo::Texto, 50, u"MUNICIPIO"_s, {}},
-    {TipoCampo::Livre, 0, u"UF"_s, {}},
-    {TipoCampo::Codigo, 10, u"UOGUNIDADEGESTORA"_s, {}},
-};
+const LayoutFixo LayoutUnidadeGestora42 =
+    unidade42({{T::Literal, 0, u"1"_s}, {T::Codigo, 10, u"UNICOD"_s}, {T::Texto, 100, u"UNINOME"_s},
+               {T::Livre, 0, u"ORGCNPJ"_s}, {T::Literal, 0, u"1"_s}, {T::Livre, 0, u"UNDTIPOADM"_s},
+               {T::Livre, 0, u"TIPOENTIDADE"_s}, {T::Literal, 0, u"1"_s}},
+              {});
+
+const LayoutFixo LayoutUnidadeOrcamentaria42 =
+    unidade42({{T::Literal, 0, u"3"_s}, {T::Texto, 10, u"UNDUNIFICADO"_s}, {T::Texto, 100, u"UNDNOME"_s},
+               {T::Livre, 0, u"CNPJ"_s}, {T::Literal, 0, u"1"_s}},
+              {{T::Codigo, 10, u"UOGUNIDADEGESTORA"_s}});
 
 // A head of the unit: a manager ("2") or an authorizing officer ("4"); the
 // selections name their columns alike, the unit last in the kind given.
 LayoutFixo layoutDirigente42(const QString &registro, TipoCampo unidade)
 {
-    return {
-        {TipoCampo::Literal, 0, registro, {}},
-        {TipoCampo::Livre, 0, u"CPF"_s, {}},
-        {TipoCampo::Texto, 100, u"NOME"_s, {}},
-        {TipoCampo::Literal, 0, u"Gestor Municipal              "_s, {}},
-        {TipoCampo::Literal, 0, u"1"_s, {}},
-        {TipoCampo::Data, 10, u"INICIO"_s, {}},
-        {TipoCampo::Data, 10, u"FINAL"_s, {}},
-        {TipoCampo::Texto, 50, u"PESENDERECO"_s, {}},
-        {TipoCampo::Texto, 50, u"PESBAIRRO"_s, {}},
-        {TipoCampo::Texto, 5, u"NUMERO"_s, {}},
-        {TipoCampo::Texto, 50, u"PESCOMPLEMENTO"_s, {}},
-        {TipoCampo::Texto, 10, u"PESCEP"_s, {}},
-        {TipoCampo::Texto, 30, u"CIDADEDESC"_s, {}},
-        {TipoCampo::Livre, 0, u"PESUF"_s, {}},
-        {unidade, 10, u"UNIDADE"_s, {}},
-    };
+    return {{T::Literal, 0, registro}, {T::Livre, 0, u"CPF"_s}, {T::Texto, 100, u"NOME"_s},
+            {T::Literal, 0, u"Gestor Municipal              "_s}, {T::Literal, 0, u"1"_s},
+            {T::Data, 10, u"INICIO"_s}, {T::Data, 10, u"FINAL"_s},
+            {T::Texto, 50, u"PESENDERECO"_s}, {T::Texto, 50, u"PESBAIRRO"_s}, {T::Texto, 5, u"NUMERO"_s},
+            {T::Texto, 50, u"PESCOMPLEMENTO"_s}, {T::Texto, 10, u"PESCEP"_s}, {T::Texto, 30, u"CIDADEDESC"_s},
+            {T::Livre, 0, u"PESUF"_s}, {unidade, 10, u"UNIDADE"_s}};
 }
 
-const QString EnderecoDaPessoa =
-    u"P.PESENDERECO, P.PESBAIRRO, P.PESCOMPLEMENTO, P.PESCEP, CI.CIDADEDESC, P.PESUF "_s;
+// The selection of a unit's heads: their document, name, term and unit
+// under the layout's names, the address of the person (P) that `de` joins,
+// then `onde`.
+QString selecaoDirigentes42(const QStringList &colunas, const QString &de, const QString &onde)
+{
+    static const QStringList nomes{u"CPF"_s, u"NOME"_s, u"INICIO"_s, u"FINAL"_s, u"UNIDADE"_s};
+    QString sql = u"SELECT "_s;
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        sql += colunas.at(i) + u" AS "_s + nomes.at(i) + u", "_s;
+    return sql + u"P.PESENDERECO, P.PESBAIRRO, P.PESCOMPLEMENTO, P.PESCEP, CI.CIDADEDESC, P.PESUF "_s + de +
+           CidadeDaPessoa + onde;
+}
 
 // --- Annex 14 --------------------------------------------------------------------
 
@@ -121,71 +108,46 @@ QString fundeb14(const QVariant &fundeb)
     }
 }
 
-const LayoutFixo LayoutEmpenho14 = {
-    {TipoCampo::Literal, 0, u"1"_s, {}},
-    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
-    {TipoCampo::Texto, 12, u"EMPNUMERO"_s, {}},
-    {TipoCampo::Literal, 0, u" "_s, {}},
-    {TipoCampo::TextoZeros, 20, u"BRANCO"_s, {}},
-    {TipoCampo::Livre, 0, u"EMPMODALIDADE"_s, {}},
-    {TipoCampo::Texto, 30, u"LICNUMERO"_s, {}},
-    {TipoCampo::Livre, 0, u"NATUREZA"_s, {}},
-    {TipoCampo::Literal, 0, u"001"_s, {}},
-    {TipoCampo::Livre, 0, u"TIPOCREDOR"_s, {}},
-    {TipoCampo::Livre, 0, u"DOCUMENTO"_s, {}},
-    {TipoCampo::TextoZeros, 50, u"EMPNOMEPESSOA"_s, {}},
-    {TipoCampo::Livre, 0, u"EMPDATA"_s, {}},
-    {TipoCampo::Valor, 14, u"EMPVALOR"_s, {}},
-    {TipoCampo::Livre, 0, u"FUNDEB"_s, {}},
-    {TipoCampo::Literal, 0, u"00"_s, {}},
-    {TipoCampo::Brancos, 97, {}, {}},
-    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
-};
+// A numbered line of annexes 14 and 13: the record's character and the
+// period, the record's columns, its blanks and the line's number.
+LayoutFixo numerada(const QString &registro, const LayoutFixo &colunas, int brancos)
+{
+    LayoutFixo linha{{T::Literal, 0, registro}, {T::Livre, 0, u"PERIODO"_s}};
+    linha.insert(linha.end(), colunas.begin(), colunas.end());
+    linha.insert(linha.end(), {{T::Brancos, brancos, {}}, {T::NumeroLinha, 10, u"LINHA"_s}});
+    return linha;
+}
 
-const LayoutFixo LayoutPagamento14 = {
-    {TipoCampo::Literal, 0, u"2"_s, {}},
-    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
-    {TipoCampo::Texto, 12, u"EMPNUMERO"_s, {}},
-    {TipoCampo::Texto, 30, u"MBANUMDOCUMENTO"_s, {}},
-    {TipoCampo::Literal, 0, u" "_s, {}},
-    {TipoCampo::Livre, 0, u"PAGDATA"_s, {}},
-    {TipoCampo::Codigo, 12, u"LIQSERIENOTA"_s, {}},
-    {TipoCampo::Codigo, 12, u"NUMERONOTA"_s, {}},
-    {TipoCampo::Data, 10, u"DATANOTA"_s, {}},
-    {TipoCampo::TextoZeros, 50, u"DOCUMENTO"_s, {}},
-    {TipoCampo::Valor, 14, u"PAGVALOR"_s, {}},
-    {TipoCampo::Codigo, 14, u"EMPDOCPESSOA"_s, {}},
-    {TipoCampo::Texto, 50, u"CONNUMERO"_s, {}},
-    {TipoCampo::Literal, 0, u"AAA"_s, {}},
-    {TipoCampo::Brancos, 45, {}, {}},
-    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
-};
+const LayoutFixo LayoutEmpenho14 =
+    numerada(u"1"_s,
+             {{T::Texto, 12, u"EMPNUMERO"_s}, {T::Literal, 0, u" "_s}, {T::TextoZeros, 20, u"BRANCO"_s},
+              {T::Livre, 0, u"EMPMODALIDADE"_s}, {T::Texto, 30, u"LICNUMERO"_s},
+              {T::Livre, 0, u"NATUREZA"_s}, {T::Literal, 0, u"001"_s},
+              {T::Livre, 0, u"TIPOCREDOR"_s}, {T::Livre, 0, u"DOCUMENTO"_s}, {T::TextoZeros, 50, u"EMPNOMEPESSOA"_s},
+              {T::Livre, 0, u"EMPDATA"_s}, {T::Valor, 14, u"EMPVALOR"_s}, {T::Livre, 0, u"FUNDEB"_s},
+              {T::Literal, 0, u"00"_s}},
+             97);
 
-const LayoutFixo LayoutAnulacao14 = {
-    {TipoCampo::Literal, 0, u"3"_s, {}},
-    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
-    {TipoCampo::Texto, 12, u"EMPNUMERO"_s, {}},
-    {TipoCampo::Texto, 12, u"EMANOTA"_s, {}},
-    {TipoCampo::Literal, 0, u" "_s, {}},
-    {TipoCampo::Valor, 14, u"EMAVALOR"_s, {}},
-    {TipoCampo::Texto, 50, u"HISTORICO"_s, {}},
-    {TipoCampo::Livre, 0, u"EMADATA"_s, {}},
-    {TipoCampo::Brancos, 164, {}, {}},
-    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
-};
+const LayoutFixo LayoutPagamento14 =
+    numerada(u"2"_s,
+             {{T::Texto, 12, u"EMPNUMERO"_s}, {T::Texto, 30, u"MBANUMDOCUMENTO"_s}, {T::Literal, 0, u" "_s},
+              {T::Livre, 0, u"PAGDATA"_s},
+              {T::Codigo, 12, u"LIQSERIENOTA"_s}, {T::Codigo, 12, u"NUMERONOTA"_s}, {T::Data, 10, u"DATANOTA"_s},
+              {T::TextoZeros, 50, u"DOCUMENTO"_s}, {T::Valor, 14, u"PAGVALOR"_s},
+              {T::Codigo, 14, u"EMPDOCPESSOA"_s}, {T::Texto, 50, u"CONNUMERO"_s}, {T::Literal, 0, u"AAA"_s}},
+             45);
 
-const LayoutFixo LayoutEstorno14 = {
-    {TipoCampo::Literal, 0, u"4"_s, {}},
-    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
-    {TipoCampo::Texto, 30, u"MBANUMDOCUMENTO"_s, {}},
-    {TipoCampo::Codigo, 12, u"PAEPAGAMENTO"_s, {}},
-    {TipoCampo::Literal, 0, u" "_s, {}},
-    {TipoCampo::Valor, 14, u"PAEVALOR"_s, {}},
-    {TipoCampo::Data, 10, u"PAEDATA"_s, {}},
-    {TipoCampo::Texto, 12, u"EMPNUMERO"_s, {}},
-    {TipoCampo::Brancos, 184, {}, {}},
-    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
-};
+const LayoutFixo LayoutAnulacao14 =
+    numerada(u"3"_s,
+             {{T::Texto, 12, u"EMPNUMERO"_s}, {T::Texto, 12, u"EMANOTA"_s}, {T::Literal, 0, u" "_s},
+              {T::Valor, 14, u"EMAVALOR"_s}, {T::Texto, 50, u"HISTORICO"_s}, {T::Livre, 0, u"EMADATA"_s}},
+             164);
+
+const LayoutFixo LayoutEstorno14 =
+    numerada(u"4"_s,
+             {{T::Texto, 30, u"MBANUMDOCUMENTO"_s}, {T::Codigo, 12, u"PAEPAGAMENTO"_s}, {T::Literal, 0, u" "_s},
+              {T::Valor, 14, u"PAEVALOR"_s}, {T::Data, 10, u"PAEDATA"_s}, {T::Texto, 12, u"EMPNUMERO"_s}},
+             184);
 
 // The first bank movement of the payment (P), by key: the order of the
 // payment's index, not of the table's key.
@@ -232,71 +194,43 @@ CredorAnexo13 credor13(const platform::Query &q)
     return {};
 }
 
-const LayoutFixo LayoutLicitacao13 = {
-    {TipoCampo::Literal, 0, u"1"_s, {}},
-    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
-    {TipoCampo::Texto, 30, u"LICNUMERO"_s, {}},
-    {TipoCampo::Literal, 0, u" "_s, {}},
-    {TipoCampo::Texto, 30, u"LICNUMERO"_s, {}},
-    {TipoCampo::Texto, 150, u"OBJETO"_s, {}},
-    {TipoCampo::Livre, 0, u"MODALIDADEA"_s, {}},
-    {TipoCampo::Livre, 0, u"MODALIDADEB"_s, {}},
-    {TipoCampo::Livre, 0, u"LICEMISSAO"_s, {}},
-    {TipoCampo::Data, 10, u"LPEDATA"_s, {}},
-    {TipoCampo::Codigo, 11, u"LICCOD"_s, {}},
-    {TipoCampo::Valor, 14, u"LICVALORORCADO"_s, {}},
-    {TipoCampo::Literal, 0, u"1"_s, {}},
-    {TipoCampo::Brancos, 12, {}, {}},
-    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
-};
+const LayoutFixo LayoutLicitacao13 =
+    numerada(u"1"_s,
+             {{T::Texto, 30, u"LICNUMERO"_s}, {T::Literal, 0, u" "_s}, {T::Texto, 30, u"LICNUMERO"_s},
+              {T::Texto, 150, u"OBJETO"_s}, {T::Livre, 0, u"MODALIDADEA"_s}, {T::Livre, 0, u"MODALIDADEB"_s},
+              {T::Livre, 0, u"LICEMISSAO"_s}, {T::Data, 10, u"LPEDATA"_s}, {T::Codigo, 11, u"LICCOD"_s},
+              {T::Valor, 14, u"LICVALORORCADO"_s}, {T::Literal, 0, u"1"_s}},
+             12);
 
-const LayoutFixo LayoutParticipante13 = {
-    {TipoCampo::Literal, 0, u"2"_s, {}},
-    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
-    {TipoCampo::Texto, 30, u"LICNUMERO"_s, {}},
-    {TipoCampo::Literal, 0, u" "_s, {}},
-    {TipoCampo::Livre, 0, u"TIPO"_s, {}},
-    {TipoCampo::Livre, 0, u"DOCUMENTO"_s, {}},
-    {TipoCampo::Texto, 50, u"PESNOME"_s, {}},
-    {TipoCampo::Texto, 50, u"ITENS"_s, {}},
-    {TipoCampo::Valor, 14, u"VALOR"_s, {}},
-    {TipoCampo::Brancos, 94, {}, {}},
-    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
-};
+const LayoutFixo LayoutParticipante13 =
+    numerada(u"2"_s,
+             {{T::Texto, 30, u"LICNUMERO"_s}, {T::Literal, 0, u" "_s}, {T::Livre, 0, u"TIPO"_s},
+              {T::Livre, 0, u"DOCUMENTO"_s}, {T::Texto, 50, u"PESNOME"_s}, {T::Texto, 50, u"ITENS"_s},
+              {T::Valor, 14, u"VALOR"_s}},
+             94);
 
-const LayoutFixo LayoutContrato13 = {
-    {TipoCampo::Literal, 0, u"3"_s, {}},
-    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
-    {TipoCampo::Livre, 0, u"DOCUMENTO"_s, {}},
-    {TipoCampo::Texto, 30, u"NUMEROADITIVO"_s, {}},
-    {TipoCampo::Literal, 0, u" "_s, {}},
-    {TipoCampo::Texto, 30, u"CTRNUMERO"_s, {}},
-    {TipoCampo::Valor, 14, u"ADCVALOR"_s, {}},
-    {TipoCampo::Data, 10, u"ADCINICIO"_s, {}},
-    {TipoCampo::Data, 10, u"ADCFINAL"_s, {}},
-    {TipoCampo::Data, 10, u"ADCASSINATURA"_s, {}},
-    {TipoCampo::Data, 10, u"ADCPUBLICACAO"_s, {}},
-    {TipoCampo::Brancos, 145, {}, {}},
-    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
-};
+// A contract's or amendment's columns, then the amendment's value and its
+// dates: start, end, signature and publication.
+LayoutFixo comValorEDatas13(LayoutFixo colunas)
+{
+    colunas.insert(colunas.end(), {{T::Valor, 14, u"ADCVALOR"_s}, {T::Data, 10, u"ADCINICIO"_s},
+                                   {T::Data, 10, u"ADCFINAL"_s}, {T::Data, 10, u"ADCASSINATURA"_s},
+                                   {T::Data, 10, u"ADCPUBLICACAO"_s}});
+    return colunas;
+}
 
-const LayoutFixo LayoutAditivo13 = {
-    {TipoCampo::Literal, 0, u"4"_s, {}},
-    {TipoCampo::Livre, 0, u"PERIODO"_s, {}},
-    {TipoCampo::Livre, 0, u"DOCUMENTO"_s, {}},
-    {TipoCampo::Texto, 30, u"CTRNUMERO"_s, {}},
-    {TipoCampo::Literal, 0, u" "_s, {}},
-    {TipoCampo::Codigo, 16, u"ADCADITIVO"_s, {}},
-    {TipoCampo::Texto, 150, u"ADCOBJETO"_s, {}},
-    {TipoCampo::Literal, 0, u"01"_s, {}},
-    {TipoCampo::Valor, 14, u"ADCVALOR"_s, {}},
-    {TipoCampo::Data, 10, u"ADCINICIO"_s, {}},
-    {TipoCampo::Data, 10, u"ADCFINAL"_s, {}},
-    {TipoCampo::Data, 10, u"ADCASSINATURA"_s, {}},
-    {TipoCampo::Data, 10, u"ADCPUBLICACAO"_s, {}},
-    {TipoCampo::Brancos, 7, {}, {}},
-    {TipoCampo::NumeroLinha, 10, u"LINHA"_s, {}},
-};
+const LayoutFixo LayoutContrato13 =
+    numerada(u"3"_s,
+             comValorEDatas13({{T::Livre, 0, u"DOCUMENTO"_s}, {T::Texto, 30, u"NUMEROADITIVO"_s},
+                               {T::Literal, 0, u" "_s}, {T::Texto, 30, u"CTRNUMERO"_s}}),
+             145);
+
+const LayoutFixo LayoutAditivo13 =
+    numerada(u"4"_s,
+             comValorEDatas13({{T::Livre, 0, u"DOCUMENTO"_s}, {T::Texto, 30, u"CTRNUMERO"_s}, {T::Literal, 0, u" "_s},
+                               {T::Codigo, 16, u"ADCADITIVO"_s}, {T::Texto, 150, u"ADCOBJETO"_s},
+                               {T::Literal, 0, u"01"_s}}),
+             7);
 
 // The tender's appropriations (LICITACAO as L) of the managing unit's budget units.
 const QString DotacoesDaLicitacao =
@@ -329,6 +263,32 @@ QString linhaNumerada(ContextoSiai &ctx, const LayoutFixo &layout, const platfor
     return linhaNumerada(ctx, layout, [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
 }
 
+// A section of numbered lines: its step, the count of its rows, the
+// selection, the record, the values a row gives besides its columns, and
+// what follows a row's line.
+struct SecaoNumerada {
+    QString etapa;
+    QString contagem;
+    QString selecao;
+    const LayoutFixo &layout;
+    std::function<QHash<QString, QVariant>(const platform::Query &)> proprios = {};
+    std::function<void(const platform::Query &)> depois = {};
+};
+
+// The sections in order, each statement with the parameters it names.
+void escreveSecoes(EscritaAnexoSiai &escrita, ContextoSiai &ctx, platform::Database &db,
+                   const platform::Params &parametros, const std::vector<SecaoNumerada> &secoes)
+{
+    for (const SecaoNumerada &s : secoes)
+        escrita.secao(db, s.etapa, s.contagem, s.selecao, parametros, [&](const platform::Query &q) {
+            const QString linha =
+                linhaNumerada(ctx, s.layout, q, s.proprios ? s.proprios(q) : QHash<QString, QVariant>{});
+            if (s.depois)
+                s.depois(q);
+            return linha;
+        });
+}
+
 }
 
 // --- Annex 42 --------------------------------------------------------------------
@@ -345,14 +305,18 @@ void UGestorasClick(ContextoSiai &ctx, platform::Database &db)
         {u"MUNICIPIO"_s, ctx.MunicipioEntidade},
         {u"UF"_s, ctx.UfEntidade},
     };
-    const auto linhas = [&](const QString &sql, const std::function<QString(const platform::Query &)> &linha) {
+    // A line of the layout per row; the values a row gives besides its columns.
+    const auto linhas = [&](const QString &sql, const LayoutFixo &layout,
+                            const std::function<QHash<QString, QVariant>(const platform::Query &)> &proprios) {
         platform::Query q = db.query(sql);
         q.bind(unidade).exec();
         while (q.next()) {
             escrita.registro();
-            escrita.linha(linha(q));
+            const QHash<QString, QVariant> valores = proprios(q);
+            escrita.linha(MontaLinha(layout, [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, valores); }));
         }
     };
+    const auto daEntidade = [&](const platform::Query &) { return entidade; };
 
     // The unit, its organ and budget unit those of its first link by key.
     QString lei;
@@ -370,23 +334,19 @@ void UGestorasClick(ContextoSiai &ctx, platform::Database &db)
              {u"ORGCNPJ"_s, u"ORGENDERECO"_s, u"ORGCEP"_s, u"UNDTIPOADM"_s, u"UNDDATAABERTURA"_s})
             proprios.insert(coluna, temOrgao ? o.value(coluna) : QVariant());
         linhas(u"SELECT UNICOD, UNINOME, UNINUMEROLEI FROM UNIDADEGESTORA WHERE UNICOD = :UG"_s,
-               [&](const platform::Query &q) {
+               LayoutUnidadeGestora42, [&](const platform::Query &q) {
                    lei = TextoDoCampo(Texto(20, q.text(u"UNINUMEROLEI"_s)));
                    proprios.insert(u"LEI"_s, lei);
-                   return MontaLinha(LayoutUnidadeGestora42,
-                                     [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
+                   return proprios;
                });
     }
 
     static const LayoutFixo gestor = layoutDirigente42(u"2"_s, TipoCampo::Codigo);
-    linhas(u"SELECT G.GESCPF AS CPF, G.GESNOME AS NOME, G.GESINICIO AS INICIO, G.GESFINAL AS FINAL, "
-           "G.GESUNIDADEGESTORA AS UNIDADE, "_s +
-               EnderecoDaPessoa +
-               u"FROM GESTOR G LEFT JOIN PESSOA P ON P.PESCOD = G.GESCOD "_s + CidadeDaPessoa +
-               u"WHERE G.GESUNIDADEGESTORA = :UG ORDER BY G.GESCPF, G.GESINICIO"_s,
-           [&](const platform::Query &q) {
-               return MontaLinha(gestor, [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, entidade); });
-           });
+    linhas(selecaoDirigentes42({u"G.GESCPF"_s, u"G.GESNOME"_s, u"G.GESINICIO"_s, u"G.GESFINAL"_s,
+                                u"G.GESUNIDADEGESTORA"_s},
+                               u"FROM GESTOR G LEFT JOIN PESSOA P ON P.PESCOD = G.GESCOD "_s,
+                               u"WHERE G.GESUNIDADEGESTORA = :UG ORDER BY G.GESCPF, G.GESINICIO"_s),
+           gestor, daEntidade);
 
     // Each budget unit with its organ; the organ's link is its first by key,
     // whichever managing unit it names.
@@ -398,30 +358,24 @@ void UGestorasClick(ContextoSiai &ctx, platform::Database &db)
            "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
            "LEFT JOIN ORGAO O ON O.ORGCODIGO = U.UNDCODORGAO "
            "WHERE G.UOGUNIDADEGESTORA = :UG ORDER BY U.UNDCODORGAO, U.UNDCODIGO"_s,
-           [&](const platform::Query &q) {
+           LayoutUnidadeOrcamentaria42, [&](const platform::Query &q) {
                QHash<QString, QVariant> proprios = entidade;
                const QString cnpj = q.text(u"ORGCNPJ"_s);
                proprios.insert(u"CNPJ"_s, cnpj.isEmpty() ? ctx.CnpjEntidade : TextoDoCampo(Codigo(14, cnpj)));
                proprios.insert(u"LEI"_s, lei);
-               return MontaLinha(LayoutUnidadeOrcamentaria42,
-                                 [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, proprios); });
+               return proprios;
            });
 
     static const LayoutFixo ordenador = layoutDirigente42(u"4"_s, TipoCampo::Texto);
-    linhas(u"SELECT P.PESCPF AS CPF, R.UOONOME AS NOME, R.UOOINICIO AS INICIO, R.UOOFINAL AS FINAL, "
-           "R.UOOORGAO || R.UOOUNIDADE AS UNIDADE, "_s +
-               EnderecoDaPessoa +
-               u"FROM UND_ORC_UND_GES G "
-               "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
-               "JOIN UND_ORC_ORD R ON R.UOOORGAO = U.UNDCODORGAO AND R.UOOUNIDADE = U.UNDCODIGO "
-               "LEFT JOIN PESSOA P ON P.PESCOD = R.UOOPESSOA "_s +
-               CidadeDaPessoa +
-               u"WHERE G.UOGUNIDADEGESTORA = :UG "
-               "ORDER BY R.UOOORGAO, R.UOOUNIDADE, R.UOOPESSOA, R.UOOINICIO"_s,
-           [&](const platform::Query &q) {
-               return MontaLinha(ordenador,
-                                 [&](const QString &fonte) { return ValorDaLinhaSiai(q, fonte, entidade); });
-           });
+    linhas(selecaoDirigentes42({u"P.PESCPF"_s, u"R.UOONOME"_s, u"R.UOOINICIO"_s, u"R.UOOFINAL"_s,
+                                u"R.UOOORGAO || R.UOOUNIDADE"_s},
+                               u"FROM UND_ORC_UND_GES G "
+                               "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = G.UOGORGAO AND U.UNDCODIGO = G.UOGUNIDADE "
+                               "JOIN UND_ORC_ORD R ON R.UOOORGAO = U.UNDCODORGAO AND R.UOOUNIDADE = U.UNDCODIGO "
+                               "LEFT JOIN PESSOA P ON P.PESCOD = R.UOOPESSOA "_s,
+                               u"WHERE G.UOGUNIDADEGESTORA = :UG "
+                               "ORDER BY R.UOOORGAO, R.UOOUNIDADE, R.UOOPESSOA, R.UOOINICIO"_s),
+           ordenador, daEntidade);
     escrita.conclui();
 }
 
@@ -430,102 +384,101 @@ void UGestorasClick(ContextoSiai &ctx, platform::Database &db)
 void Emp14Click(ContextoSiai &ctx, platform::Database &db)
 {
     EscritaAnexoSiai escrita(ctx, Anexo14);
-    const platform::Params periodo = {{u"DTI"_s, ctx.InicioBimestre}, {u"DTF"_s, ctx.FimBimestre}};
-    platform::Params daUnidade = periodo;
-    daUnidade.push_back({u"UG"_s, ctx.UnidadeGestoraSiai});
     const QString etapa = u"Anexo XIV - Empenhos, anulações e Pagamentos"_s;
+    escreveSecoes(
+        escrita, ctx, db,
+        {{u"DTI"_s, ctx.InicioBimestre}, {u"DTF"_s, ctx.FimBimestre}, {u"UG"_s, ctx.UnidadeGestoraSiai}},
+        {{etapa, u"SELECT COUNT(*) FROM EMPENHO WHERE EMPDATA BETWEEN :DTI AND :DTF"_s,
+          u"SELECT E.EMPNUMERO, E.EMPMODALIDADE, E.EMPLICITACAO, E.EMPNATUREZA, E.EMPTIPOPESSOA, E.EMPDOCPESSOA, "
+          "E.EMPNOMEPESSOA, E.EMPDATA, E.EMPVALOR, E.EMPFUNDEB, L.LICNUMERO "
+          "FROM EMPENHO E "
+          "JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
+          "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
+              VinculoUnidade +
+              u"LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO AND E.EMPLICITACAO >= 1 "
+              "WHERE E.EMPDATA BETWEEN :DTI AND :DTF ORDER BY E.EMPCOD"_s,
+          LayoutEmpenho14,
+          [&](const platform::Query &q) {
+              QHash<QString, QVariant> proprios = {
+                  {u"BRANCO"_s, u" "_s},
+                  {u"NATUREZA"_s, q.text(u"EMPNATUREZA"_s).left(6)},
+                  {u"FUNDEB"_s, fundeb14(q.value(u"EMPFUNDEB"_s))},
+                  {u"TIPOCREDOR"_s, QString()},
+                  {u"DOCUMENTO"_s, QString()},
+              };
+              const QString tipo = q.text(u"EMPTIPOPESSOA"_s);
+              for (const CredorAnexo14 &c : CredoresAnexo14) {
+                  if (c.tipo == tipo) {
+                      proprios[u"TIPOCREDOR"_s] = c.codigo;
+                      proprios[u"DOCUMENTO"_s] =
+                          TextoDoCampo(Texto(14, c.entidade ? ctx.CnpjEntidade : q.text(u"EMPDOCPESSOA"_s)));
+                  }
+              }
+              return proprios;
+          }},
 
-    escrita.secao(
-        db, etapa, u"SELECT COUNT(*) FROM EMPENHO WHERE EMPDATA BETWEEN :DTI AND :DTF"_s,
-        u"SELECT E.EMPNUMERO, E.EMPMODALIDADE, E.EMPLICITACAO, E.EMPNATUREZA, E.EMPTIPOPESSOA, E.EMPDOCPESSOA, "
-        "E.EMPNOMEPESSOA, E.EMPDATA, E.EMPVALOR, E.EMPFUNDEB, L.LICNUMERO "
-        "FROM EMPENHO E "
-        "JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
-        "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
-            VinculoUnidade +
-            u"LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO AND E.EMPLICITACAO >= 1 "
-            "WHERE E.EMPDATA BETWEEN :DTI AND :DTF ORDER BY E.EMPCOD"_s,
-        daUnidade, [&](const platform::Query &q) {
-            QHash<QString, QVariant> proprios = {
-                {u"BRANCO"_s, u" "_s},
-                {u"NATUREZA"_s, q.text(u"EMPNATUREZA"_s).left(6)},
-                {u"FUNDEB"_s, fundeb14(q.value(u"EMPFUNDEB"_s))},
-                {u"TIPOCREDOR"_s, QString()},
-                {u"DOCUMENTO"_s, QString()},
-            };
-            const QString tipo = q.text(u"EMPTIPOPESSOA"_s);
-            for (const CredorAnexo14 &c : CredoresAnexo14) {
-                if (c.tipo == tipo) {
-                    proprios[u"TIPOCREDOR"_s] = c.codigo;
-                    proprios[u"DOCUMENTO"_s] =
-                        TextoDoCampo(Texto(14, c.entidade ? ctx.CnpjEntidade : q.text(u"EMPDOCPESSOA"_s)));
-                }
-            }
-            return linhaNumerada(ctx, LayoutEmpenho14, q, proprios);
-        });
+         // The payment's first movement gives its document, its first movement on
+         // an account of an agency the paying account (mostly that same movement:
+         // looked for further only when it is not), its commitment's first
+         // liquidation the note.
+         {etapa, u"SELECT COUNT(*) FROM PAGAMENTO WHERE PAGDATA BETWEEN :DTI AND :DTF"_s,
+          u"SELECT P.PAGCOD, P.PAGDATA, P.PAGDOC, P.PAGVALOR, E.EMPNUMERO, E.EMPDOCPESSOA, M.MBANUMDOCUMENTO, "
+          "Q.LIQSERIENOTA, Q.LIQNUMERONOTA, Q.LIQDATANOTA, Q.LIQDATA, K.CONCOD, K.CONNUMERO, K.CONUNIDADEGESTORA "
+          "FROM PAGAMENTO P "
+          "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
+          "JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
+          "JOIN PROGRAMAS PR ON PR.PROCODIGO = D.DOTCODPROGRAMA "
+          "JOIN PROJETOSATIVIDADES PA ON PA.PRJNUMIDENT = D.DOTNUMIDENT "
+          "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
+              VinculoUnidade + PrimeiroMovimento +
+              u"LEFT JOIN LIQUIDACAO Q ON Q.LIQCOD = (SELECT FIRST 1 Q1.LIQCOD FROM LIQUIDACAO Q1 "
+              "WHERE Q1.LIQEMPENHO = E.EMPCOD ORDER BY Q1.LIQEMPENHO, Q1.LIQCOD) "
+              "LEFT JOIN CONTA K1 ON K1.CONCOD = M.MBACONTACREDITO "
+              "LEFT JOIN AGENCIA A1 ON A1.AGECOD = K1.CONAGENCIA "
+              "LEFT JOIN CONTA K ON K.CONCOD = CASE WHEN A1.AGECOD IS NOT NULL THEN K1.CONCOD ELSE "
+              "(SELECT FIRST 1 M2.MBACONTACREDITO FROM MOV_BANCO M2 "
+              "JOIN CONTA K2 ON K2.CONCOD = M2.MBACONTACREDITO JOIN AGENCIA A2 ON A2.AGECOD = K2.CONAGENCIA "
+              "WHERE M2.MBAPAGAMENTO = P.PAGCOD ORDER BY M2.MBAPAGAMENTO, M2.MBACOD) END "
+              "WHERE P.PAGDATA BETWEEN :DTI AND :DTF ORDER BY P.PAGCOD"_s,
+          LayoutPagamento14,
+          [](const platform::Query &q) {
+              // A note dated before 1900, or not at all, gives the liquidation's date.
+              const QVariant nota = q.value(u"LIQDATANOTA"_s);
+              const bool notaValida = !nota.isNull() && nota.toDate().isValid() && nota.toDate().year() >= 1900;
+              return QHash<QString, QVariant>{
+                  {u"NUMERONOTA"_s, q.text(u"LIQNUMERONOTA"_s).left(12)},
+                  {u"DATANOTA"_s, notaValida ? nota : q.value(u"LIQDATA"_s)},
+                  {u"DOCUMENTO"_s, u"C"_s + q.text(u"PAGDOC"_s)},
+              };
+          },
+          [&](const platform::Query &q) {
+              // No account counts as one of unit 0.
+              if (q.integer(u"CONUNIDADEGESTORA"_s) != ctx.UnidadeGestoraSiai)
+                  GravaErroSiai(ctx, db, u"Pagamento"_s, u"Contas"_s, QString(),
+                                u"Conta pertence a outra Unidade Gestora"_s, q.text(u"CONNUMERO"_s),
+                                q.text(u"PAGCOD"_s));
+          }},
 
-    // The payment's first movement gives its document, its first movement on
-    // an account of an agency the paying account (mostly that same movement:
-    // looked for further only when it is not), its commitment's first
-    // liquidation the note.
-    escrita.secao(
-        db, etapa, u"SELECT COUNT(*) FROM PAGAMENTO WHERE PAGDATA BETWEEN :DTI AND :DTF"_s,
-        u"SELECT P.PAGCOD, P.PAGDATA, P.PAGDOC, P.PAGVALOR, E.EMPNUMERO, E.EMPDOCPESSOA, M.MBANUMDOCUMENTO, "
-        "Q.LIQSERIENOTA, Q.LIQNUMERONOTA, Q.LIQDATANOTA, Q.LIQDATA, K.CONCOD, K.CONNUMERO, K.CONUNIDADEGESTORA "
-        "FROM PAGAMENTO P "
-        "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
-        "JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
-        "JOIN PROGRAMAS PR ON PR.PROCODIGO = D.DOTCODPROGRAMA "
-        "JOIN PROJETOSATIVIDADES PA ON PA.PRJNUMIDENT = D.DOTNUMIDENT "
-        "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
-            VinculoUnidade + PrimeiroMovimento +
-            u"LEFT JOIN LIQUIDACAO Q ON Q.LIQCOD = (SELECT FIRST 1 Q1.LIQCOD FROM LIQUIDACAO Q1 "
-            "WHERE Q1.LIQEMPENHO = E.EMPCOD ORDER BY Q1.LIQEMPENHO, Q1.LIQCOD) "
-            "LEFT JOIN CONTA K1 ON K1.CONCOD = M.MBACONTACREDITO "
-            "LEFT JOIN AGENCIA A1 ON A1.AGECOD = K1.CONAGENCIA "
-            "LEFT JOIN CONTA K ON K.CONCOD = CASE WHEN A1.AGECOD IS NOT NULL THEN K1.CONCOD ELSE "
-            "(SELECT FIRST 1 M2.MBACONTACREDITO FROM MOV_BANCO M2 "
-            "JOIN CONTA K2 ON K2.CONCOD = M2.MBACONTACREDITO JOIN AGENCIA A2 ON A2.AGECOD = K2.CONAGENCIA "
-            "WHERE M2.MBAPAGAMENTO = P.PAGCOD ORDER BY M2.MBAPAGAMENTO, M2.MBACOD) END "
-            "WHERE P.PAGDATA BETWEEN :DTI AND :DTF ORDER BY P.PAGCOD"_s,
-        daUnidade, [&](const platform::Query &q) {
-            // A note dated before 1900, or not at all, gives the liquidation's date.
-            const QVariant nota = q.value(u"LIQDATANOTA"_s);
-            const bool notaValida = !nota.isNull() && nota.toDate().isValid() && nota.toDate().year() >= 1900;
-            const QHash<QString, QVariant> proprios = {
-                {u"NUMERONOTA"_s, q.text(u"LIQNUMERONOTA"_s).left(12)},
-                {u"DATANOTA"_s, notaValida ? nota : q.value(u"LIQDATA"_s)},
-                {u"DOCUMENTO"_s, u"C"_s + q.text(u"PAGDOC"_s)},
-            };
-            const QString linha = linhaNumerada(ctx, LayoutPagamento14, q, proprios);
-            // No account counts as one of unit 0.
-            if (q.integer(u"CONUNIDADEGESTORA"_s) != ctx.UnidadeGestoraSiai)
-                GravaErroSiai(ctx, db, u"Pagamento"_s, u"Contas"_s, QString(),
-                              u"Conta pertence a outra Unidade Gestora"_s, q.text(u"CONNUMERO"_s),
-                              q.text(u"PAGCOD"_s));
-            return linha;
-        });
+         {etapa, u"SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN :DTI AND :DTF"_s,
+          u"SELECT E.EMPNUMERO, A.EMANOTA, A.EMAVALOR, A.EMAHISTORICO, A.EMADATA "
+          "FROM EMPENHOANULACAO A "
+          "JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
+          "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = E.EMPORGAO AND G.UOGUNIDADE = E.EMPUNIDADE "
+          "AND G.UOGUNIDADEGESTORA = :UG "
+          "WHERE A.EMADATA BETWEEN :DTI AND :DTF ORDER BY A.EMACOD"_s,
+          LayoutAnulacao14,
+          [](const platform::Query &q) {
+              return QHash<QString, QVariant>{{u"HISTORICO"_s, q.text(u"EMAHISTORICO"_s).left(50)}};
+          }},
 
-    escrita.secao(
-        db, etapa, u"SELECT COUNT(*) FROM EMPENHOANULACAO WHERE EMADATA BETWEEN :DTI AND :DTF"_s,
-        u"SELECT E.EMPNUMERO, A.EMANOTA, A.EMAVALOR, A.EMAHISTORICO, A.EMADATA "
-        "FROM EMPENHOANULACAO A "
-        "JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO "
-        "JOIN UND_ORC_UND_GES G ON G.UOGORGAO = E.EMPORGAO AND G.UOGUNIDADE = E.EMPUNIDADE "
-        "AND G.UOGUNIDADEGESTORA = :UG "
-        "WHERE A.EMADATA BETWEEN :DTI AND :DTF ORDER BY A.EMACOD"_s,
-        daUnidade, [&](const platform::Query &q) {
-            return linhaNumerada(ctx, LayoutAnulacao14, q, {{u"HISTORICO"_s, q.text(u"EMAHISTORICO"_s).left(50)}});
-        });
-
-    // The reversals of every managing unit's payments.
-    escrita.secao(db, etapa, u"SELECT COUNT(*) FROM PAGAMENTOESTORNO WHERE PAEDATA BETWEEN :DTI AND :DTF"_s,
-                  u"SELECT R.PAEPAGAMENTO, R.PAEVALOR, R.PAEDATA, E.EMPNUMERO, M.MBANUMDOCUMENTO "
-                  "FROM PAGAMENTOESTORNO R "
-                  "JOIN PAGAMENTO P ON P.PAGCOD = R.PAEPAGAMENTO "
-                  "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "_s +
-                      PrimeiroMovimento + u"WHERE R.PAEDATA BETWEEN :DTI AND :DTF ORDER BY R.PAECOD"_s,
-                  periodo, [&](const platform::Query &q) { return linhaNumerada(ctx, LayoutEstorno14, q, {}); });
+         // The reversals of every managing unit's payments.
+         {etapa, u"SELECT COUNT(*) FROM PAGAMENTOESTORNO WHERE PAEDATA BETWEEN :DTI AND :DTF"_s,
+          u"SELECT R.PAEPAGAMENTO, R.PAEVALOR, R.PAEDATA, E.EMPNUMERO, M.MBANUMDOCUMENTO "
+          "FROM PAGAMENTOESTORNO R "
+          "JOIN PAGAMENTO P ON P.PAGCOD = R.PAEPAGAMENTO "
+          "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "_s +
+              PrimeiroMovimento + u"WHERE R.PAEDATA BETWEEN :DTI AND :DTF ORDER BY R.PAECOD"_s,
+          LayoutEstorno14}});
     ctx.SequenciaLinhaSiai = ctx.RegistroAtualSiai;
     escrita.conclui();
 }
@@ -541,21 +494,21 @@ void Lic13Click(ContextoSiai &ctx, platform::Database &db)
 
     // One line per appropriation of the unit; the publication is the first by
     // date, then key.
-    escrita.secao(
-        db, Anexo13.etapa, u"SELECT COUNT(*) FROM LICITACAO WHERE LICDATA BETWEEN :DTI AND :DTF"_s,
-        u"SELECT L.LICCOD, L.LICNUMERO, L.LICOBJETO, L.LICMODALIDADE, L.LICEMISSAO, L.LICVALORORCADO, "
-        "(SELECT FIRST 1 E.LPEDATA FROM LICITACAOPUBLICACAOEDITAL E WHERE E.LPELICITACAO = L.LICCOD "
-        "ORDER BY E.LPEDATA NULLS LAST, E.LPECOD) AS LPEDATA "
-        "FROM LICITACAO L "_s +
-            DotacoesDaLicitacao + VinculoUnidade +
-            u"WHERE L.LICDATA BETWEEN :DTI AND :DTF ORDER BY L.LICCOD, D.LIDDOTACAO"_s,
-        daUnidade, [&](const platform::Query &q) {
-            const ModalidadeAnexo13 &m = modalidade13(q.text(u"LICMODALIDADE"_s));
-            return linhaNumerada(ctx, LayoutLicitacao13, q,
-                            {{u"OBJETO"_s, q.text(u"LICOBJETO"_s).left(150)},
-                             {u"MODALIDADEA"_s, m.codigoA},
-                             {u"MODALIDADEB"_s, m.codigoB}});
-        });
+    escreveSecoes(
+        escrita, ctx, db, daUnidade,
+        {{Anexo13.etapa, u"SELECT COUNT(*) FROM LICITACAO WHERE LICDATA BETWEEN :DTI AND :DTF"_s,
+          u"SELECT L.LICCOD, L.LICNUMERO, L.LICOBJETO, L.LICMODALIDADE, L.LICEMISSAO, L.LICVALORORCADO, "
+          "(SELECT FIRST 1 E.LPEDATA FROM LICITACAOPUBLICACAOEDITAL E WHERE E.LPELICITACAO = L.LICCOD "
+          "ORDER BY E.LPEDATA NULLS LAST, E.LPECOD) AS LPEDATA "
+          "FROM LICITACAO L "_s +
+              DotacoesDaLicitacao + VinculoUnidade +
+              u"WHERE L.LICDATA BETWEEN :DTI AND :DTF ORDER BY L.LICCOD, D.LIDDOTACAO"_s,
+          LayoutLicitacao13, [](const platform::Query &q) {
+              const ModalidadeAnexo13 &m = modalidade13(q.text(u"LICMODALIDADE"_s));
+              return QHash<QString, QVariant>{{u"OBJETO"_s, q.text(u"LICOBJETO"_s).left(150)},
+                                              {u"MODALIDADEA"_s, m.codigoA},
+                                              {u"MODALIDADEB"_s, m.codigoB}};
+          }}});
 
     // A participant's line per appropriation of the unit, its items read with
     // it in item order.
@@ -611,11 +564,9 @@ void Lic13Click(ContextoSiai &ctx, platform::Database &db)
     // of the unit's budget units. The suite stores a contract's own row with
     // amendment 0; the court numbers it with the contract's own code "01".
     static const QString CodigoContratoProprio = u"01"_s;
-    const auto documentos = [&](const QString &etapa, const QString &condicao, const LayoutFixo &layout) {
-        platform::Params parametros = daUnidade;
-        parametros.push_back({u"PMOD"_s, ModalidadeContrato});
-        escrita.secao(
-            db, etapa,
+    const auto documentos = [](const QString &etapa, const QString &condicao, const LayoutFixo &layout) {
+        return SecaoNumerada{
+            etapa,
             u"SELECT COUNT(*) FROM ADITIVOCONTRATO A WHERE %1 "
             "AND A.ADCASSINATURA BETWEEN :DTI AND :DTF"_s.arg(condicao),
             u"SELECT A.ADCADITIVO, A.ADCOBJETO, A.ADCVALOR, A.ADCINICIO, A.ADCFINAL, A.ADCASSINATURA, "
@@ -626,15 +577,18 @@ void Lic13Click(ContextoSiai &ctx, platform::Database &db)
                 VinculoUnidade +
                 u"LEFT JOIN PESSOA P ON P.PESCOD = C.CTRPESSOA "
                 "WHERE %1 AND A.ADCASSINATURA BETWEEN :DTI AND :DTF ORDER BY A.ADCCOD"_s.arg(condicao),
-            parametros, [&](const platform::Query &q) {
-                return linhaNumerada(ctx, layout, q,
-                                {{u"DOCUMENTO"_s, credor13(q).documento},
-                                 {u"NUMEROADITIVO"_s, q.text(u"CTRNUMERO"_s) + CodigoContratoProprio}});
-            });
+            layout, [](const platform::Query &q) {
+                return QHash<QString, QVariant>{
+                    {u"DOCUMENTO"_s, credor13(q).documento},
+                    {u"NUMEROADITIVO"_s, q.text(u"CTRNUMERO"_s) + CodigoContratoProprio}};
+            }};
     };
-    documentos(u"Contratos Administrativos"_s, u"A.ADCMODALIDADE = :PMOD"_s, LayoutContrato13);
-    documentos(u"Aditivo Contratos Administrativos"_s, u"A.ADCMODALIDADE IS DISTINCT FROM :PMOD"_s,
-               LayoutAditivo13);
+    platform::Params parametros = daUnidade;
+    parametros.push_back({u"PMOD"_s, ModalidadeContrato});
+    escreveSecoes(escrita, ctx, db, parametros,
+                  {documentos(u"Contratos Administrativos"_s, u"A.ADCMODALIDADE = :PMOD"_s, LayoutContrato13),
+                   documentos(u"Aditivo Contratos Administrativos"_s, u"A.ADCMODALIDADE IS DISTINCT FROM :PMOD"_s,
+                              LayoutAditivo13)});
     ctx.SequenciaLinhaSiai = ctx.RegistroAtualSiai;
     escrita.conclui();
 }
