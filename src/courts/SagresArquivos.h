@@ -5,7 +5,9 @@
 // rows, read the competence's rows back, build each line from the layout's
 // widths, write the file whole) and the run as tables of button names.
 //
-// A kind is data on that frame. Besides its source, columns and refusal it may
+// A kind is data on that frame: its place in the run as one row (LugarSagres),
+// its source, columns and refusal (the refusal's texts from the source's
+// fields: RecusaDosCamposSagres) and its checks as a table (`regras`). It may
 // have a requirement the run checks before it clears anything (`requisito`),
 // an order of its read-back (`ordem`, or its table's key: `ordemDaChave`) and
 // further parts staged and written by the same writer (`partes`: a second

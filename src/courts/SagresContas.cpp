@@ -194,11 +194,9 @@ const TipoSagres &TipoConciliacaoCreditoSagres()
 
 // --- Opening and monthly bank balances --------------------------------------
 
-// The 41-character line of an account's registry balance: its number, the
-// opening balance and its subtype, under each file's column names.
-// An account's opening balance kind: its number as `numero` gives it, the
-// opening and the subtype, under the file's columns; a refused account names
-// its number.
+// A kind of the 41-character line of an account's registry balance: its
+// number as `numero` gives it, the opening balance and its subtype, under each
+// file's column names; a refused account names its number.
 TipoSagres saldoDaConta(const LugarSagres &lugar, const QString &fonte, const QString &contagem,
                         const std::array<QString, 5> &colunas, QString (*numero)(const LinhaSagres &),
                         const QString &tabelaRecusa, const QString &relacaoRecusa)

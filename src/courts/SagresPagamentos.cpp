@@ -40,14 +40,14 @@ struct ColunasEstorno {
 std::vector<CampoSagres> camposEstorno(const QString &prefixo, const QString &empenho, const ColunasEstorno &c)
 {
     return MaisCamposSagres(chaveEmpenho(prefixo, prefixo + u"_UORC"_s, empenho),
-                  {
-                      CampoNumeroSagres(c.documento, u"DOCUMENTO"_s, 7),
-                      dataCampo(c.data, u"DATA"_s),
-                      CampoValorSagres(c.valor, u"VALOR"_s),
-                      CampoTextoSagres(c.justificativa, u"JUSTIFICATIVA"_s, 150),
-                      CampoConstanteSagres(prefixo + u"_TCEII"_s, u"000000"_s),
-                      CampoChaveSagres(c.codigo, u"CODIGO"_s),
-                  });
+                            {
+                                CampoNumeroSagres(c.documento, u"DOCUMENTO"_s, 7),
+                                dataCampo(c.data, u"DATA"_s),
+                                CampoValorSagres(c.valor, u"VALOR"_s),
+                                CampoTextoSagres(c.justificativa, u"JUSTIFICATIVA"_s, 150),
+                                CampoConstanteSagres(prefixo + u"_TCEII"_s, u"000000"_s),
+                                CampoChaveSagres(c.codigo, u"CODIGO"_s),
+                            });
 }
 
 // The fiscal document's kind: an electronic subtype ("E", "X" or "EX") of a
@@ -110,14 +110,14 @@ QString tipoRetencaoReceita(const QString &codigo)
 std::vector<CampoSagres> camposRetencao(QString (*tipo)(const QString &))
 {
     return MaisCamposSagres(chaveEmpenho(u"RET"_s, u"RET_UORC"_s, u"RET_EMPENHO"_s),
-                  {
-                      CampoNumeroSagres(u"RET_PAGAMENTO"_s, u"PAGCOD"_s, 7),
-                      CampoValorSagres(u"RET_VALOR"_s, u"VALOR"_s),
-                      {u"RET_TP_RETENCAO"_s, TipoCampo::Texto, 2,
-                       [tipo](const LinhaSagres &l) { return QVariant(tipo(l.texto(u"CODIGOTCE"_s))); }},
-                      CampoConstanteSagres(u"RET_TP_LANCAMENTO"_s, u"1"_s),
-                      CampoConstanteSagres(u"RET_TCEII"_s, u"000000"_s),
-                  });
+                            {
+                                CampoNumeroSagres(u"RET_PAGAMENTO"_s, u"PAGCOD"_s, 7),
+                                CampoValorSagres(u"RET_VALOR"_s, u"VALOR"_s),
+                                {u"RET_TP_RETENCAO"_s, TipoCampo::Texto, 2,
+                                 [tipo](const LinhaSagres &l) { return QVariant(tipo(l.texto(u"CODIGOTCE"_s))); }},
+                                CampoConstanteSagres(u"RET_TP_LANCAMENTO"_s, u"1"_s),
+                                CampoConstanteSagres(u"RET_TCEII"_s, u"000000"_s),
+                            });
 }
 
 // The payments of the month joined to their commitment, and what the passes add.
@@ -163,25 +163,25 @@ const TipoSagres &TipoLiquidacaoSagres()
         .parametros = ParametrosMesSagres,
         .contagem = u"SELECT COUNT(*)"_s + juncao,
         .campos = MaisCamposSagres(chaveEmpenho(u"LIQ"_s, u"LIQ_UORC"_s, u"LIQ_EMPENHO"_s),
-                         {
-                             CampoNumeroSagres(u"LIQ_NUMERO"_s, u"LIQCOD"_s, 7),
-                             dataCampo(u"LIQ_DATA"_s, u"LIQDATA"_s),
-                             CampoValorSagres(u"LIQ_VALOR"_s, u"LIQVALOR"_s),
-                             {u"LIQ_TP_NOTA"_s, TipoCampo::Texto, 1,
-                              [](const LinhaSagres &l) {
-                                  return QVariant(tipoNota(l.texto(u"LIQTIPONOTA"_s), l.texto(u"LIQSUBTIPONOTA"_s)));
-                              }},
-                             // The access key of an electronic goods invoice only.
-                             {u"LIQ_CHAVE"_s, TipoCampo::Texto, 44,
-                              [](const LinhaSagres &l) {
-                                  return QVariant(l.estagiado(u"LIQ_TP_NOTA"_s).toString() == u"1"_s
-                                                      ? TextoSagres(l.texto(u"LIQNFECHAVEACESSO"_s), 44)
-                                                      : u""_s);
-                              }},
-                             {u"LIQ_HISTORICO"_s, TipoCampo::Texto, 150, historicoLiquidacao},
-                             CampoNumeroSagres(u"LIQ_FONTE_RECURSO"_s, u"EMPFONTERECURSO"_s, 6),
-                             CampoConstanteSagres(u"LIQ_TCEII"_s, u"000000"_s),
-                         }),
+                                   {
+                                       CampoNumeroSagres(u"LIQ_NUMERO"_s, u"LIQCOD"_s, 7),
+                                       dataCampo(u"LIQ_DATA"_s, u"LIQDATA"_s),
+                                       CampoValorSagres(u"LIQ_VALOR"_s, u"LIQVALOR"_s),
+                                       {u"LIQ_TP_NOTA"_s, TipoCampo::Texto, 1,
+                                        [](const LinhaSagres &l) {
+                                            return QVariant(tipoNota(l.texto(u"LIQTIPONOTA"_s), l.texto(u"LIQSUBTIPONOTA"_s)));
+                                        }},
+                                       // The access key of an electronic goods invoice only.
+                                       {u"LIQ_CHAVE"_s, TipoCampo::Texto, 44,
+                                        [](const LinhaSagres &l) {
+                                            return QVariant(l.estagiado(u"LIQ_TP_NOTA"_s).toString() == u"1"_s
+                                                                ? TextoSagres(l.texto(u"LIQNFECHAVEACESSO"_s), 44)
+                                                                : u""_s);
+                                        }},
+                                       {u"LIQ_HISTORICO"_s, TipoCampo::Texto, 150, historicoLiquidacao},
+                                       CampoNumeroSagres(u"LIQ_FONTE_RECURSO"_s, u"EMPFONTERECURSO"_s, 6),
+                                       CampoConstanteSagres(u"LIQ_TCEII"_s, u"000000"_s),
+                                   }),
         .ordemDaChave = true,
     });
     return tipo;
@@ -214,11 +214,11 @@ const TipoSagres &TipoPagamentoSagres()
         .parametros = ParametrosMesSagres,
         .contagem = u"SELECT COUNT(*)"_s + PagamentosDoMes + FiltroDoMes,
         .campos = MaisCamposSagres(chaveEmpenho(u"PAG"_s, u"PAG_UORC"_s, u"PAG_CD_EMP"_s),
-                         {
-                             CampoNumeroSagres(u"PAG_PAGAMEMENTO"_s, u"PAGCOD"_s, 7),
-                             dataCampo(u"PAG_DATA"_s, u"PAGDATA"_s),
-                             CampoConstanteSagres(u"PAG_TCEII"_s, u"000000"_s),
-                         }),
+                                   {
+                                       CampoNumeroSagres(u"PAG_PAGAMEMENTO"_s, u"PAGCOD"_s, 7),
+                                       dataCampo(u"PAG_DATA"_s, u"PAGDATA"_s),
+                                       CampoConstanteSagres(u"PAG_TCEII"_s, u"000000"_s),
+                                   }),
         .ordemDaChave = true,
     });
     return tipo;
@@ -240,25 +240,25 @@ const TipoSagres &TipoItemPagamentoSagres()
         .parametros = ParametrosMesSagres,
         .contagem = u"SELECT COUNT(*)"_s + PagamentosDoMes + movimentos + FiltroDoMes,
         .campos = MaisCamposSagres(chaveEmpenho(u"IPG"_s, u"IPG_UORC"_s, u"IPG_EMPENHO"_s),
-                         {
-                             CampoNumeroSagres(u"IPG_PAGAMENTO"_s, u"PAGCOD"_s, 7),
-                             CampoValorSagres(u"IPG_VALOR"_s, u"MBAVALOR"_s),
-                             {u"IPG_CONTA_DEBITO"_s, TipoCampo::Texto, 12,
-                              [](const LinhaSagres &l) { return QVariant(NumeroContaSagres(l)); }},
-                             documento(u"IPG_CHEQUE"_s, true),
-                             documento(u"IPG_DOC_AUTOM"_s, false),
-                             {u"IPG_BANCO"_s, TipoCampo::Texto, 3, banco},
-                             {u"IPG_AGENCIA"_s, TipoCampo::Texto, 6,
-                              [](const LinhaSagres &l) {
-                                  return QVariant(TextoSagres(l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s), 6));
-                              }},
-                             {u"IPG_CANTA_CREDITO"_s, TipoCampo::Texto, 12, [](const LinhaSagres &) { return QVariant(u""_s); }},
-                             CampoDigitosSagres(u"IPG_FONTERECURSO"_s, u"EMPFONTERECURSO"_s, 6),
-                             CampoTextoSagres(u"IPG_TP_CONTA"_s, u"CONSUBTIPO"_s, 1),
-                             CampoConstanteSagres(u"SGR_SEQ_PAGAMENTO"_s, u"0000001"_s),
-                             CampoConstanteSagres(u"IPG_TCEII"_s, u"000000"_s),
-                             CampoChaveSagres(u"IPG_MOVIMENTO"_s, u"MBACOD"_s),
-                         }),
+                                   {
+                                       CampoNumeroSagres(u"IPG_PAGAMENTO"_s, u"PAGCOD"_s, 7),
+                                       CampoValorSagres(u"IPG_VALOR"_s, u"MBAVALOR"_s),
+                                       {u"IPG_CONTA_DEBITO"_s, TipoCampo::Texto, 12,
+                                        [](const LinhaSagres &l) { return QVariant(NumeroContaSagres(l)); }},
+                                       documento(u"IPG_CHEQUE"_s, true),
+                                       documento(u"IPG_DOC_AUTOM"_s, false),
+                                       {u"IPG_BANCO"_s, TipoCampo::Texto, 3, banco},
+                                       {u"IPG_AGENCIA"_s, TipoCampo::Texto, 6,
+                                        [](const LinhaSagres &l) {
+                                            return QVariant(TextoSagres(l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s), 6));
+                                        }},
+                                       {u"IPG_CANTA_CREDITO"_s, TipoCampo::Texto, 12, [](const LinhaSagres &) { return QVariant(u""_s); }},
+                                       CampoDigitosSagres(u"IPG_FONTERECURSO"_s, u"EMPFONTERECURSO"_s, 6),
+                                       CampoTextoSagres(u"IPG_TP_CONTA"_s, u"CONSUBTIPO"_s, 1),
+                                       CampoConstanteSagres(u"SGR_SEQ_PAGAMENTO"_s, u"0000001"_s),
+                                       CampoConstanteSagres(u"IPG_TCEII"_s, u"000000"_s),
+                                       CampoChaveSagres(u"IPG_MOVIMENTO"_s, u"MBACOD"_s),
+                                   }),
         // An account field beginning with 9 keeps the movement out.
         .aceita = [](const LinhaSagres &l) { return !l.estagiado(u"IPG_CONTA_DEBITO"_s).toString().startsWith(u'9'); },
         .ordemDaChave = true,

@@ -303,17 +303,17 @@ const TipoSagres &TipoEstornoRestosSagres()
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeAnulacoes, u"A.RPADATA"_s),
         .campos = MaisCamposSagres(identificacao(u"RPE_TCE"_s, u"RPE_ANO"_s, u"RPE_UORC"_s, u"RPE_CD_EMPENHO"_s),
-                       {
-                           // The commitment's own code: its cancellations of a month share it.
-                           codigo(u"RPE_CD_ESTORNO"_s, u"RPECOD"_s, 7),
-                           data(u"RPE_DATA"_s, u"RPADATA"_s),
-                           CampoValorSagres(u"RPE_VALOR"_s, u"RPAVALOR"_s),
-                           texto(u"RPE_HISTORICO"_s, 120,
-                                 [](const LinhaSagres &l) {
-                                     return TextoSagres(RemoveCaracteresInvalidos(l.texto(u"RPEHISTORICO"_s)), 120);
-                                 }),
-                           CampoConstanteSagres(u"RPE_TCEII"_s, u"000000"_s),
-                       }),
+                                   {
+                                       // The commitment's own code: its cancellations of a month share it.
+                                       codigo(u"RPE_CD_ESTORNO"_s, u"RPECOD"_s, 7),
+                                       data(u"RPE_DATA"_s, u"RPADATA"_s),
+                                       CampoValorSagres(u"RPE_VALOR"_s, u"RPAVALOR"_s),
+                                       texto(u"RPE_HISTORICO"_s, 120,
+                                             [](const LinhaSagres &l) {
+                                                 return TextoSagres(RemoveCaracteresInvalidos(l.texto(u"RPEHISTORICO"_s)), 120);
+                                             }),
+                                       CampoConstanteSagres(u"RPE_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPECOD"_s, u"RPENUMERO"_s, 0),
         .ordem = u"RPE_ANO, RPE_UORC, RPE_CD_EMPENHO, RPE_CD_ESTORNO, RPE_DATA, RPE_VALOR, RPE_HISTORICO"_s,
@@ -334,29 +334,29 @@ const TipoSagres &TipoLiquidacaoRestosSagres()
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeLiquidacoes, u"L.RPLDATA"_s),
         .campos = MaisCamposSagres(identificacao(u"RPL_TCE"_s, u"RPL_ANO"_s, u"RPL_UORC"_s, u"RPL_EMPENHO"_s, Numero::SemSeparador),
-                       {
-                           codigo(u"RPL_CD_LIQ"_s, u"RPLCOD"_s, 7),
-                           data(u"RPL_DT_LIQ"_s, u"RPLDATA"_s),
-                           CampoValorSagres(u"RPL_VALOR"_s, u"RPLVALOR"_s),
-                           // "2" a service invoice, "1" goods, of subtype "E" or "X"; "9" any other.
-                           texto(u"RPL_TP_DOC"_s, 1,
-                                 [](const LinhaSagres &l) {
-                                     const QString subtipo = l.texto(u"RPLSUBTIPONOTA"_s);
-                                     if (subtipo.isEmpty() || !u"EX"_s.contains(subtipo))
-                                         return u"9"_s;
-                                     const QString nota = l.texto(u"RPLTIPONOTA"_s);
-                                     return nota == u"S"_s ? u"2"_s : nota == u"M"_s ? u"1"_s : u"9"_s;
-                                 }),
-                           texto(u"RPL_CHAVE"_s, 44,
-                                 [](const LinhaSagres &l) {
-                                     return l.estagiado(u"RPL_TP_DOC"_s).toString() == u"1"_s
-                                         ? l.texto(u"RPLNFECHAVEACESSO"_s)
-                                         : QString();
-                                 }),
-                           texto(u"RPL_CD_FONTE"_s, 4, [](const LinhaSagres &l) { return l.texto(u"RPFFONTE"_s); }),
-                           CampoConstanteSagres(u"RPL_HISTORICO"_s, u"Liquidação de Restos a Pagar"_s),
-                           CampoConstanteSagres(u"RPL_TCEII"_s, u"000000"_s),
-                       }),
+                                   {
+                                       codigo(u"RPL_CD_LIQ"_s, u"RPLCOD"_s, 7),
+                                       data(u"RPL_DT_LIQ"_s, u"RPLDATA"_s),
+                                       CampoValorSagres(u"RPL_VALOR"_s, u"RPLVALOR"_s),
+                                       // "2" a service invoice, "1" goods, of subtype "E" or "X"; "9" any other.
+                                       texto(u"RPL_TP_DOC"_s, 1,
+                                             [](const LinhaSagres &l) {
+                                                 const QString subtipo = l.texto(u"RPLSUBTIPONOTA"_s);
+                                                 if (subtipo.isEmpty() || !u"EX"_s.contains(subtipo))
+                                                     return u"9"_s;
+                                                 const QString nota = l.texto(u"RPLTIPONOTA"_s);
+                                                 return nota == u"S"_s ? u"2"_s : nota == u"M"_s ? u"1"_s : u"9"_s;
+                                             }),
+                                       texto(u"RPL_CHAVE"_s, 44,
+                                             [](const LinhaSagres &l) {
+                                                 return l.estagiado(u"RPL_TP_DOC"_s).toString() == u"1"_s
+                                                     ? l.texto(u"RPLNFECHAVEACESSO"_s)
+                                                     : QString();
+                                             }),
+                                       texto(u"RPL_CD_FONTE"_s, 4, [](const LinhaSagres &l) { return l.texto(u"RPFFONTE"_s); }),
+                                       CampoConstanteSagres(u"RPL_HISTORICO"_s, u"Liquidação de Restos a Pagar"_s),
+                                       CampoConstanteSagres(u"RPL_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::Silencio,
         .ordem = u"RPL_ANO, RPL_UORC, RPL_EMPENHO, RPL_CD_LIQ"_s,
     });
@@ -374,17 +374,17 @@ const TipoSagres &TipoEstornoLiquidacaoRestosSagres()
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeAnulacoesLiquidacao, u"A.RPADATA"_s),
         .campos = MaisCamposSagres(identificacao(u"ELR_TCE"_s, u"ELR_ANO"_s, u"ELR_UORC"_s, u"ELR_CD_EMPENHO"_s,
-                                     Numero::SemSeparador),
-                       {
-                           codigo(u"ELR_NUMERO"_s, u"RPLCOD"_s, 7),
-                           data(u"ELR_DATA"_s, u"RPADATA"_s),
-                           CampoValorSagres(u"ELR_VALOR"_s, u"RPAVALOR"_s),
-                           // Neither cleaned nor cut.
-                           texto(u"ELR_HISTORICO"_s, 150,
-                                 [](const LinhaSagres &l) { return l.texto(u"RPAJUSTIFICATIVA"_s); }),
-                           CampoConstanteSagres(u"ELR_TCEII"_s, u"000000"_s),
-                           CampoChaveSagres(u"ELR_ID"_s, u"RPACOD"_s),
-                       }),
+                                                 Numero::SemSeparador),
+                                   {
+                                       codigo(u"ELR_NUMERO"_s, u"RPLCOD"_s, 7),
+                                       data(u"ELR_DATA"_s, u"RPADATA"_s),
+                                       CampoValorSagres(u"ELR_VALOR"_s, u"RPAVALOR"_s),
+                                       // Neither cleaned nor cut.
+                                       texto(u"ELR_HISTORICO"_s, 150,
+                                             [](const LinhaSagres &l) { return l.texto(u"RPAJUSTIFICATIVA"_s); }),
+                                       CampoConstanteSagres(u"ELR_TCEII"_s, u"000000"_s),
+                                       CampoChaveSagres(u"ELR_ID"_s, u"RPACOD"_s),
+                                   }),
         .recusa = RecusaSagres::Silencio,
         .ordem = u"ELR_ANO, ELR_UORC, ELR_CD_EMPENHO, ELR_NUMERO, ELR_ID"_s,
     });
@@ -400,11 +400,11 @@ const TipoSagres &TipoPagamentoRestosSagres()
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DePagamentos, u"G.RPGDATA"_s),
         .campos = MaisCamposSagres(identificacao(u"RPP_TCE"_s, u"RPP_ANO"_s, u"RPP_UORC"_s, u"RPP_NM_EMPENHO"_s),
-                       {
-                           codigo(u"RPP_PAGAMENTO"_s, u"RPGCOD"_s, 7),
-                           data(u"RPP_DATA"_s, u"RPGDATA"_s),
-                           CampoConstanteSagres(u"RPP_TCEII"_s, u"000000"_s),
-                       }),
+                                   {
+                                       codigo(u"RPP_PAGAMENTO"_s, u"RPGCOD"_s, 7),
+                                       data(u"RPP_DATA"_s, u"RPGDATA"_s),
+                                       CampoConstanteSagres(u"RPP_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPECOD"_s, u"RPENUMERO"_s, 0),
         .ordem = u"RPP_ANO, RPP_UORC, RPP_NM_EMPENHO, RPP_PAGAMENTO"_s,
@@ -426,28 +426,28 @@ const TipoSagres &TipoItemPagamentoRestosSagres()
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeItens, u"G.RPGDATA"_s),
         .campos = MaisCamposSagres(identificacao(u"IRG_TCE"_s, u"IRG_ANO"_s, u"IRG_UORC"_s, u"IRG_EMPENHO"_s),
-                       {
-                           codigo(u"IRG_PAGAMENTO"_s, u"RPGCOD"_s, 7),
-                           CampoValorSagres(u"IRG_VALOR"_s, u"MBAVALOR"_s),
-                           texto(u"IRG_CONTA_DEBITO"_s, 12, NumeroContaSagres),
-                           texto(u"IRG_CHEQUE"_s, 15,
-                                 [](const LinhaSagres &l) {
-                                     return cheque(l) ? l.texto(u"MBANUMDOCUMENTO"_s) : QString();
-                                 }),
-                           texto(u"IRG_DOC_AUTOM"_s, 15,
-                                 [](const LinhaSagres &l) {
-                                     return cheque(l) ? QString() : l.texto(u"MBANUMDOCUMENTO"_s);
-                                 }),
-                           codigo(u"IRG_BANCO"_s, u"AGEBANCO"_s, 3),
-                           texto(u"IRG_AGENCIA"_s, 6,
-                                 [](const LinhaSagres &l) { return l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s); }),
-                           texto(u"IRG_CANTA_CREDITO"_s, 12, [](const LinhaSagres &) { return QString(); }),
-                           CampoConstanteSagres(u"IRG_FONTERECURSO"_s, u"010101"_s),
-                           texto(u"IRG_TP_CONTA"_s, 1, [](const LinhaSagres &l) { return l.texto(u"CONSUBTIPO"_s); }),
-                           // Skipped movements count in the sequence too.
-                           codigo(u"SRR_SEQ_PAGAMENTO"_s, u"SEQUENCIA"_s, 7),
-                           CampoConstanteSagres(u"IRG_TCEII"_s, u"000000"_s),
-                       }),
+                                   {
+                                       codigo(u"IRG_PAGAMENTO"_s, u"RPGCOD"_s, 7),
+                                       CampoValorSagres(u"IRG_VALOR"_s, u"MBAVALOR"_s),
+                                       texto(u"IRG_CONTA_DEBITO"_s, 12, NumeroContaSagres),
+                                       texto(u"IRG_CHEQUE"_s, 15,
+                                             [](const LinhaSagres &l) {
+                                                 return cheque(l) ? l.texto(u"MBANUMDOCUMENTO"_s) : QString();
+                                             }),
+                                       texto(u"IRG_DOC_AUTOM"_s, 15,
+                                             [](const LinhaSagres &l) {
+                                                 return cheque(l) ? QString() : l.texto(u"MBANUMDOCUMENTO"_s);
+                                             }),
+                                       codigo(u"IRG_BANCO"_s, u"AGEBANCO"_s, 3),
+                                       texto(u"IRG_AGENCIA"_s, 6,
+                                             [](const LinhaSagres &l) { return l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s); }),
+                                       texto(u"IRG_CANTA_CREDITO"_s, 12, [](const LinhaSagres &) { return QString(); }),
+                                       CampoConstanteSagres(u"IRG_FONTERECURSO"_s, u"010101"_s),
+                                       texto(u"IRG_TP_CONTA"_s, 1, [](const LinhaSagres &l) { return l.texto(u"CONSUBTIPO"_s); }),
+                                       // Skipped movements count in the sequence too.
+                                       codigo(u"SRR_SEQ_PAGAMENTO"_s, u"SEQUENCIA"_s, 7),
+                                       CampoConstanteSagres(u"IRG_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPGCOD"_s, u"RPGCOD"_s),
         .ordem = u"IRG_ANO, IRG_UORC, IRG_EMPENHO, IRG_PAGAMENTO, SRR_SEQ_PAGAMENTO"_s,
@@ -469,14 +469,14 @@ const TipoSagres &TipoRetencaoRestosSagres()
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeRetencoes, u"G.RPGDATA"_s),
         .campos = MaisCamposSagres(identificacao(u"RPR_TCE"_s, u"RPR_ANO"_s, u"RPR_UORC"_s, u"RPR_EMPENHO"_s),
-                       {
-                           codigo(u"RPR_PAGAMENTO"_s, u"RPGCOD"_s, 7),
-                           CampoValorSagres(u"RPR_VALOR"_s, u"MOEVALOR"_s),
-                           CampoConstanteSagres(u"RPR_TP_RETENCAO"_s, u"05"_s),
-                           CampoConstanteSagres(u"RPR_TP_LANCAMENTO"_s, u"1"_s),
-                           CampoConstanteSagres(u"RPR_TCEII"_s, u"000000"_s),
-                           CampoChaveSagres(u"RPR_ID"_s, u"MOECOD"_s),
-                       }),
+                                   {
+                                       codigo(u"RPR_PAGAMENTO"_s, u"RPGCOD"_s, 7),
+                                       CampoValorSagres(u"RPR_VALOR"_s, u"MOEVALOR"_s),
+                                       CampoConstanteSagres(u"RPR_TP_RETENCAO"_s, u"05"_s),
+                                       CampoConstanteSagres(u"RPR_TP_LANCAMENTO"_s, u"1"_s),
+                                       CampoConstanteSagres(u"RPR_TCEII"_s, u"000000"_s),
+                                       CampoChaveSagres(u"RPR_ID"_s, u"MOECOD"_s),
+                                   }),
         .recusa = RecusaSagres::Silencio,
         .ordem = u"RPR_ANO, RPR_UORC, RPR_EMPENHO, RPR_PAGAMENTO, RPR_ID"_s,
     });
@@ -496,14 +496,14 @@ const TipoSagres &TipoEstornoPagamentoRestosSagres()
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeEstornos, u"E.RPEDATA"_s),
         .campos = MaisCamposSagres(identificacao(u"RPE_TCE"_s, u"RPE_ANO"_s, u"RPE_UIRC"_s, u"RPE_CE_EMP"_s),
-                       {
-                           codigo(u"RPE_ESTORNO"_s, u"RPERPPAGAMENTO"_s, 7),
-                           data(u"RPE_DATA"_s, u"DATAESTORNO"_s),
-                           CampoValorSagres(u"RPE_VALOR"_s, u"VALORESTORNO"_s),
-                           texto(u"RPE_HISTORICO"_s, 150,
-                                 [](const LinhaSagres &l) { return TextoSagres(l.texto(u"RPEJUSTIFICATIVA"_s), 150); }),
-                           CampoConstanteSagres(u"RPE_TCEII"_s, u"000000"_s),
-                       }),
+                                   {
+                                       codigo(u"RPE_ESTORNO"_s, u"RPERPPAGAMENTO"_s, 7),
+                                       data(u"RPE_DATA"_s, u"DATAESTORNO"_s),
+                                       CampoValorSagres(u"RPE_VALOR"_s, u"VALORESTORNO"_s),
+                                       texto(u"RPE_HISTORICO"_s, 150,
+                                             [](const LinhaSagres &l) { return TextoSagres(l.texto(u"RPEJUSTIFICATIVA"_s), 150); }),
+                                       CampoConstanteSagres(u"RPE_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPGCOD"_s, u"RPGCOD"_s),
         .ordem = u"RPE_ANO, RPE_UIRC, RPE_CE_EMP, RPE_ESTORNO, RPE_DATA, RPE_VALOR, RPE_HISTORICO"_s,
