@@ -265,6 +265,18 @@ const QString FontePrevidencia = u"SELECT ID, REGIME, TPFOLHA, BASECALCULO, VANT
                                  " FROM SGR_PREVIDENCIA WHERE REFERENCIA = :MESANO"_s;
 const QString ContagemPrevidencia = u"SELECT COUNT(*) FROM SGR_PREVIDENCIA WHERE REFERENCIA = :MESANO"_s;
 
+// A share of the competence's pension figures: their source, count and
+// parameter; a refused row names its field `campoRecusa`.
+TipoSagres previdencia(const LugarSagres &lugar, const QString &campoRecusa, TipoSagres tipo)
+{
+    tipo.fonte = FontePrevidencia;
+    tipo.parametros = referenciaDaCompetencia;
+    tipo.contagem = ContagemPrevidencia;
+    tipo.recusa = RecusaSagres::Aviso;
+    tipo.textosRecusa = RecusaDosCamposSagres(u"Prev"_s, u"Prev"_s, campoRecusa);
+    return NoLugarSagres(lugar, std::move(tipo));
+}
+
 // A share's line: the regime, the payroll type and its amounts (column and
 // source), each copied unchanged; `p` is the table's prefix.
 std::vector<CampoSagres> camposPrevidencia(const QString &p,
@@ -384,12 +396,10 @@ const TipoSagres &TipoTecnicoResponsavelSagres()
 
 const TipoSagres &TipoPrevidenciaPatronalSagres()
 {
-    static const TipoSagres tipo = NoLugarSagres(
+    static const TipoSagres tipo = previdencia(
         {u"PrevPatronal"_s, u"ContribuicaoPrevidenciariaPatronal.txt"_s, u"51. ContribuicaoPrevidenciariaPatronal"_s,
-         u"51/52"_s, u"SGR_PS_PATRONAL"_s}, {
-        .fonte = FontePrevidencia,
-        .parametros = referenciaDaCompetencia,
-        .contagem = ContagemPrevidencia,
+         u"51/52"_s, u"SGR_PS_PATRONAL"_s},
+        u"REGIME"_s, {
         .campos = camposPrevidencia(u"PSP"_s, {{"_BASE_CALCULO", "BASECALCULO"},
                                                {"_VANTAGENS", "VANTAGENS"},
                                                {"_VL_DEVIDO", "DEVIDO"},
@@ -397,8 +407,6 @@ const TipoSagres &TipoPrevidenciaPatronalSagres()
                                                {"_VL_PAGOS_DIRETO", "PAGODIRETO"},
                                                {"_VL_RECOLHIDO_PRINCIPAL", "RECOLHIDOPRINCIPAL_P"},
                                                {"_VL_RECOLHIDO_MJ", "RECOLHIDOMULTAS_P"}}),
-        .recusa = RecusaSagres::Aviso,
-        .textosRecusa = RecusaDosCamposSagres(u"Prev"_s, u"Prev"_s, u"REGIME"_s),
         .ordem = u"PSP_REGIME, PSP_TP_FOLHA"_s,
     });
     return tipo;
@@ -406,19 +414,15 @@ const TipoSagres &TipoPrevidenciaPatronalSagres()
 
 const TipoSagres &TipoPrevidenciaSeguradoSagres()
 {
-    static const TipoSagres tipo = NoLugarSagres(
+    static const TipoSagres tipo = previdencia(
         {u"PrevSegurados"_s, u"ContribuicaoPrevidenciariaSegurado.txt"_s, u"52. ContribuicaoPrevidenciariaSegurado"_s,
-         u"52/52"_s, u"SGR_PS_SEGURADO"_s}, {
-        .fonte = FontePrevidencia,
-        .parametros = referenciaDaCompetencia,
-        .contagem = ContagemPrevidencia,
+         u"52/52"_s, u"SGR_PS_SEGURADO"_s},
+        u"ID"_s, {
         .campos = camposPrevidencia(u"PSS"_s, {{"_BASE_CALCULO", "BASECALCULO"},
                                                {"_RETIDO", "RETIDO"},
                                                {"_VL_CONTABILIZADO", "CONTABILIZADO_S"},
                                                {"_VL_RECOLHIDO_PRINCIPAL", "RECOLHIDOPRINCIPAL_S"},
                                                {"_VL_RECOLHIDO_MJ", "RECOLHIDOMULTAS_S"}}),
-        .recusa = RecusaSagres::Aviso,
-        .textosRecusa = RecusaDosCamposSagres(u"Prev"_s, u"Prev"_s, u"ID"_s),
         .ordem = u"PSS_REGIME, PSS_TP_FOLHA"_s,
     });
     return tipo;
