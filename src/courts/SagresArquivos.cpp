@@ -1,10 +1,10 @@
 #include "SagresArquivos.h"
 
+#include "platform/Achados.h"
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimArquivos.h"
 #include "platform/Text.h"
 
 #include <QDate>
@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 
 #include <optional>
+#include <tuple>
 
 namespace courts {
 
@@ -83,7 +84,7 @@ void GravaErroSagres(ContextoSagres &ctx, platform::Database &db, const QString 
                      const QString &ocorrencia2, int linha)
 {
     if (!ctx.insercaoErros || &ctx.insercaoErros->banco() != &db)
-        ctx.insercaoErros = std::make_shared<InsercaoErrosSim>(db, ModuloSagres);
+        ctx.insercaoErros = std::make_shared<InsercaoAchados>(db, ModuloSagres);
     ctx.insercaoErros->insere(classe, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, linha, std::nullopt);
     if (classe == u"Erro"_s)
         ++ctx.QuantidadeErros;
@@ -133,6 +134,13 @@ void VerificaContasSagres(ContextoSagres &ctx, platform::Database &db)
 }
 
 // --- Kinds ------------------------------------------------------------------
+
+TipoSagres NoLugarSagres(const LugarSagres &lugar, TipoSagres tipo)
+{
+    std::tie(tipo.botao, tipo.arquivo, tipo.titulo, tipo.posicao, tipo.tabela) =
+        std::tie(lugar.botao, lugar.arquivo, lugar.titulo, lugar.posicao, lugar.tabela);
+    return tipo;
+}
 
 LinhaSagres::LinhaSagres(const platform::Query &fonte, const ContextoSagres &ctx, const TipoSagres &tipo,
                          const std::any &dados)
@@ -229,6 +237,30 @@ CampoSagres CampoChaveSagres(const QString &coluna, const QString &campo)
     return {coluna, TipoCampo::Texto, 0, [campo](const LinhaSagres &l) { return l.valor(campo); }, false};
 }
 
+std::function<TextosRecusaSagres(const LinhaSagres &)> RecusaDosCamposSagres(const QString &tabela,
+                                                                            const QString &relacao,
+                                                                            const QString &ocorrencia1,
+                                                                            const QString &ocorrencia2,
+                                                                            std::optional<int> linha)
+{
+    return [=](const LinhaSagres &l) {
+        return TextosRecusaSagres{tabela, relacao, {}, l.texto(ocorrencia1),
+                                  l.texto(ocorrencia2.isEmpty() ? ocorrencia1 : ocorrencia2), linha};
+    };
+}
+
+std::vector<CampoSagres> MaisCamposSagres(std::vector<CampoSagres> campos, std::initializer_list<CampoSagres> mais)
+{
+    campos.insert(campos.end(), mais);
+    return campos;
+}
+
+std::vector<CampoSagres> MaisCamposSagres(std::vector<CampoSagres> campos, const std::vector<CampoSagres> &mais)
+{
+    campos.insert(campos.end(), mais.begin(), mais.end());
+    return campos;
+}
+
 platform::Params ParametrosMesSagres(const ContextoSagres &ctx)
 {
     return {{u"MES"_s, ctx.Competencia}};
@@ -281,6 +313,12 @@ std::vector<const CampoSagres *> camposDaLinha(const TipoSagres &tipo)
 QVariant lido(const CampoSagres &campo, const QVariant &valor)
 {
     return campo.naLeitura ? campo.naLeitura(valor) : valor;
+}
+
+// A source field's text, or none for no field.
+QString textoDe(const LinhaSagres &linha, const QString &campo)
+{
+    return campo.isEmpty() ? QString() : linha.texto(campo);
 }
 
 void progresso(const ContextoSagres &ctx, int linha)
@@ -377,6 +415,10 @@ void estagia(platform::Database &db, ContextoSagres &ctx, const TipoSagres &tipo
         insere.bind(u"MESANO"_s, ctx.MesAno);
         if (tipo.verifica)
             tipo.verifica(ctx, db, linha);
+        for (const RegraSagres &r : tipo.regras)
+            if (r.falha(linha))
+                GravaErroSagres(ctx, db, u"Erro"_s, r.tabela, r.relacao, r.campo, r.mensagem,
+                                textoDe(linha, r.ocorrencia1), textoDe(linha, r.ocorrencia2), ctx.ContadorLinhas);
         if (!tipo.aceita || tipo.aceita(linha)) {
             try {
                 insere.exec();
@@ -667,15 +709,11 @@ FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::fun
         ctx.eventos();
     }
     // The counts are the findings the report lists; the warnings stay listed.
-    platform::Query achados = db.query(u"SELECT COUNT(*), COALESCE(SUM(CASE WHEN OCORRENCIA3 = 'Erro' THEN 1 ELSE 0 "
-                                       "END), 0) FROM SIM_ERROS WHERE MODULO = :MODULO"_s);
-    achados.bind(u"MODULO"_s, ModuloSagres).exec();
-    if (achados.next()) {
-        ctx.QuantidadeErros = achados.value(1).toInt();
-        ctx.QuantidadeAvisos = achados.value(0).toInt() - ctx.QuantidadeErros;
-        if (ctx.mostraContadores)
-            ctx.mostraContadores(ctx.QuantidadeErros, ctx.QuantidadeAvisos);
-    }
+    const ContagemAchados achados = ContaAchados(db, u"MODULO = :MODULO"_s, {{u"MODULO"_s, ModuloSagres}});
+    ctx.QuantidadeErros = achados.erros;
+    ctx.QuantidadeAvisos = achados.avisos;
+    if (ctx.mostraContadores)
+        ctx.mostraContadores(ctx.QuantidadeErros, ctx.QuantidadeAvisos);
     if (ctx.QuantidadeErros > 0) {
         if (relatorioErros)
             relatorioErros();

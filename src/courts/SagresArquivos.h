@@ -5,7 +5,9 @@
 // rows, read the competence's rows back, build each line from the layout's
 // widths, write the file whole) and the run as tables of button names.
 //
-// A kind is data on that frame. Besides its source, columns and refusal it may
+// A kind is data on that frame: its place in the run as one row (LugarSagres),
+// its source, columns and refusal (the refusal's texts from the source's
+// fields: RecusaDosCamposSagres) and its checks as a table (`regras`). It may
 // have a requirement the run checks before it clears anything (`requisito`),
 // an order of its read-back (`ordem`, or its table's key: `ordemDaChave`) and
 // further parts staged and written by the same writer (`partes`: a second
@@ -26,6 +28,7 @@
 #include <QVariant>
 
 #include <any>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,7 +36,7 @@
 #include <type_traits>
 #include <vector>
 
-class InsercaoErrosSim;
+class InsercaoAchados;
 
 namespace courts {
 
@@ -55,7 +58,7 @@ struct ContextoSagres {
     int QuantidadeAvisos = 0;    // findings of any other class (Edit7)
 
     // The findings' statement, prepared once per run.
-    std::shared_ptr<InsercaoErrosSim> insercaoErros;
+    std::shared_ptr<InsercaoAchados> insercaoErros;
 
     // What the window shows; each may be empty.
     std::function<void(const QString &titulo, const QString &posicao)> mostraArquivo;   // Label3, Label4
@@ -132,6 +135,24 @@ struct TextosRecusaSagres {
     std::optional<int> linha = std::nullopt;
 };
 
+// The refusal texts of fixed names (TABELA, RELACAO) and the source fields
+// whose texts OCORRENCIA1 and OCORRENCIA2 take (the first for both when the
+// second is not named); LINHA as given, else the row counter.
+std::function<TextosRecusaSagres(const LinhaSagres &)> RecusaDosCamposSagres(const QString &tabela,
+                                                                            const QString &relacao,
+                                                                            const QString &ocorrencia1,
+                                                                            const QString &ocorrencia2 = {},
+                                                                            std::optional<int> linha = std::nullopt);
+
+// A check of a row, its values computed: when `falha` holds, a finding "Erro"
+// with the texts, OCORRENCIA1 and OCORRENCIA2 the texts of the source fields
+// named (none named: empty), at the row counter.
+struct RegraSagres {
+    std::function<bool(const LinhaSagres &)> falha;
+    QString tabela, relacao, campo, mensagem;
+    QString ocorrencia1 = {}, ocorrencia2 = {};
+};
+
 struct TipoSagres {
     QString botao = {};         // the writer's name in the run's orders
     QString arquivo = {};       // the file name's ending ("Empenhos.txt")
@@ -176,7 +197,17 @@ struct TipoSagres {
     // key (every line column without one), so a rerun writes the same lines
     // in the same order whatever the table's storage.
     bool ordemDaChave = false;
+    // The row's checks as a table, in order, after `verifica`.
+    std::vector<RegraSagres> regras = {};
 };
+
+// Where a kind stands in the run: its button, file ending, title, position
+// and staging table (`botao` to `tabela` of TipoSagres).
+struct LugarSagres {
+    QString botao, arquivo, titulo, posicao, tabela;
+};
+// The kind of `tipo`'s source, columns and rules at its place in the run.
+TipoSagres NoLugarSagres(const LugarSagres &lugar, TipoSagres tipo);
 
 // The current source row while it is staged: its fields by name (positions
 // found once per kind), the context, and the staged values computed so far.
@@ -223,6 +254,9 @@ CampoSagres CampoValorSagres(const QString &coluna, const QString &campo);
 // The source row's own key kept beside the line (out of it): two rows whose
 // line fields agree are both staged.
 CampoSagres CampoChaveSagres(const QString &coluna, const QString &campo);
+// The columns followed by more.
+std::vector<CampoSagres> MaisCamposSagres(std::vector<CampoSagres> campos, std::initializer_list<CampoSagres> mais);
+std::vector<CampoSagres> MaisCamposSagres(std::vector<CampoSagres> campos, const std::vector<CampoSagres> &mais);
 // A kind's parameters of the competence's month (:MES, the context's Competencia).
 platform::Params ParametrosMesSagres(const ContextoSagres &ctx);
 
@@ -320,6 +354,12 @@ FimSagres GeraSagres(platform::Database &db, ContextoSagres &ctx, const std::fun
 QString NumeroDocumentoSagres(const QString &numero);
 CampoSagres CampoUnidadeOrcamentariaSagres(const QString &coluna);
 CampoSagres CampoNumeroEmpenhoSagres(const QString &coluna);
+// The commitment's budget classification after its unit, under the file's
+// column names: function (2), sub-function (3), programme (4), action (6)
+// and its kind (1) as stored, "000000", the nature (6) and "999", from the
+// source fields <origem>FUNCAO, <origem>SUBFUNCAO, <origem>PROGRAMA,
+// <origem>PA and <origem>NATUREZA.
+std::vector<CampoSagres> ClassificacaoEmpenhoSagres(const QString &origem, const std::array<QString, 8> &colunas);
 
 // The commitment kinds (SagresEmpenhos.cpp).
 const TipoSagres &TipoEmpenhoSagres();

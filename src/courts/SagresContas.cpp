@@ -60,12 +60,6 @@ QString numeroOuCaixa(const LinhaSagres &l)
     return contaCaixa(l) ? NumeroSagres({}, 12) : NumeroContaSagres(l);
 }
 
-TextosRecusaSagres porNumero(const QString &tabela, const QString &relacao, const LinhaSagres &l)
-{
-    const QString numero = l.texto(u"CONNUMERO"_s);
-    return {tabela, relacao, {}, numero, numero};
-}
-
 // --- Chart of accounts -------------------------------------------------------
 
 QString naturezaSaldo(const QString &natureza)
@@ -178,42 +172,53 @@ std::vector<CampoSagres> camposConciliacao()
     };
 }
 
+// The month's reconciliation of one side of the bank movement (`coluna`); a
+// refused account names its number under `recusa`.
+TipoSagres conciliacao(const LugarSagres &lugar, const QString &coluna, const QString &recusa, TipoSagres tipo)
+{
+    tipo.fonte = fonteConciliacao(coluna);
+    tipo.parametros = ParametrosMesSagres;
+    tipo.contagem = contagemConciliacao(coluna);
+    tipo.campos = camposConciliacao();
+    tipo.recusa = RecusaSagres::Aviso;
+    tipo.textosRecusa = RecusaDosCamposSagres(recusa, recusa, u"CONNUMERO"_s);
+    return NoLugarSagres(lugar, std::move(tipo));
+}
+
 const TipoSagres &TipoConciliacaoCreditoSagres()
 {
-    static const TipoSagres tipo{
-        {},
-        {},
-        u"29. Conciliacao Bancaria crédito"_s,
-        u"9/52"_s,
-        u"SGR_CONCI_BANCO"_s,
-        fonteConciliacao(u"COLCONTACREDITO"_s),
-        ParametrosMesSagres,
-        contagemConciliacao(u"COLCONTACREDITO"_s),
-        camposConciliacao(),
-        RecusaSagres::Aviso,
-        [](const LinhaSagres &l) { return porNumero(u"Gestor"_s, u"Gestor"_s, l); },
-        {},
-        {},
-        {},
-        linhasDoDebito,
-    };
+    static const TipoSagres tipo =
+        conciliacao({{}, {}, u"29. Conciliacao Bancaria crédito"_s, u"9/52"_s, u"SGR_CONCI_BANCO"_s},
+                    u"COLCONTACREDITO"_s, u"Gestor"_s, {.prepara = linhasDoDebito});
     return tipo;
 }
 
 // --- Opening and monthly bank balances --------------------------------------
 
-// The 41-character line of an account's registry balance: its number, the
-// opening balance and its subtype, under each file's column names.
-std::vector<CampoSagres> saldoDaConta(const std::array<QString, 5> &colunas, QString (*numero)(const LinhaSagres &))
+// A kind of the 41-character line of an account's registry balance: its
+// number as `numero` gives it, the opening balance and its subtype, under each
+// file's column names; a refused account names its number.
+TipoSagres saldoDaConta(const LugarSagres &lugar, const QString &fonte, const QString &contagem,
+                        const std::array<QString, 5> &colunas, QString (*numero)(const LinhaSagres &),
+                        const QString &tabelaRecusa, const QString &relacaoRecusa)
 {
-    return {
-        fixo(colunas[0], u"000000"_s),
-        {colunas[1], TipoCampo::Texto, 12, [numero](const LinhaSagres &l) { return QVariant(numero(l)); }},
-        valor(colunas[2], [](const LinhaSagres &l) { return quantia(l.valor(u"CONSALDOINICIAL"_s)); }),
-        {colunas[3], TipoCampo::Texto, 1,
-         [](const LinhaSagres &l) { return QVariant(TextoSagres(l.texto(u"CONSUBTIPO"_s), 1)); }},
-        fixo(colunas[4], u"000000"_s),
-    };
+    return NoLugarSagres(
+        lugar,
+        {
+            .fonte = fonte,
+            .contagem = contagem,
+            .campos =
+                {
+                    fixo(colunas[0], u"000000"_s),
+                    {colunas[1], TipoCampo::Texto, 12, [numero](const LinhaSagres &l) { return QVariant(numero(l)); }},
+                    valor(colunas[2], [](const LinhaSagres &l) { return quantia(l.valor(u"CONSALDOINICIAL"_s)); }),
+                    {colunas[3], TipoCampo::Texto, 1,
+                     [](const LinhaSagres &l) { return QVariant(TextoSagres(l.texto(u"CONSUBTIPO"_s), 1)); }},
+                    fixo(colunas[4], u"000000"_s),
+                },
+            .recusa = RecusaSagres::Aviso,
+            .textosRecusa = RecusaDosCamposSagres(tabelaRecusa, relacaoRecusa, u"CONNUMERO"_s),
+        });
 }
 
 // --- Balances ----------------------------------------------------------------
@@ -411,18 +416,13 @@ LayoutFixo identificacaoDivida(int numero, int texto)
 
 const TipoSagres &TipoElencoContasSagres()
 {
-    static const TipoSagres tipo{
-        u"Contas"_s,
-        u"ElencoContas.txt"_s,
-        u"DPCASP - Elenco de Contas"_s,
-        u"6/52"_s,
-        u"SGR_ELENCO_CONTAS"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"Contas"_s, u"ElencoContas.txt"_s, u"DPCASP - Elenco de Contas"_s, u"6/52"_s, u"SGR_ELENCO_CONTAS"_s}, {
         // An account whose code fills to 20 zeros has no code and is not staged.
-        u"SELECT CODIGO, TITULO, FUNCAO, NATUREZASALDO, ESCRITURACAO, NIVEL, CONTACORRENTE FROM NBCASP_PCASP_TCEPE"
+        .fonte = u"SELECT CODIGO, TITULO, FUNCAO, NATUREZASALDO, ESCRITURACAO, NIVEL, CONTACORRENTE FROM NBCASP_PCASP_TCEPE"
         " WHERE TRIM(TRAILING '0' FROM CODIGO) <> '' ORDER BY CODIGO, NIVEL"_s,
-        {},
-        u"SELECT COUNT(*) FROM NBCASP_PCASP_TCEPE"_s,
-        {
+        .contagem = u"SELECT COUNT(*) FROM NBCASP_PCASP_TCEPE"_s,
+        .campos = {
             fixo(u"ELC_TCE"_s, u"000000"_s),
             {u"ELC_ANO_ABERTURA"_s, TipoCampo::Texto, 4,
              [](const LinhaSagres &l) { return QVariant(TextoSagres(l.contexto().Exercicio, 4)); }},
@@ -449,39 +449,30 @@ const TipoSagres &TipoElencoContasSagres()
              [](const LinhaSagres &l) { return QVariant(contaCorrente(l.texto(u"CONTACORRENTE"_s))); }},
             fixo(u"ELC_TCEII"_s, u"000000"_s),
         },
-        RecusaSagres::Erro,
-        [](const LinhaSagres &l) {
+        .recusa = RecusaSagres::Erro,
+        .textosRecusa = [](const LinhaSagres &l) {
             const QString codigo = l.texto(u"CODIGO"_s).left(40);
             return TextosRecusaSagres{u"PCASP"_s, u"PCASP"_s, {}, codigo, codigo};
         },
-        {},
-        {},
-        {},
-        leCodigosPorNivel,
-        {},
-        u"ELC_CD_CONTABIL"_s,
-    };
+        .prepara = leCodigosPorNivel,
+        .ordem = u"ELC_CD_CONTABIL"_s,
+    });
     return tipo;
 }
 
 const TipoSagres &TipoContasBancoSagres()
 {
-    static const TipoSagres tipo{
-        u"contasb"_s,
-        u"CadastroContas.txt"_s,
-        u"Cantas Bancárias"_s,
-        u"7/52"_s,
-        u"SGR_CONTAS_BANCO"_s,
-        u"SELECT C.CONCOD, C.CONNUMERO, C.CONDV, C.CONBANCO, C.CONNOME, C.CONPCASP, C.CONSUBTIPO, C.CONTIPO,"
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"contasb"_s, u"CadastroContas.txt"_s, u"Cantas Bancárias"_s, u"7/52"_s, u"SGR_CONTAS_BANCO"_s}, {
+        .fonte = u"SELECT C.CONCOD, C.CONNUMERO, C.CONDV, C.CONBANCO, C.CONNOME, C.CONPCASP, C.CONSUBTIPO, C.CONTIPO,"
         " A.AGENUMERO, A.AGEDV, P.CODIGOTCEPE,"
         " (SELECT FIRST 1 U.UNDCODORGAOTCMPA FROM UNIDADEORCAMENTARIA U"
         "   WHERE U.UNDUNIFICADO = C.CONORGAO || C.CONUNIDADEORCAMENTARIA) AS UNDCODORGAOTCMPA"
         " FROM CONTA C JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA"
         " LEFT JOIN NBCASP_PCASP P ON P.CODIGO = C.CONPCASP"
         " ORDER BY C.CONCOD"_s,
-        {},
-        u"SELECT COUNT(*) FROM CONTA C JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA"_s,
-        {
+        .contagem = u"SELECT COUNT(*) FROM CONTA C JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA"_s,
+        .campos = {
             fixo(u"CTB_TCE"_s, u"000000"_s),
             {u"CTB_NUMERO"_s, TipoCampo::Texto, 12, [](const LinhaSagres &l) { return QVariant(numeroOuCaixa(l)); }},
             {u"CTB_BANCO"_s, TipoCampo::Texto, 3,
@@ -506,111 +497,65 @@ const TipoSagres &TipoContasBancoSagres()
              [](const LinhaSagres &l) { return QVariant(TextoSagres(l.texto(u"UNDCODORGAOTCMPA"_s), 6)); }},
             fixo(u"CTB_TCEII"_s, u"000000"_s),
         },
-        RecusaSagres::Aviso,
-        [](const LinhaSagres &l) { return porNumero(u"Gestor"_s, u"Gestor"_s, l); },
-        {},
-        {},
-        [](ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l) {
-            if (l.estagiado(u"CTB_CD_PCASP"_s).toString() == Zeros20)
-                GravaErroSagres(ctx, db, u"Erro"_s, u"Canta Bancária"_s, u"PCASP"_s, u"Conta PCASP"_s,
-                                u"Conta bancária não vinculada ao PCASP ou Conta PCASP não vinculada ao PCASP TCE"_s,
-                                l.texto(u"CONPCASP"_s), l.texto(u"CONNUMERO"_s), ctx.ContadorLinhas);
-        },
-        {},
-    };
+        .recusa = RecusaSagres::Aviso,
+        .textosRecusa = RecusaDosCamposSagres(u"Gestor"_s, u"Gestor"_s, u"CONNUMERO"_s),
+        .regras = {{[](const LinhaSagres &l) { return l.estagiado(u"CTB_CD_PCASP"_s).toString() == Zeros20; },
+                    u"Canta Bancária"_s, u"PCASP"_s, u"Conta PCASP"_s,
+                    u"Conta bancária não vinculada ao PCASP ou Conta PCASP não vinculada ao PCASP TCE"_s,
+                    u"CONPCASP"_s, u"CONNUMERO"_s}},
+    });
     return tipo;
 }
 
 const TipoSagres &TipoConciliacaoSagres()
 {
-    static const TipoSagres tipo{
-        u"concibanco"_s,
-        u"ConciliacaoBancaria.txt"_s,
-        u"29. Conciliacao Bancaria Débito"_s,
-        u"29/52"_s,
-        u"SGR_CONCI_BANCO"_s,
-        fonteConciliacao(u"COLCONTADEBITO"_s),
-        ParametrosMesSagres,
-        contagemConciliacao(u"COLCONTADEBITO"_s),
-        camposConciliacao(),
-        RecusaSagres::Aviso,
-        [](const LinhaSagres &l) { return porNumero(u"Conciliacao"_s, u"Conciliacao"_s, l); },
-        {},
-        {},
-        {},
-        {},
-        {},
-        {},
-        {&TipoConciliacaoCreditoSagres()},
-    };
+    static const TipoSagres tipo = conciliacao(
+        {u"concibanco"_s, u"ConciliacaoBancaria.txt"_s, u"29. Conciliacao Bancaria Débito"_s, u"29/52"_s,
+         u"SGR_CONCI_BANCO"_s},
+        u"COLCONTADEBITO"_s, u"Conciliacao"_s, {.partes = {&TipoConciliacaoCreditoSagres()}});
     return tipo;
 }
 
 const TipoSagres &TipoSaldoInicialSagres()
 {
-    static const TipoSagres tipo{
-        u"consini"_s,
-        u"SaldoInicial.txt"_s,
-        u"30. Saldo Inicial"_s,
-        u"9/52"_s,
-        u"SGR_SALDO_INI"_s,
+    static const TipoSagres tipo = saldoDaConta(
+        {u"consini"_s, u"SaldoInicial.txt"_s, u"30. Saldo Inicial"_s, u"9/52"_s, u"SGR_SALDO_INI"_s},
         u"SELECT CONNUMERO, CONDV, CONTIPO, CONSALDOINICIAL, CONSUBTIPO FROM CONTA ORDER BY CONCOD"_s,
-        {},
         u"SELECT COUNT(*) FROM CONTA"_s,
-        saldoDaConta({u"SIN_TCE"_s, u"SIN_CONTA"_s, u"SIN_VALOR"_s, u"SIN_TP_COTA"_s, u"SIN_TCEII"_s}, numeroOuCaixa),
-        RecusaSagres::Aviso,
-        [](const LinhaSagres &l) { return porNumero(u"Saldo Inicial"_s, u"Contas"_s, l); },
-        {},
-        {},
-        {},
-        {},
-    };
+        {u"SIN_TCE"_s, u"SIN_CONTA"_s, u"SIN_VALOR"_s, u"SIN_TP_COTA"_s, u"SIN_TCEII"_s}, numeroOuCaixa,
+        u"Saldo Inicial"_s, u"Contas"_s);
     return tipo;
 }
 
 const TipoSagres &TipoSaldoMensalSagres()
 {
-    static const TipoSagres tipo{
-        u"SalMes"_s,
-        u"SaldoMensal.txt"_s,
-        u"31. SaldoMensal"_s,
-        u"31/52"_s,
-        u"SGR_SALDO_MENSAL"_s,
+    static const TipoSagres tipo = saldoDaConta(
+        {u"SalMes"_s, u"SaldoMensal.txt"_s, u"31. SaldoMensal"_s, u"31/52"_s, u"SGR_SALDO_MENSAL"_s},
         u"SELECT C.CONNUMERO, C.CONDV, C.CONSALDOINICIAL, C.CONSUBTIPO FROM CONTA C"
         " JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA WHERE C.CONTIPO <> 1 ORDER BY C.CONCOD"_s,
-        {},
         u"SELECT COUNT(*) FROM CONTA C JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA WHERE C.CONTIPO <> 1"_s,
-        saldoDaConta({u"SLM_TCE"_s, u"SLM_CONTA"_s, u"SLM_VALOR"_s, u"SLM_TIPO"_s, u"SLM_TCEII"_s}, NumeroContaSagres),
-        RecusaSagres::Aviso,
-        [](const LinhaSagres &l) { return porNumero(u"Saldo"_s, u"Saldo"_s, l); },
-        {},
-        {},
-        {},
-        {},
-    };
+        {u"SLM_TCE"_s, u"SLM_CONTA"_s, u"SLM_VALOR"_s, u"SLM_TIPO"_s, u"SLM_TCEII"_s}, NumeroContaSagres, u"Saldo"_s,
+        u"Saldo"_s);
     return tipo;
 }
 
 const TipoSagres &TipoSaldoContabilSagres()
 {
-    static const TipoSagres tipo{
-        u"SalCont"_s,
-        u"SaldosContasContabeis.txt"_s,
-        u"45. SaldosContasContabeis"_s,
-        u"45/52"_s,
-        u"SGR_SALDO_CT_CONTABIL"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"SalCont"_s, u"SaldosContasContabeis.txt"_s, u"45. SaldosContasContabeis"_s,
+         u"45/52"_s, u"SGR_SALDO_CT_CONTABIL"_s}, {
         // "Loa" has no month: its file is empty.
-        u"SELECT B.CODIGO, B.SALDOINICIAL_NO, B.SALDOINICIAL_PER_TIPO, B.DEBITO_NO, B.CREDITO_NO, P.CODIGOTCEPE"
+        .fonte = u"SELECT B.CODIGO, B.SALDOINICIAL_NO, B.SALDOINICIAL_PER_TIPO, B.DEBITO_NO, B.CREDITO_NO, P.CODIGOTCEPE"
         " FROM NBCASP_BALANCETE_CONTABIL B JOIN NBCASP_PCASP P ON P.CODIGO = B.CODIGO"
         " JOIN NBCASP_PCASP_TCEPE T ON T.CODIGO = P.CODIGOTCEPE"
         " WHERE T.ESCRITURACAO = :PESC AND :COMPETENCIA > 0 ORDER BY B.CODIGO"_s,
-        [](const ContextoSagres &ctx) {
+        .parametros = [](const ContextoSagres &ctx) {
             return platform::Params{{u"PESC"_s, u"S"_s}, {u"COMPETENCIA"_s, ctx.Competencia}};
         },
-        u"SELECT COUNT(*) FROM NBCASP_BALANCETE_CONTABIL B JOIN NBCASP_PCASP P ON P.CODIGO = B.CODIGO"
+        .contagem = u"SELECT COUNT(*) FROM NBCASP_BALANCETE_CONTABIL B JOIN NBCASP_PCASP P ON P.CODIGO = B.CODIGO"
         " JOIN NBCASP_PCASP_TCEPE T ON T.CODIGO = P.CODIGOTCEPE"
         " WHERE T.ESCRITURACAO = :PESC AND :COMPETENCIA > 0"_s,
-        {
+        .campos = {
             fixo(u"SCT_TCE"_s, u"000000"_s),
             {u"SCT_CONTA"_s, TipoCampo::Texto, 20,
              [](const LinhaSagres &l) { return QVariant(codigoTce(l.texto(u"CODIGOTCEPE"_s))); }},
@@ -626,30 +571,21 @@ const TipoSagres &TipoSaldoContabilSagres()
             valor(u"SCT_CRE_ENCERRAMENTO"_s, [](const LinhaSagres &) { return Currency(); }),
             fixo(u"SCT_TCEII"_s, u"000000"_s),
         },
-        RecusaSagres::Aviso,
-        [](const LinhaSagres &l) {
-            const QString codigo = l.texto(u"CODIGOTCEPE"_s);
-            return TextosRecusaSagres{u"Saldo"_s, u"Saldo"_s, {}, codigo, codigo};
-        },
-        {},
-        {},
-        {},
-        preparaSaldoContabil,
-    };
+        .recusa = RecusaSagres::Aviso,
+        .textosRecusa = RecusaDosCamposSagres(u"Saldo"_s, u"Saldo"_s, u"CODIGOTCEPE"_s),
+        .prepara = preparaSaldoContabil,
+    });
     return tipo;
 }
 
 const TipoSagres &TipoSaldoBancoSagres()
 {
-    static const TipoSagres tipo{
-        u"Salbanco"_s,
-        u"SaldosContasCorrentes.txt"_s,
-        u"46. SaldosContasCorrentes"_s,
-        u"46/52"_s,
-        u"SGR_SAL_BANCO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"Salbanco"_s, u"SaldosContasCorrentes.txt"_s, u"46. SaldosContasCorrentes"_s,
+         u"46/52"_s, u"SGR_SAL_BANCO"_s}, {
         // The month's movement in one grouped read of each side; none for
         // "Loa" and the year-end, whose months hold no entry.
-        u"SELECT C.CONCOD, C.CONNUMERO, C.CONDV, C.CONSALDOINICIAL, C.CONTIPOSALDOINICIAL,"
+        .fonte = u"SELECT C.CONCOD, C.CONNUMERO, C.CONDV, C.CONSALDOINICIAL, C.CONTIPOSALDOINICIAL,"
         " A.AGEBANCO, A.AGENUMERO, A.AGEDV, P.CODIGO AS PCODIGO, P.CODIGOTCEPE, P.ESCRITURACAO,"
         " D.VALOR AS DEBITOS, K.VALOR AS CREDITOS"
         " FROM CONTA C JOIN AGENCIA A ON A.AGECOD = C.CONAGENCIA"
@@ -660,9 +596,8 @@ const TipoSagres &TipoSaldoBancoSagres()
         " LEFT JOIN (SELECT MBACONTACREDITO AS CONTA, SUM(MBAVALOR) AS VALOR FROM MOV_BANCO"
         "   WHERE EXTRACT(MONTH FROM MBADATALANCA) = :MES GROUP BY MBACONTACREDITO) K ON K.CONTA = C.CONCOD"
         " ORDER BY C.CONCOD"_s,
-        ParametrosMesSagres,
-        {},
-        {
+        .parametros = ParametrosMesSagres,
+        .campos = {
             fixo(u"SLB_TCE"_s, u"000000"_s),
             {u"SLB_CT_PCASP"_s, TipoCampo::Texto, 20, [](const LinhaSagres &l) { return QVariant(pcaspBanco(l)); }},
             {u"SLB_CONTA"_s, TipoCampo::Texto, 22, [](const LinhaSagres &l) { return QVariant(chaveContaBanco(l)); }},
@@ -678,13 +613,11 @@ const TipoSagres &TipoSaldoBancoSagres()
             valor(u"SLB_CRE_ENCERRAMENTO"_s, [](const LinhaSagres &) { return Currency(); }),
             fixo(u"SLB_TCEII"_s, u"000000"_s),
         },
-        RecusaSagres::Aviso,
-        [](const LinhaSagres &l) { return porNumero(u"Saldo"_s, u"Saldo"_s, l); },
-        {},
-        {},
-        verificaSaldoBanco,
-        preparaSaldoBanco,
-    };
+        .recusa = RecusaSagres::Aviso,
+        .textosRecusa = RecusaDosCamposSagres(u"Saldo"_s, u"Saldo"_s, u"CONNUMERO"_s),
+        .verifica = verificaSaldoBanco,
+        .prepara = preparaSaldoBanco,
+    });
     return tipo;
 }
 

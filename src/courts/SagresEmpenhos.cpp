@@ -90,16 +90,16 @@ const Ordenador *ordenadorDe(const LinhaSagres &l)
     return nullptr;
 }
 
-void verificaEmpenho(ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l)
+// A history under 50 characters; no ordering officer on the commitment's date.
+std::vector<RegraSagres> regrasEmpenho()
 {
-    const QString numero = l.texto(u"EMPNUMERO"_s);
-    if (l.estagiado(u"EMP_HITORICO"_s).toString().size() < 50)
-        GravaErroSagres(ctx, db, u"Erro"_s, u"Empenho"_s, u"Empenho"_s, u"Histórico"_s,
-                        u"Histórico do empenho contém menos de 50 caracteres"_s, l.texto(u"EMPHISTORICO"_s), numero,
-                        ctx.ContadorLinhas);
-    if (!ordenadorDe(l))
-        GravaErroSagres(ctx, db, u"Erro"_s, u"Empenho"_s, u"Ordenador"_s, {},
-                        u"Não encontrado ordenador para este enpenho"_s, numero, numero, ctx.ContadorLinhas);
+    return {
+        {[](const LinhaSagres &l) { return l.estagiado(u"EMP_HITORICO"_s).toString().size() < 50; }, u"Empenho"_s,
+         u"Empenho"_s, u"Histórico"_s, u"Histórico do empenho contém menos de 50 caracteres"_s, u"EMPHISTORICO"_s,
+         u"EMPNUMERO"_s},
+        {[](const LinhaSagres &l) { return !ordenadorDe(l); }, u"Empenho"_s, u"Ordenador"_s, {},
+         u"Não encontrado ordenador para este enpenho"_s, u"EMPNUMERO"_s, u"EMPNUMERO"_s},
+    };
 }
 
 }
@@ -116,6 +116,20 @@ CampoSagres CampoUnidadeOrcamentariaSagres(const QString &coluna)
             }};
 }
 
+std::vector<CampoSagres> ClassificacaoEmpenhoSagres(const QString &origem, const std::array<QString, 8> &colunas)
+{
+    return {
+        CampoTextoSagres(colunas[0], origem + u"FUNCAO"_s, 2),
+        CampoTextoSagres(colunas[1], origem + u"SUBFUNCAO"_s, 3),
+        CampoTextoSagres(colunas[2], origem + u"PROGRAMA"_s, 4),
+        CampoNumeroSagres(colunas[3], origem + u"PA"_s, 6),
+        CampoTextoSagres(colunas[4], origem + u"PA"_s, 1),
+        CampoConstanteSagres(colunas[5], u"000000"_s),
+        CampoTextoSagres(colunas[6], origem + u"NATUREZA"_s, 6),
+        CampoConstanteSagres(colunas[7], u"999"_s),
+    };
+}
+
 CampoSagres CampoNumeroEmpenhoSagres(const QString &coluna)
 {
     return {coluna, TipoCampo::Texto, 7,
@@ -124,32 +138,22 @@ CampoSagres CampoNumeroEmpenhoSagres(const QString &coluna)
 
 const TipoSagres &TipoEmpenhoSagres()
 {
-    static const TipoSagres tipo{
-        u"Empenho"_s,
-        u"Empenhos.txt"_s,
-        u"14. Empenhos"_s,
-        u"14/52"_s,
-        u"SGR_EMPENHO"_s,
-        u"SELECT E.EMPCOD, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA,"
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"Empenho"_s, u"Empenhos.txt"_s, u"14. Empenhos"_s, u"14/52"_s, u"SGR_EMPENHO"_s}, {
+        .fonte = u"SELECT E.EMPCOD, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPFUNCAO, E.EMPSUBFUNCAO, E.EMPPROGRAMA,"
         " E.EMPPA, E.EMPNATUREZA, E.EMPTIPOLICITACAO, E.EMPMODALIDADE, E.EMPDATA, E.EMPVALOR, E.EMPHISTORICO,"
         " E.EMPDOCPESSOA, E.EMPLICITACAO, L.LICCOD, L.LICNUMERO, E.EMPFONTERECURSO"
         " FROM EMPENHO E"
         " LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO"
         " WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
-        ParametrosMesSagres,
-        u"SELECT COUNT(*) FROM EMPENHO E WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
-        {
-            CampoConstanteSagres(u"EMP_TCE"_s, u"000000"_s),
-            CampoExercicioSagres(u"EMP_ANO"_s),
-            CampoUnidadeOrcamentariaSagres(u"EMP_UORC"_s),
-            CampoTextoSagres(u"EMP_FUNCAO"_s, u"EMPFUNCAO"_s, 2),
-            CampoTextoSagres(u"EMP_SUBFUNCAO"_s, u"EMPSUBFUNCAO"_s, 3),
-            CampoTextoSagres(u"EMP_PROGRAMA"_s, u"EMPPROGRAMA"_s, 4),
-            CampoNumeroSagres(u"EMP_ACAO"_s, u"EMPPA"_s, 6),
-            CampoTextoSagres(u"EMP_ID_ACAO"_s, u"EMPPA"_s, 1),
-            CampoConstanteSagres(u"EMP_TCEII"_s, u"000000"_s),
-            CampoTextoSagres(u"EMP_NATUREZA"_s, u"EMPNATUREZA"_s, 6),
-            CampoConstanteSagres(u"EMP_SUBELEMENTO"_s, u"999"_s),
+        .parametros = ParametrosMesSagres,
+        .contagem = u"SELECT COUNT(*) FROM EMPENHO E WHERE EXTRACT(MONTH FROM E.EMPDATA) = :MES"_s,
+        .campos = MaisCamposSagres(
+            MaisCamposSagres({CampoConstanteSagres(u"EMP_TCE"_s, u"000000"_s), CampoExercicioSagres(u"EMP_ANO"_s),
+                              CampoUnidadeOrcamentariaSagres(u"EMP_UORC"_s)},
+                             ClassificacaoEmpenhoSagres(u"EMP"_s, {u"EMP_FUNCAO"_s, u"EMP_SUBFUNCAO"_s, u"EMP_PROGRAMA"_s,
+                                                                   u"EMP_ACAO"_s, u"EMP_ID_ACAO"_s, u"EMP_TCEII"_s,
+                                                                   u"EMP_NATUREZA"_s, u"EMP_SUBELEMENTO"_s})), {
             {u"EMP_MOD_LICITACAO"_s, TipoCampo::Texto, 2,
              [](const LinhaSagres &l) { return QVariant(modalidadeLicitacao(l.texto(u"EMPTIPOLICITACAO"_s))); }},
             CampoNumeroEmpenhoSagres(u"EMP_NUMERO"_s),
@@ -173,35 +177,28 @@ const TipoSagres &TipoEmpenhoSagres()
             {u"EMP_ELEMENTO"_s, TipoCampo::Texto, 2,
              [](const LinhaSagres &l) { return QVariant(l.texto(u"EMPNATUREZA"_s).mid(4, 2)); }},
             CampoConstanteSagres(u"EMP_TCEIII"_s, u"000000"_s),
-        },
-        RecusaSagres::Erro,
-        [](const LinhaSagres &l) {
+        }),
+        .recusa = RecusaSagres::Erro,
+        .textosRecusa = [](const LinhaSagres &l) {
             const QString numero = l.texto(u"EMPNUMERO"_s);
             return TextosRecusaSagres{u"Gestor"_s, u"Gestor"_s, {}, numero.left(40), numero};
         },
-        {},
-        {},
-        verificaEmpenho,
-        leOrdenadores,
-    };
+        .prepara = leOrdenadores,
+        .regras = regrasEmpenho(),
+    });
     return tipo;
 }
 
 const TipoSagres &TipoEstornoEmpenhoSagres()
 {
-    static const TipoSagres tipo{
-        u"EstEmp"_s,
-        u"EmpenhoEstorno.txt"_s,
-        u"15. EmpenhoEstorno"_s,
-        u"15/52"_s,
-        u"SGR_EMPENHO_ESTORNO"_s,
-        u"SELECT A.EMACOD, A.EMANOTA, A.EMADATA, A.EMAVALOR, A.EMAHISTORICO, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE"
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"EstEmp"_s, u"EmpenhoEstorno.txt"_s, u"15. EmpenhoEstorno"_s, u"15/52"_s, u"SGR_EMPENHO_ESTORNO"_s}, {
+        .fonte = u"SELECT A.EMACOD, A.EMANOTA, A.EMADATA, A.EMAVALOR, A.EMAHISTORICO, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE"
         " FROM EMPENHOANULACAO A"
         " JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO"
         " WHERE EXTRACT(MONTH FROM A.EMADATA) = :MES"_s,
-        ParametrosMesSagres,
-        {},
-        {
+        .parametros = ParametrosMesSagres,
+        .campos = {
             CampoConstanteSagres(u"ESTE_TCE"_s, u"000000"_s),
             CampoExercicioSagres(u"ESTE_ANO"_s),
             CampoUnidadeOrcamentariaSagres(u"ESTE_UROC"_s),
@@ -219,21 +216,19 @@ const TipoSagres &TipoEstornoEmpenhoSagres()
             // Two cancellations of one commitment and note number are two rows.
             CampoChaveSagres(u"ESTE_ANULACAO"_s, u"EMACOD"_s),
         },
-        RecusaSagres::Silencio,
-        {},
-        {},
-        {},
-        {},
-        {},
-    };
+        .recusa = RecusaSagres::Silencio,
+    });
     return tipo;
 }
 
 const TipoSagres &TipoReforcoEmpenhoSagres()
 {
     static const TipoSagres tipo{
-        u"refemp"_s, u"EmpenhoReforco.txt"_s, u"16. EmpenhoReforco"_s, u"16/52"_s, {}, {}, {}, {}, {},
-        RecusaSagres::Silencio, {}, {}, {}, {}, {},
+        .botao = u"refemp"_s,
+        .arquivo = u"EmpenhoReforco.txt"_s,
+        .titulo = u"16. EmpenhoReforco"_s,
+        .posicao = u"16/52"_s,
+        .recusa = RecusaSagres::Silencio,
     };
     return tipo;
 }

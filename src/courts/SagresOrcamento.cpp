@@ -194,30 +194,14 @@ QVariant unidadeTce(const LinhaSagres &l)
 
 const QString SemContaPcasp(20, u'0');
 
-void verificaNatureza(ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l)
-{
-    const QString natureza = l.texto(u"NATCOD"_s);
-    if (l.texto(u"NATCOD_TCEPE"_s).isEmpty())
-        GravaErroSagres(ctx, db, u"Erro"_s, u"Natureza Receita"_s, u"CONTA_TCEPE"_s, u"Conta TCEPE"_s,
-                        u"Conta não vinculada À tabela TCE ou inxestente"_s, l.texto(u"NATCOD_TCEPE"_s), natureza,
-                        ctx.ContadorLinhas);
-    if (l.estagiado(u"RRE_CD_PCASP"_s).toString() == SemContaPcasp)
-        GravaErroSagres(ctx, db, u"Erro"_s, u"Natureza Receita"_s, u"PCASP"_s, u"Conta PCASP"_s,
-                        u"Conta não vinculada ao PCASP ou inxestente"_s, l.texto(u"NATPCASP"_s), natureza,
-                        ctx.ContadorLinhas);
-}
 
 }
 
 const TipoSagres &TipoOrcamentoSagres()
 {
     // The first law of each type by its code.
-    static const TipoSagres tipo{
-        .botao = u"orc2017"_s,
-        .arquivo = u"Orcamento.txt"_s,
-        .titulo = u"Dados do Orçamento"_s,
-        .posicao = u"1/52"_s,
-        .tabela = u"SGR_ORC"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"orc2017"_s, u"Orcamento.txt"_s, u"Dados do Orçamento"_s, u"1/52"_s, u"SGR_ORC"_s}, {
         .fonte = u"SELECT LOA.LEIDATA AS LOADATA, LOA.LEINUMERO AS LOANUMERO, LDO.LEIDATA AS LDODATA,"
                  " LDO.LEINUMERO AS LDONUMERO, PPA.LEIDATA AS PPADATA, PPA.LEINUMERO AS PPANUMERO"
                  " FROM LEIMUNICIPAL LOA, LEIMUNICIPAL LDO, LEIMUNICIPAL PPA"
@@ -237,24 +221,16 @@ const TipoSagres &TipoOrcamentoSagres()
                 CampoConstanteSagres(u"ORC_TCEII"_s, Zeros6),
             },
         .recusa = RecusaSagres::Aviso,
-        .textosRecusa =
-            [](const LinhaSagres &l) {
-                const QString ppa = l.texto(u"PPANUMERO"_s);
-                return TextosRecusaSagres{u"Gestor"_s, u"Gestor"_s, {}, ppa, ppa};
-            },
+        .textosRecusa = RecusaDosCamposSagres(u"Gestor"_s, u"Gestor"_s, u"PPANUMERO"_s),
         .requisito = faltaLei,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoUnidadeOrcamentariaSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"uorc"_s,
-        .arquivo = u"UnidadeOrcamentaria.txt"_s,
-        .titulo = u"Unidades Orcamentarias"_s,
-        .posicao = u"2/52"_s,
-        .tabela = u"SGR_UORC"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"uorc"_s, u"UnidadeOrcamentaria.txt"_s, u"Unidades Orcamentarias"_s, u"2/52"_s, u"SGR_UORC"_s}, {
         .fonte = u"SELECT UNDUNIFICADO, UNDNOME, UNDCODORGAOTCMPA FROM UNIDADEORCAMENTARIA"_s,
         // The row bar counts against a total of one.
         .contagem = u"SELECT 1 FROM RDB$DATABASE"_s,
@@ -267,30 +243,18 @@ const TipoSagres &TipoUnidadeOrcamentariaSagres()
                 CampoConstanteSagres(u"UORC_TCEII"_s, Zeros6),
             },
         .recusa = RecusaSagres::Aviso,
-        .textosRecusa =
-            [](const LinhaSagres &l) {
-                const QString unidade = l.texto(u"UNDUNIFICADO"_s);
-                return TextosRecusaSagres{u"Gestor"_s, u"Gestor"_s, {}, unidade, unidade};
-            },
-        .verifica =
-            [](ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l) {
-                if (l.estagiado(u"UORC_CD_TCE"_s).toString().isEmpty())
-                    GravaErroSagres(ctx, db, u"Erro"_s, u"U. Orc."_s, {}, u"Unidade TCE"_s,
-                                    u"Falta informar número da unidade jurisdicionada TCE"_s,
-                                    l.texto(u"UNDCODORGAOTCMPA"_s), l.texto(u"UNDUNIFICADO"_s), ctx.ContadorLinhas);
-            },
-    };
+        .textosRecusa = RecusaDosCamposSagres(u"Gestor"_s, u"Gestor"_s, u"UNDUNIFICADO"_s),
+        .regras = {{[](const LinhaSagres &l) { return l.estagiado(u"UORC_CD_TCE"_s).toString().isEmpty(); },
+                    u"U. Orc."_s, {}, u"Unidade TCE"_s, u"Falta informar número da unidade jurisdicionada TCE"_s,
+                    u"UNDCODORGAOTCMPA"_s, u"UNDUNIFICADO"_s}},
+    });
     return tipo;
 }
 
 const TipoSagres &TipoProgramasSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"progs"_s,
-        .arquivo = u"Programas.txt"_s,
-        .titulo = u"Programas"_s,
-        .posicao = u"3/52"_s,
-        .tabela = u"SGR_PROGRAMAS"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"progs"_s, u"Programas.txt"_s, u"Programas"_s, u"3/52"_s, u"SGR_PROGRAMAS"_s}, {
         .fonte = u"SELECT PROCODIGO, PRONOME, PRODESCRICAO FROM PROGRAMAS"_s,
         .contagem = u"SELECT COUNT(*) FROM PROGRAMAS"_s,
         .campos =
@@ -309,32 +273,18 @@ const TipoSagres &TipoProgramasSagres()
                 CampoConstanteSagres(u"PRG_TCEII"_s, Zeros6),
             },
         .recusa = RecusaSagres::Aviso,
-        .textosRecusa =
-            [](const LinhaSagres &l) {
-                const QString programa = l.texto(u"PROCODIGO"_s);
-                return TextosRecusaSagres{u"Programs"_s, u"Programs"_s, {}, programa, programa};
-            },
-        .verifica =
-            [](ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l) {
-                if (l.estagiado(u"PRG_CODIGO"_s).toString().size() != 4) {
-                    const QString programa = l.texto(u"PROCODIGO"_s);
-                    GravaErroSagres(ctx, db, u"Erro"_s, u"Programs"_s, u"Programas"_s, u"Num programa"_s,
-                                    u"Número inválido para um Programa de Gonerno"_s, programa, programa,
-                                    ctx.ContadorLinhas);
-                }
-            },
-    };
+        .textosRecusa = RecusaDosCamposSagres(u"Programs"_s, u"Programs"_s, u"PROCODIGO"_s),
+        .regras = {{[](const LinhaSagres &l) { return l.estagiado(u"PRG_CODIGO"_s).toString().size() != 4; },
+                    u"Programs"_s, u"Programas"_s, u"Num programa"_s, u"Número inválido para um Programa de Gonerno"_s,
+                    u"PROCODIGO"_s, u"PROCODIGO"_s}},
+    });
     return tipo;
 }
 
 const TipoSagres &TipoAcaoSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"ACAO"_s,
-        .arquivo = u"Acao.txt"_s,
-        .titulo = u"Ação - Projetos e Atividades   "_s,
-        .posicao = u"4/52"_s,
-        .tabela = u"SGR_ACAO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"ACAO"_s, u"Acao.txt"_s, u"Ação - Projetos e Atividades   "_s, u"4/52"_s, u"SGR_ACAO"_s}, {
         .fonte = u"SELECT PRJNUMIDENT, PRJNOME, PRJTIPO, PRJPROGRAMA FROM PROJETOSATIVIDADES"_s,
         .contagem = u"SELECT COUNT(*) FROM PROJETOSATIVIDADES"_s,
         .campos =
@@ -349,23 +299,15 @@ const TipoSagres &TipoAcaoSagres()
             },
         .recusa = RecusaSagres::Aviso,
         // The action's programme.
-        .textosRecusa =
-            [](const LinhaSagres &l) {
-                const QString programa = l.texto(u"PRJPROGRAMA"_s);
-                return TextosRecusaSagres{u"Gestor"_s, u"Gestor"_s, {}, programa, programa};
-            },
-    };
+        .textosRecusa = RecusaDosCamposSagres(u"Gestor"_s, u"Gestor"_s, u"PRJPROGRAMA"_s),
+    });
     return tipo;
 }
 
 const TipoSagres &TipoDotacaoSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"DOTACAO"_s,
-        .arquivo = u"Dotacao.txt"_s,
-        .titulo = u"Dotação - Fontes de Recurso"_s,
-        .posicao = u"5/52"_s,
-        .tabela = u"SGR_DOTACAO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"DOTACAO"_s, u"Dotacao.txt"_s, u"Dotação - Fontes de Recurso"_s, u"5/52"_s, u"SGR_DOTACAO"_s}, {
         .fonte = u"SELECT D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA,"
                  " D.DOTNUMIDENT, D.DOTCODTIPO, D.DOTELEMENTO, F.DPFCODFONTE, F.DPFVALOR"
                  " FROM DOTACOES D JOIN DOTACOESPORFONTE F ON F.DPFREDUZIDO = D.DOTREDUZIDO"_s,
@@ -374,7 +316,7 @@ const TipoSagres &TipoDotacaoSagres()
         .recusa = RecusaSagres::Acumula,
         .chave = {u"DOT_CLASS"_s},
         .colunaValor = u"DOT_VALOR"_s,
-    };
+    });
     return tipo;
 }
 
@@ -382,12 +324,9 @@ const TipoSagres &TipoAtualizacaoOrcamentariaSagres()
 {
     // The month's decree details, each with the sum of the details of its
     // appropriation, decree and type (grouped once, not looked up per row).
-    static const TipoSagres tipo{
-        .botao = u"atuorc"_s,
-        .arquivo = u"AtualizacaoOrcamentaria.txt"_s,
-        .titulo = u"Dotação - Fontes de Recurso"_s,
-        .posicao = u"12/52"_s,
-        .tabela = u"SGR_ATUALIZACAOORC"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"atuorc"_s, u"AtualizacaoOrcamentaria.txt"_s, u"Dotação - Fontes de Recurso"_s,
+         u"12/52"_s, u"SGR_ATUALIZACAOORC"_s}, {
         .fonte = u"SELECT D.DOTCODORGAO, D.DOTCODUNIDADE, D.DOTCODFUNCAO, D.DOTCODSUBFUNCAO, D.DOTCODPROGRAMA,"
                  " D.DOTNUMIDENT, D.DOTCODTIPO, D.DOTELEMENTO, K.CADFONTERECURSO, K.CADTIPO, K.CADSUPERAVIT,"
                  " K.CADEXCESSO, K.CADCREDITO, K.CADANULACAO, C.CRANUMERODECRETO, S.VALOR"
@@ -408,18 +347,14 @@ const TipoSagres &TipoAtualizacaoOrcamentariaSagres()
                     " WHERE EXTRACT(MONTH FROM C.CRADATADECRETO) = :MES"_s,
         .campos = camposAtualizacao(),
         .recusa = RecusaSagres::Silencio,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoNormaAtualizacaoSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"normaatu"_s,
-        .arquivo = u"NormaAtualizacao.txt"_s,
-        .titulo = u"Norma Atualizacao"_s,
-        .posicao = u"13/52"_s,
-        .tabela = u"SGR_NORMA_ATU"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"normaatu"_s, u"NormaAtualizacao.txt"_s, u"Norma Atualizacao"_s, u"13/52"_s, u"SGR_NORMA_ATU"_s}, {
         // A decree without its law row is left out.
         .fonte = u"SELECT C.CRANUMERODECRETO, C.CRADATADECRETO, L.LEINUMERO"
                  " FROM CREDITOADICIONAL C JOIN LEIMUNICIPAL L ON L.LEICOD = C.CRALEI"
@@ -438,26 +373,19 @@ const TipoSagres &TipoNormaAtualizacaoSagres()
                 CampoConstanteSagres(u"NRM_TCEII"_s, Zeros6),
             },
         .recusa = RecusaSagres::Aviso,
-        .textosRecusa =
-            [](const LinhaSagres &l) {
-                const QString lei = l.texto(u"LEINUMERO"_s);
-                return TextosRecusaSagres{u"Gestor"_s, u"Gestor"_s, {}, lei, lei};
-            },
+        .textosRecusa = RecusaDosCamposSagres(u"Gestor"_s, u"Gestor"_s, u"LEINUMERO"_s),
         // The overall bar starts again from this file.
         .inicio = [](ContextoSagres &ctx) { ctx.ArquivosGerados = 0; },
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoRelacionamentoReceitaSagres()
 {
     // One row per forecast row of a nature; a câmara (type 2) stages none.
-    static const TipoSagres tipo{
-        .botao = u"RelRec"_s,
-        .arquivo = u"RelacionamentoReceitaOrcamentaria.txt"_s,
-        .titulo = u"Relacionamento Receita Orcamentaria "_s,
-        .posicao = u"8/52"_s,
-        .tabela = u"SGR_REL_RECEITA"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"RelRec"_s, u"RelacionamentoReceitaOrcamentaria.txt"_s, u"Relacionamento Receita Orcamentaria "_s,
+         u"8/52"_s, u"SGR_REL_RECEITA"_s}, {
         .fonte = u"SELECT N.NATCOD, N.NATNOME, N.NATCOD_TCEPE, N.NATPCASP, P.CODIGOTCEPE"
                  " FROM NATUREZARECEITA N"
                  " JOIN ORCAMENTORECEITA O ON O.ORCNATUREZARECEITA = N.NATCOD"
@@ -479,24 +407,25 @@ const TipoSagres &TipoRelacionamentoReceitaSagres()
                 CampoConstanteSagres(u"RRE_TCEII"_s, Zeros6),
             },
         .recusa = RecusaSagres::Aviso,
-        .textosRecusa =
-            [](const LinhaSagres &l) {
-                const QString natureza = l.texto(u"NATCOD"_s);
-                return TextosRecusaSagres{u"Conta Extra"_s, u"Contas"_s, {}, natureza, natureza};
+        .textosRecusa = RecusaDosCamposSagres(u"Conta Extra"_s, u"Contas"_s, u"NATCOD"_s),
+        // A nature without its court account, or without its chart account.
+        .regras =
+            {
+                {[](const LinhaSagres &l) { return l.texto(u"NATCOD_TCEPE"_s).isEmpty(); }, u"Natureza Receita"_s,
+                 u"CONTA_TCEPE"_s, u"Conta TCEPE"_s, u"Conta não vinculada À tabela TCE ou inxestente"_s, u"NATCOD_TCEPE"_s,
+                 u"NATCOD"_s},
+                {[](const LinhaSagres &l) { return l.estagiado(u"RRE_CD_PCASP"_s).toString() == SemContaPcasp; },
+                 u"Natureza Receita"_s, u"PCASP"_s, u"Conta PCASP"_s, u"Conta não vinculada ao PCASP ou inxestente"_s,
+                 u"NATPCASP"_s, u"NATCOD"_s},
             },
-        .verifica = verificaNatureza,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoPrevisaoReceitaSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"prevrec"_s,
-        .arquivo = u"PrevisaoReceita.txt"_s,
-        .titulo = u"Receita Orçamentária"_s,
-        .posicao = u"11/52"_s,
-        .tabela = u"SGR_PREV_RECEITA"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"prevrec"_s, u"PrevisaoReceita.txt"_s, u"Receita Orçamentária"_s, u"11/52"_s, u"SGR_PREV_RECEITA"_s}, {
         .fonte = u"SELECT ORCNATUREZARECEITA, ORCPREVISAO, ORCORGAOUNIDADE FROM ORCAMENTORECEITA"_s,
         .contagem = u"SELECT COUNT(*) FROM ORCAMENTORECEITA"_s,
         .campos =
@@ -515,18 +444,15 @@ const TipoSagres &TipoPrevisaoReceitaSagres()
             },
         .recusa = RecusaSagres::Silencio,
         .prepara = leUnidadesTce,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoRelacionamentoFonteSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"relfnt"_s,
-        .arquivo = u"RelacionamentoFonteRecurso.txt"_s,
-        .titulo = u"42. Relacionamento Fonte Recurso"_s,
-        .posicao = u"42/52"_s,
-        .tabela = u"SGR_REL_FONTE"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"relfnt"_s, u"RelacionamentoFonteRecurso.txt"_s, u"42. Relacionamento Fonte Recurso"_s,
+         u"42/52"_s, u"SGR_REL_FONTE"_s}, {
         .fonte = u"SELECT FONCOD, FONNOME, FONCODIGOTCEPE FROM FONTERECURSO"_s,
         .contagem = u"SELECT COUNT(*) FROM FONTERECURSO"_s,
         .campos =
@@ -538,14 +464,10 @@ const TipoSagres &TipoRelacionamentoFonteSagres()
                 CampoConstanteSagres(u"FNT_TCEII"_s, Zeros6),
             },
         .recusa = RecusaSagres::Silencio,
-        .verifica =
-            [](ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l) {
-                if (l.estagiado(u"FNT_CD_TCD"_s).toString() == u"00"_s)
-                    GravaErroSagres(ctx, db, u"Erro"_s, u"Fonte de Recurso"_s, u"Fonte TCE"_s, u"Código TCE"_s,
-                                    u"Código TCE inválido"_s, l.texto(u"FONCODIGOTCEPE"_s), l.texto(u"FONCOD"_s),
-                                    ctx.ContadorLinhas);
-            },
-    };
+        .regras = {{[](const LinhaSagres &l) { return l.estagiado(u"FNT_CD_TCD"_s).toString() == u"00"_s; },
+                    u"Fonte de Recurso"_s, u"Fonte TCE"_s, u"Código TCE"_s, u"Código TCE inválido"_s,
+                    u"FONCODIGOTCEPE"_s, u"FONCOD"_s}},
+    });
     return tipo;
 }
 

@@ -24,12 +24,6 @@ std::vector<CampoSagres> chaveEmpenho(const QString &prefixo, const QString &uni
     };
 }
 
-std::vector<CampoSagres> juntos(std::vector<CampoSagres> campos, std::initializer_list<CampoSagres> mais)
-{
-    campos.insert(campos.end(), mais);
-    return campos;
-}
-
 CampoSagres dataCampo(const QString &coluna, const QString &campo)
 {
     return {coluna, TipoCampo::Texto, 8, [campo](const LinhaSagres &l) { return QVariant(DataSagres(l.valor(campo))); }};
@@ -45,15 +39,15 @@ struct ColunasEstorno {
 
 std::vector<CampoSagres> camposEstorno(const QString &prefixo, const QString &empenho, const ColunasEstorno &c)
 {
-    return juntos(chaveEmpenho(prefixo, prefixo + u"_UORC"_s, empenho),
-                  {
-                      CampoNumeroSagres(c.documento, u"DOCUMENTO"_s, 7),
-                      dataCampo(c.data, u"DATA"_s),
-                      CampoValorSagres(c.valor, u"VALOR"_s),
-                      CampoTextoSagres(c.justificativa, u"JUSTIFICATIVA"_s, 150),
-                      CampoConstanteSagres(prefixo + u"_TCEII"_s, u"000000"_s),
-                      CampoChaveSagres(c.codigo, u"CODIGO"_s),
-                  });
+    return MaisCamposSagres(chaveEmpenho(prefixo, prefixo + u"_UORC"_s, empenho),
+                            {
+                                CampoNumeroSagres(c.documento, u"DOCUMENTO"_s, 7),
+                                dataCampo(c.data, u"DATA"_s),
+                                CampoValorSagres(c.valor, u"VALOR"_s),
+                                CampoTextoSagres(c.justificativa, u"JUSTIFICATIVA"_s, 150),
+                                CampoConstanteSagres(prefixo + u"_TCEII"_s, u"000000"_s),
+                                CampoChaveSagres(c.codigo, u"CODIGO"_s),
+                            });
 }
 
 // The fiscal document's kind: an electronic subtype ("E", "X" or "EX") of a
@@ -115,15 +109,15 @@ QString tipoRetencaoReceita(const QString &codigo)
 // source's court code (CODIGOTCE).
 std::vector<CampoSagres> camposRetencao(QString (*tipo)(const QString &))
 {
-    return juntos(chaveEmpenho(u"RET"_s, u"RET_UORC"_s, u"RET_EMPENHO"_s),
-                  {
-                      CampoNumeroSagres(u"RET_PAGAMENTO"_s, u"PAGCOD"_s, 7),
-                      CampoValorSagres(u"RET_VALOR"_s, u"VALOR"_s),
-                      {u"RET_TP_RETENCAO"_s, TipoCampo::Texto, 2,
-                       [tipo](const LinhaSagres &l) { return QVariant(tipo(l.texto(u"CODIGOTCE"_s))); }},
-                      CampoConstanteSagres(u"RET_TP_LANCAMENTO"_s, u"1"_s),
-                      CampoConstanteSagres(u"RET_TCEII"_s, u"000000"_s),
-                  });
+    return MaisCamposSagres(chaveEmpenho(u"RET"_s, u"RET_UORC"_s, u"RET_EMPENHO"_s),
+                            {
+                                CampoNumeroSagres(u"RET_PAGAMENTO"_s, u"PAGCOD"_s, 7),
+                                CampoValorSagres(u"RET_VALOR"_s, u"VALOR"_s),
+                                {u"RET_TP_RETENCAO"_s, TipoCampo::Texto, 2,
+                                 [tipo](const LinhaSagres &l) { return QVariant(tipo(l.texto(u"CODIGOTCE"_s))); }},
+                                CampoConstanteSagres(u"RET_TP_LANCAMENTO"_s, u"1"_s),
+                                CampoConstanteSagres(u"RET_TCEII"_s, u"000000"_s),
+                            });
 }
 
 // The payments of the month joined to their commitment, and what the passes add.
@@ -161,50 +155,42 @@ const TipoSagres &TipoLiquidacaoSagres()
 {
     static const QString juncao = u" FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO"
                                   " WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES"_s;
-    static const TipoSagres tipo{
-        .botao = u"Liq"_s,
-        .arquivo = u"Liquidacao.txt"_s,
-        .titulo = u"17. Liquidação"_s,
-        .posicao = u"17/52"_s,
-        .tabela = u"SGR_LIQUIDACAO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"Liq"_s, u"Liquidacao.txt"_s, u"17. Liquidação"_s, u"17/52"_s, u"SGR_LIQUIDACAO"_s}, {
         .fonte = u"SELECT L.LIQCOD, L.LIQDATA, L.LIQVALOR, L.LIQTIPONOTA, L.LIQSUBTIPONOTA, L.LIQNFECHAVEACESSO,"
                  " L.LIQHISTORICO, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, E.EMPFONTERECURSO"_s
                  + juncao + u" ORDER BY L.LIQCOD"_s,
         .parametros = ParametrosMesSagres,
         .contagem = u"SELECT COUNT(*)"_s + juncao,
-        .campos = juntos(chaveEmpenho(u"LIQ"_s, u"LIQ_UORC"_s, u"LIQ_EMPENHO"_s),
-                         {
-                             CampoNumeroSagres(u"LIQ_NUMERO"_s, u"LIQCOD"_s, 7),
-                             dataCampo(u"LIQ_DATA"_s, u"LIQDATA"_s),
-                             CampoValorSagres(u"LIQ_VALOR"_s, u"LIQVALOR"_s),
-                             {u"LIQ_TP_NOTA"_s, TipoCampo::Texto, 1,
-                              [](const LinhaSagres &l) {
-                                  return QVariant(tipoNota(l.texto(u"LIQTIPONOTA"_s), l.texto(u"LIQSUBTIPONOTA"_s)));
-                              }},
-                             // The access key of an electronic goods invoice only.
-                             {u"LIQ_CHAVE"_s, TipoCampo::Texto, 44,
-                              [](const LinhaSagres &l) {
-                                  return QVariant(l.estagiado(u"LIQ_TP_NOTA"_s).toString() == u"1"_s
-                                                      ? TextoSagres(l.texto(u"LIQNFECHAVEACESSO"_s), 44)
-                                                      : u""_s);
-                              }},
-                             {u"LIQ_HISTORICO"_s, TipoCampo::Texto, 150, historicoLiquidacao},
-                             CampoNumeroSagres(u"LIQ_FONTE_RECURSO"_s, u"EMPFONTERECURSO"_s, 6),
-                             CampoConstanteSagres(u"LIQ_TCEII"_s, u"000000"_s),
-                         }),
+        .campos = MaisCamposSagres(chaveEmpenho(u"LIQ"_s, u"LIQ_UORC"_s, u"LIQ_EMPENHO"_s),
+                                   {
+                                       CampoNumeroSagres(u"LIQ_NUMERO"_s, u"LIQCOD"_s, 7),
+                                       dataCampo(u"LIQ_DATA"_s, u"LIQDATA"_s),
+                                       CampoValorSagres(u"LIQ_VALOR"_s, u"LIQVALOR"_s),
+                                       {u"LIQ_TP_NOTA"_s, TipoCampo::Texto, 1,
+                                        [](const LinhaSagres &l) {
+                                            return QVariant(tipoNota(l.texto(u"LIQTIPONOTA"_s), l.texto(u"LIQSUBTIPONOTA"_s)));
+                                        }},
+                                       // The access key of an electronic goods invoice only.
+                                       {u"LIQ_CHAVE"_s, TipoCampo::Texto, 44,
+                                        [](const LinhaSagres &l) {
+                                            return QVariant(l.estagiado(u"LIQ_TP_NOTA"_s).toString() == u"1"_s
+                                                                ? TextoSagres(l.texto(u"LIQNFECHAVEACESSO"_s), 44)
+                                                                : u""_s);
+                                        }},
+                                       {u"LIQ_HISTORICO"_s, TipoCampo::Texto, 150, historicoLiquidacao},
+                                       CampoNumeroSagres(u"LIQ_FONTE_RECURSO"_s, u"EMPFONTERECURSO"_s, 6),
+                                       CampoConstanteSagres(u"LIQ_TCEII"_s, u"000000"_s),
+                                   }),
         .ordemDaChave = true,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoEstornoLiquidacaoSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"LiqEstorno"_s,
-        .arquivo = u"LiquidacaoEstorno.txt"_s,
-        .titulo = u"34. Liquidacao Estorno"_s,
-        .posicao = u"34/52"_s,
-        .tabela = u"SGR_LIQ_ESTORNO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"LiqEstorno"_s, u"LiquidacaoEstorno.txt"_s, u"34. Liquidacao Estorno"_s, u"34/52"_s, u"SGR_LIQ_ESTORNO"_s}, {
         .fonte = u"SELECT A.LQACOD AS CODIGO, A.LQALIQUIDACAO AS DOCUMENTO, A.LQADATA AS DATA, A.LQAVALOR AS VALOR,"
                  " A.LQAJUSTIFICATIVA AS JUSTIFICATIVA, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE"
                  " FROM LIQUIDACAOANULACAO A"
@@ -215,42 +201,34 @@ const TipoSagres &TipoEstornoLiquidacaoSagres()
         .campos = camposEstorno(u"LQE"_s, u"LQR_CD_EMP"_s,
                                 {u"LQE_ESTORNO"_s, u"LQE_DATA"_s, u"LQE_VALR"_s, u"LQE_HISTORICO"_s, u"LQE_ANULACAO"_s}),
         .ordemDaChave = true,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoPagamentoSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"pag"_s,
-        .arquivo = u"Pagamentos.txt"_s,
-        .titulo = u"18. Pagamentos"_s,
-        .posicao = u"18/52"_s,
-        .tabela = u"SGR_PAGAMENTO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"pag"_s, u"Pagamentos.txt"_s, u"18. Pagamentos"_s, u"18/52"_s, u"SGR_PAGAMENTO"_s}, {
         .fonte = u"SELECT P.PAGCOD, P.PAGDATA, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE"_s + PagamentosDoMes + FiltroDoMes
                  + u" ORDER BY P.PAGCOD"_s,
         .parametros = ParametrosMesSagres,
         .contagem = u"SELECT COUNT(*)"_s + PagamentosDoMes + FiltroDoMes,
-        .campos = juntos(chaveEmpenho(u"PAG"_s, u"PAG_UORC"_s, u"PAG_CD_EMP"_s),
-                         {
-                             CampoNumeroSagres(u"PAG_PAGAMEMENTO"_s, u"PAGCOD"_s, 7),
-                             dataCampo(u"PAG_DATA"_s, u"PAGDATA"_s),
-                             CampoConstanteSagres(u"PAG_TCEII"_s, u"000000"_s),
-                         }),
+        .campos = MaisCamposSagres(chaveEmpenho(u"PAG"_s, u"PAG_UORC"_s, u"PAG_CD_EMP"_s),
+                                   {
+                                       CampoNumeroSagres(u"PAG_PAGAMEMENTO"_s, u"PAGCOD"_s, 7),
+                                       dataCampo(u"PAG_DATA"_s, u"PAGDATA"_s),
+                                       CampoConstanteSagres(u"PAG_TCEII"_s, u"000000"_s),
+                                   }),
         .ordemDaChave = true,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoItemPagamentoSagres()
 {
     static const QString movimentos = u" JOIN MOV_BANCO M ON M.MBAPAGAMENTO = P.PAGCOD"_s;
-    static const TipoSagres tipo{
-        .botao = u"iTpG"_s,
-        .arquivo = u"ItemPagamento.txt"_s,
-        .titulo = u"19. ItemPagamento"_s,
-        .posicao = u"19/52"_s,
-        .tabela = u"SGR_ITEN_PAGAMENTO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"iTpG"_s, u"ItemPagamento.txt"_s, u"19. ItemPagamento"_s, u"19/52"_s, u"SGR_ITEN_PAGAMENTO"_s}, {
         // The credited account and its branch come with the movement.
         .fonte = u"SELECT P.PAGCOD, M.MBACOD, M.MBAVALOR, M.MBATIPDOCUMENTO, M.MBANUMDOCUMENTO, C.CONNUMERO,"
                  " C.CONDV, C.CONSUBTIPO, G.AGEBANCO, G.AGENUMERO, G.AGEDV, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE,"
@@ -261,41 +239,37 @@ const TipoSagres &TipoItemPagamentoSagres()
                  + FiltroDoMes + u" ORDER BY P.PAGCOD, M.MBACOD"_s,
         .parametros = ParametrosMesSagres,
         .contagem = u"SELECT COUNT(*)"_s + PagamentosDoMes + movimentos + FiltroDoMes,
-        .campos = juntos(chaveEmpenho(u"IPG"_s, u"IPG_UORC"_s, u"IPG_EMPENHO"_s),
-                         {
-                             CampoNumeroSagres(u"IPG_PAGAMENTO"_s, u"PAGCOD"_s, 7),
-                             CampoValorSagres(u"IPG_VALOR"_s, u"MBAVALOR"_s),
-                             {u"IPG_CONTA_DEBITO"_s, TipoCampo::Texto, 12,
-                              [](const LinhaSagres &l) { return QVariant(NumeroContaSagres(l)); }},
-                             documento(u"IPG_CHEQUE"_s, true),
-                             documento(u"IPG_DOC_AUTOM"_s, false),
-                             {u"IPG_BANCO"_s, TipoCampo::Texto, 3, banco},
-                             {u"IPG_AGENCIA"_s, TipoCampo::Texto, 6,
-                              [](const LinhaSagres &l) {
-                                  return QVariant(TextoSagres(l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s), 6));
-                              }},
-                             {u"IPG_CANTA_CREDITO"_s, TipoCampo::Texto, 12, [](const LinhaSagres &) { return QVariant(u""_s); }},
-                             CampoDigitosSagres(u"IPG_FONTERECURSO"_s, u"EMPFONTERECURSO"_s, 6),
-                             CampoTextoSagres(u"IPG_TP_CONTA"_s, u"CONSUBTIPO"_s, 1),
-                             CampoConstanteSagres(u"SGR_SEQ_PAGAMENTO"_s, u"0000001"_s),
-                             CampoConstanteSagres(u"IPG_TCEII"_s, u"000000"_s),
-                             CampoChaveSagres(u"IPG_MOVIMENTO"_s, u"MBACOD"_s),
-                         }),
+        .campos = MaisCamposSagres(chaveEmpenho(u"IPG"_s, u"IPG_UORC"_s, u"IPG_EMPENHO"_s),
+                                   {
+                                       CampoNumeroSagres(u"IPG_PAGAMENTO"_s, u"PAGCOD"_s, 7),
+                                       CampoValorSagres(u"IPG_VALOR"_s, u"MBAVALOR"_s),
+                                       {u"IPG_CONTA_DEBITO"_s, TipoCampo::Texto, 12,
+                                        [](const LinhaSagres &l) { return QVariant(NumeroContaSagres(l)); }},
+                                       documento(u"IPG_CHEQUE"_s, true),
+                                       documento(u"IPG_DOC_AUTOM"_s, false),
+                                       {u"IPG_BANCO"_s, TipoCampo::Texto, 3, banco},
+                                       {u"IPG_AGENCIA"_s, TipoCampo::Texto, 6,
+                                        [](const LinhaSagres &l) {
+                                            return QVariant(TextoSagres(l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s), 6));
+                                        }},
+                                       {u"IPG_CANTA_CREDITO"_s, TipoCampo::Texto, 12, [](const LinhaSagres &) { return QVariant(u""_s); }},
+                                       CampoDigitosSagres(u"IPG_FONTERECURSO"_s, u"EMPFONTERECURSO"_s, 6),
+                                       CampoTextoSagres(u"IPG_TP_CONTA"_s, u"CONSUBTIPO"_s, 1),
+                                       CampoConstanteSagres(u"SGR_SEQ_PAGAMENTO"_s, u"0000001"_s),
+                                       CampoConstanteSagres(u"IPG_TCEII"_s, u"000000"_s),
+                                       CampoChaveSagres(u"IPG_MOVIMENTO"_s, u"MBACOD"_s),
+                                   }),
         // An account field beginning with 9 keeps the movement out.
         .aceita = [](const LinhaSagres &l) { return !l.estagiado(u"IPG_CONTA_DEBITO"_s).toString().startsWith(u'9'); },
         .ordemDaChave = true,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoEstornoPagamentoSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"PagEstorno"_s,
-        .arquivo = u"PagamentoEstorno.txt"_s,
-        .titulo = u"33. Pagamento Estorno"_s,
-        .posicao = u"33/52"_s,
-        .tabela = u"SGR_PAG_ESTORNO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"PagEstorno"_s, u"PagamentoEstorno.txt"_s, u"33. Pagamento Estorno"_s, u"33/52"_s, u"SGR_PAG_ESTORNO"_s}, {
         .fonte = u"SELECT X.PAECOD AS CODIGO, X.PAEPAGAMENTO AS DOCUMENTO, X.PAEDATA AS DATA, X.PAEVALOR AS VALOR,"
                  " X.PAEJUSTIFICATIVA AS JUSTIFICATIVA, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE"
                  " FROM PAGAMENTOESTORNO X"
@@ -306,7 +280,7 @@ const TipoSagres &TipoEstornoPagamentoSagres()
         .campos = camposEstorno(u"PGE"_s, u"PGE_CD_EMP"_s,
                                 {u"PGE_ESTORNO"_s, u"PGE_DATA"_s, u"PGE_VALOR"_s, u"PGE_HISTPORICO"_s, u"PGE_CODIGO"_s}),
         .ordemDaChave = true,
-    };
+    });
     return tipo;
 }
 
@@ -314,12 +288,8 @@ const TipoSagres &TipoRetencaoSagres()
 {
     // The first pass: the withholdings made as extra-budget movements; the
     // second (a part) adds the budget revenues to the same rows.
-    static const TipoSagres tipo{
-        .botao = u"PagRet"_s,
-        .arquivo = u"Retencao.txt"_s,
-        .titulo = u"20. Retenção"_s,
-        .posicao = u"20/52"_s,
-        .tabela = u"SGR_RETENCAO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"PagRet"_s, u"Retencao.txt"_s, u"20. Retenção"_s, u"20/52"_s, u"SGR_RETENCAO"_s}, {
         .fonte = u"SELECT P.PAGCOD, E.EMPNUMERO, E.EMPORGAO, E.EMPUNIDADE, M.MOEVALOR AS VALOR,"
                  " C.CEOCODTCEPE AS CODIGOTCE"_s
                  + PagamentosDoMes + JuntaExtra + FiltroDoMes + u" ORDER BY P.PAGCOD, M.MOECOD"_s,
@@ -332,7 +302,7 @@ const TipoSagres &TipoRetencaoSagres()
         .colunaValor = u"RET_VALOR"_s,
         .partes = {&retencaoReceita()},
         .ordemDaChave = true,
-    };
+    });
     return tipo;
 }
 

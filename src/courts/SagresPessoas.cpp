@@ -150,21 +150,15 @@ std::vector<CampoSagres> camposAgente()
 
 // The agent's checks on its staged values; `quem` names the office
 // ("ordenador", "Gestor") and `tabela` the finding's table.
-std::function<void(ContextoSagres &, platform::Database &, const LinhaSagres &)>
-verificaAgente(const QString &tabela, const QString &quem)
+std::vector<RegraSagres> regrasAgente(const QString &tabela, const QString &quem)
 {
-    return [tabela, quem](ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l) {
-        const QString pessoa = l.texto(u"PESCOD"_s);
-        const QString rg = l.texto(u"PESRG"_s);
-        if (!l.estagiado(u"AGE_AMAIL"_s).toString().contains(u'@'))
-            GravaErroSagres(ctx, db, u"Erro"_s, tabela, u"Pessoa"_s, u"E-mail"_s,
-                            u"e-mail do %1 inválido"_s.arg(quem), l.texto(u"PESEMAIL"_s), pessoa, ctx.ContadorLinhas);
-        if (l.estagiado(u"AGE_RG"_s).toString() == u"00000000000"_s)
-            GravaErroSagres(ctx, db, u"Erro"_s, tabela, u"Pessoa"_s, u"RG"_s, u"RG do %1 inválido"_s.arg(quem), rg,
-                            pessoa, ctx.ContadorLinhas);
-        if (l.estagiado(u"AGE_ORG_EMI"_s).toString().isEmpty())
-            GravaErroSagres(ctx, db, u"Erro"_s, tabela, u"Pessoa"_s, u"Emissão RG"_s,
-                            u"Emissão do RG do %1 inválido"_s.arg(quem), rg, pessoa, ctx.ContadorLinhas);
+    return {
+        {[](const LinhaSagres &l) { return !l.estagiado(u"AGE_AMAIL"_s).toString().contains(u'@'); }, tabela,
+         u"Pessoa"_s, u"E-mail"_s, u"e-mail do %1 inválido"_s.arg(quem), u"PESEMAIL"_s, u"PESCOD"_s},
+        {[](const LinhaSagres &l) { return l.estagiado(u"AGE_RG"_s).toString() == u"00000000000"_s; }, tabela,
+         u"Pessoa"_s, u"RG"_s, u"RG do %1 inválido"_s.arg(quem), u"PESRG"_s, u"PESCOD"_s},
+        {[](const LinhaSagres &l) { return l.estagiado(u"AGE_ORG_EMI"_s).toString().isEmpty(); }, tabela,
+         u"Pessoa"_s, u"Emissão RG"_s, u"Emissão do RG do %1 inválido"_s.arg(quem), u"PESRG"_s, u"PESCOD"_s},
     };
 }
 
@@ -182,10 +176,8 @@ const TipoSagres &agenteOrdenador()
         .parametros = ParametrosMesSagres,
         .campos = camposAgente(),
         .recusa = RecusaSagres::AvisoOuErro,
-        .textosRecusa = [](const LinhaSagres &l) {
-            return textos(u"Agente"_s, u"Agente"_s, l.texto(u"PESCOD"_s));
-        },
-        .verifica = verificaAgente(u"Ordenador"_s, u"ordenador"_s),
+        .textosRecusa = RecusaDosCamposSagres(u"Agente"_s, u"Agente"_s, u"PESCOD"_s),
+        .regras = regrasAgente(u"Ordenador"_s, u"ordenador"_s),
     };
     return tipo;
 }
@@ -224,8 +216,8 @@ const TipoSagres &agenteGestor()
         .textosRecusa = [](const LinhaSagres &l) {
             return textos(u"Agente"_s, u"Agente"_s, l.texto(u"UOGORGAO"_s).left(40));
         },
-        .verifica = verificaAgente(u"Gestor"_s, u"Gestor"_s),
         .ordem = u"AGE_CPF"_s,
+        .regras = regrasAgente(u"Gestor"_s, u"Gestor"_s),
     };
     return tipo;
 }
@@ -273,6 +265,18 @@ const QString FontePrevidencia = u"SELECT ID, REGIME, TPFOLHA, BASECALCULO, VANT
                                  " FROM SGR_PREVIDENCIA WHERE REFERENCIA = :MESANO"_s;
 const QString ContagemPrevidencia = u"SELECT COUNT(*) FROM SGR_PREVIDENCIA WHERE REFERENCIA = :MESANO"_s;
 
+// A share of the competence's pension figures: their source, count and
+// parameter; a refused row names its field `campoRecusa`.
+TipoSagres previdencia(const LugarSagres &lugar, const QString &campoRecusa, TipoSagres tipo)
+{
+    tipo.fonte = FontePrevidencia;
+    tipo.parametros = referenciaDaCompetencia;
+    tipo.contagem = ContagemPrevidencia;
+    tipo.recusa = RecusaSagres::Aviso;
+    tipo.textosRecusa = RecusaDosCamposSagres(u"Prev"_s, u"Prev"_s, campoRecusa);
+    return NoLugarSagres(lugar, std::move(tipo));
+}
+
 // A share's line: the regime, the payroll type and its amounts (column and
 // source), each copied unchanged; `p` is the table's prefix.
 std::vector<CampoSagres> camposPrevidencia(const QString &p,
@@ -293,12 +297,8 @@ std::vector<CampoSagres> camposPrevidencia(const QString &p,
 
 const TipoSagres &TipoFornecedorSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"Forn"_s,
-        .arquivo = u"Fornecedores.txt"_s,
-        .titulo = u"32. Fornecedores"_s,
-        .posicao = u"32/52"_s,
-        .tabela = u"SGR_FORNECEDOR"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"Forn"_s, u"Fornecedores.txt"_s, u"32. Fornecedores"_s, u"32/52"_s, u"SGR_FORNECEDOR"_s}, {
         .fonte = u"SELECT P.PESCOD, P.PESTIPO, P.PESCPF, P.PESCNPJ, P.PESNOME, P.PESUF, C.CIDADEDESC"_s
             + DePessoasComCidade,
         .contagem = u"SELECT COUNT(*)"_s + DePessoasComCidade,
@@ -316,18 +316,14 @@ const TipoSagres &TipoFornecedorSagres()
         .ordem = u"FOR_DOC"_s,
         // A person of a type without a document has no kind: not a supplier.
         .aceita = [](const LinhaSagres &l) { return documentoFornecedor(l.texto(u"PESTIPO"_s)) != nullptr; },
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoOrdenadorSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"ordenador"_s,
-        .arquivo = u"Ordenador.txt"_s,
-        .titulo = u"37. Ordenador"_s,
-        .posicao = u"37/57"_s,
-        .tabela = u"SGR_ORDENADOR"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"ordenador"_s, u"Ordenador.txt"_s, u"37. Ordenador"_s, u"37/57"_s, u"SGR_ORDENADOR"_s}, {
         .fonte = fonteOrdenadores(u"UOOINICIO"_s),
         .parametros = ParametrosMesSagres,
         .campos = camposOrdenador(u"1"_s),
@@ -335,18 +331,14 @@ const TipoSagres &TipoOrdenadorSagres()
         .textosRecusa = recusaOrdenador,
         .ordem = u"ORD_TP_DATA, ORD_UORC, ORD_CPF, ORD_DATA"_s,
         .partes = {&agenteOrdenador(), &finalOrdenador()},
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoGestorSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"Gestor"_s,
-        .arquivo = u"Gestor.txt"_s,
-        .titulo = u"38. Gestor Municipais"_s,
-        .posicao = u"38/57"_s,
-        .tabela = u"SGR_GESTOR"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"Gestor"_s, u"Gestor.txt"_s, u"38. Gestor Municipais"_s, u"38/57"_s, u"SGR_GESTOR"_s}, {
         .fonte = fonteGestores(u"GESINICIO"_s),
         .parametros = ParametrosMesSagres,
         .campos = camposGestor(u"1"_s),
@@ -355,18 +347,14 @@ const TipoSagres &TipoGestorSagres()
         .textosRecusa = [](const LinhaSagres &l) { return recusaGestor(u"GESTOT"_s, l); },
         .ordem = u"GES_TP_DATA, GES_CPF, GES_UORC, GES_DATA"_s,
         .partes = {&agenteGestor(), &finalGestor()},
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoTecnicoResponsavelSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"Resp"_s,
-        .arquivo = u"TecnicoResponsavel.txt"_s,
-        .titulo = u"39. TecnicoResponsavel"_s,
-        .posicao = u"39/52"_s,
-        .tabela = u"SGR_TEC_REPONSAVEL"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"Resp"_s, u"TecnicoResponsavel.txt"_s, u"39. TecnicoResponsavel"_s, u"39/52"_s, u"SGR_TEC_REPONSAVEL"_s}, {
         .fonte = u"SELECT A.ASSCONTADOR, A.ASSCRC, P.PESCPF, P.PESNOME, P.PESEMAIL, P.PESENDERECO,"
                  " P.PESCOMPLEMENTO, P.PESBAIRRO, P.PESUF, P.PESCEP, P.PESTELEFONE, C.CIDADEDESC,"
                  " F.PESNOME AS FIRMA, F.PESCNPJ AS FIRMACNPJ, S.PESNOME AS PROVEDOR"
@@ -400,25 +388,18 @@ const TipoSagres &TipoTecnicoResponsavelSagres()
                 CampoConstanteSagres(u"TEC_TCEII"_s, u"000000"_s),
             },
         .recusa = RecusaSagres::Erro,
-        .textosRecusa = [](const LinhaSagres &l) {
-            return textos(u"TecnicoResponsavel"_s, u"Pessoa"_s, l.texto(u"ASSCONTADOR"_s));
-        },
+        .textosRecusa = RecusaDosCamposSagres(u"TecnicoResponsavel"_s, u"Pessoa"_s, u"ASSCONTADOR"_s),
         .ordem = u"TEC_CPF"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoPrevidenciaPatronalSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"PrevPatronal"_s,
-        .arquivo = u"ContribuicaoPrevidenciariaPatronal.txt"_s,
-        .titulo = u"51. ContribuicaoPrevidenciariaPatronal"_s,
-        .posicao = u"51/52"_s,
-        .tabela = u"SGR_PS_PATRONAL"_s,
-        .fonte = FontePrevidencia,
-        .parametros = referenciaDaCompetencia,
-        .contagem = ContagemPrevidencia,
+    static const TipoSagres tipo = previdencia(
+        {u"PrevPatronal"_s, u"ContribuicaoPrevidenciariaPatronal.txt"_s, u"51. ContribuicaoPrevidenciariaPatronal"_s,
+         u"51/52"_s, u"SGR_PS_PATRONAL"_s},
+        u"REGIME"_s, {
         .campos = camposPrevidencia(u"PSP"_s, {{"_BASE_CALCULO", "BASECALCULO"},
                                                {"_VANTAGENS", "VANTAGENS"},
                                                {"_VL_DEVIDO", "DEVIDO"},
@@ -426,33 +407,24 @@ const TipoSagres &TipoPrevidenciaPatronalSagres()
                                                {"_VL_PAGOS_DIRETO", "PAGODIRETO"},
                                                {"_VL_RECOLHIDO_PRINCIPAL", "RECOLHIDOPRINCIPAL_P"},
                                                {"_VL_RECOLHIDO_MJ", "RECOLHIDOMULTAS_P"}}),
-        .recusa = RecusaSagres::Aviso,
-        .textosRecusa = [](const LinhaSagres &l) { return textos(u"Prev"_s, u"Prev"_s, l.texto(u"REGIME"_s)); },
         .ordem = u"PSP_REGIME, PSP_TP_FOLHA"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoPrevidenciaSeguradoSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"PrevSegurados"_s,
-        .arquivo = u"ContribuicaoPrevidenciariaSegurado.txt"_s,
-        .titulo = u"52. ContribuicaoPrevidenciariaSegurado"_s,
-        .posicao = u"52/52"_s,
-        .tabela = u"SGR_PS_SEGURADO"_s,
-        .fonte = FontePrevidencia,
-        .parametros = referenciaDaCompetencia,
-        .contagem = ContagemPrevidencia,
+    static const TipoSagres tipo = previdencia(
+        {u"PrevSegurados"_s, u"ContribuicaoPrevidenciariaSegurado.txt"_s, u"52. ContribuicaoPrevidenciariaSegurado"_s,
+         u"52/52"_s, u"SGR_PS_SEGURADO"_s},
+        u"ID"_s, {
         .campos = camposPrevidencia(u"PSS"_s, {{"_BASE_CALCULO", "BASECALCULO"},
                                                {"_RETIDO", "RETIDO"},
                                                {"_VL_CONTABILIZADO", "CONTABILIZADO_S"},
                                                {"_VL_RECOLHIDO_PRINCIPAL", "RECOLHIDOPRINCIPAL_S"},
                                                {"_VL_RECOLHIDO_MJ", "RECOLHIDOMULTAS_S"}}),
-        .recusa = RecusaSagres::Aviso,
-        .textosRecusa = [](const LinhaSagres &l) { return textos(u"Prev"_s, u"Prev"_s, l.texto(u"ID"_s)); },
         .ordem = u"PSS_REGIME, PSS_TP_FOLHA"_s,
-    };
+    });
     return tipo;
 }
 

@@ -343,12 +343,8 @@ TipoSagres entradasExtra(const PerfilExtra &p, const QString &botao, const QStri
                          const QString &posicao, const QString &tabela, const TipoSagres &anulacoes)
 {
     const QString colunaValor = p.prefixo + u"_VALOR"_s;
-    return {
-        .botao = botao,
-        .arquivo = arquivo,
-        .titulo = titulo,
-        .posicao = posicao,
-        .tabela = tabela,
+    return NoLugarSagres(
+        {botao, arquivo, titulo, posicao, tabela}, {
         .fonte = Pares,
         .contagem = ContagemPares,
         .campos = camposExtra(p, u"1"_s, contaEntrada,
@@ -356,46 +352,36 @@ TipoSagres entradasExtra(const PerfilExtra &p, const QString &botao, const QStri
                                   return digito + l.texto(u"CEOCODTCEPE"_s).mid(1, 7);
                               }),
         .recusa = RecusaSagres::Acumula,
-        .textosRecusa = [t = p.tabelaRecusa, r = p.relacaoRecusa](const LinhaSagres &l) {
-            const QString conta = l.texto(u"CEOCODIGOSEQ"_s);
-            return TextosRecusaSagres{t, r, {}, conta, conta};
-        },
+        .textosRecusa = RecusaDosCamposSagres(p.tabelaRecusa, p.relacaoRecusa, u"CEOCODIGOSEQ"_s),
         .chave = {p.colunaConta, p.prefixo + u"_TP_LANC"_s, p.prefixo + u"_CD_ORC"_s, p.prefixo + u"_CONTA_TEC"_s},
         .colunaValor = colunaValor,
-        .verifica = [colunaConta = p.colunaConta](ContextoSagres &ctx, platform::Database &db, const LinhaSagres &l) {
-            if (l.estagiado(colunaConta).toString() == Zeros20)
-                GravaErroSagres(ctx, db, u"Erro"_s, u"Canta Extra"_s, u"PCASP"_s, u"Conta PCASP"_s,
-                                u"Conta não vinculada ao PCASP ou inxestente"_s, l.texto(u"CEOPCASP"_s),
-                                l.texto(u"CEOCOD"_s), ctx.ContadorLinhas);
-        },
         .prepara = somasExtra(p, false),
         .ordem = p.prefixo + u"_CD_ORC, "_s + p.prefixo + u"_TP_LANC, "_s + p.colunaConta + u", "_s + p.prefixo
             + u"_CONTA_TEC"_s,
         .partes = {&anulacoes},
         .aceita = [colunaValor](const LinhaSagres &l) { return valorPositivo(l, colunaValor); },
-    };
+        .regras = {{[colunaConta = p.colunaConta](const LinhaSagres &l) {
+                        return l.estagiado(colunaConta).toString() == Zeros20;
+                    },
+                    u"Canta Extra"_s, u"PCASP"_s, u"Conta PCASP"_s, u"Conta não vinculada ao PCASP ou inxestente"_s,
+                    u"CEOPCASP"_s, u"CEOCOD"_s}},
+    });
 }
 
 }
 
 const TipoSagres &TipoReceitaOrcamentariaSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"ReOrc"_s,
-        .arquivo = u"ReceitaOrcamentaria.txt"_s,
-        .titulo = u"21. ReceitaOrcamentaria lançamento"_s,
-        .posicao = u"21/52"_s,
-        .tabela = u"SGR_REC_ORC"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"ReOrc"_s, u"ReceitaOrcamentaria.txt"_s, u"21. ReceitaOrcamentaria lançamento"_s,
+         u"21/52"_s, u"SGR_REC_ORC"_s}, {
         .fonte = Previsoes,
         .contagem = ContagemPrevisoes,
         // The collections of the month under the nature with a source row of
         // the forecast's source: the whole entry counts once per such row.
         .campos = camposReceita(u"NATCOD"_s, u"1"_s, somaDaPrevisao, true),
         .recusa = RecusaSagres::Silencio,
-        .textosRecusa = [](const LinhaSagres &l) {
-            const QString natureza = l.texto(u"NATCOD"_s);
-            return TextosRecusaSagres{u"Gestor"_s, u"Gestor"_s, {}, natureza, natureza};
-        },
+        .textosRecusa = RecusaDosCamposSagres(u"Gestor"_s, u"Gestor"_s, u"NATCOD"_s),
         .prepara = somasDoMes(u"SELECT R.REOCLASSIFICACAO, F.ROFFONTE, SUM(R.REOVALOR)"
                               " FROM RECEITA_ORC R JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD"
                               " WHERE EXTRACT(MONTH FROM R.REODATARECEITA) = :MES"
@@ -403,7 +389,7 @@ const TipoSagres &TipoReceitaOrcamentariaSagres()
         .ordem = u"REO_CODIGO, REO_TP_REG, REO_CD_TCE, REO_FONTERECURSO"_s,
         .partes = {&anulacoesReceita(), &deducoesReceita()},
         .aceita = receitaPositiva,
-    };
+    });
     return tipo;
 }
 

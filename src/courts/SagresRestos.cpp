@@ -101,12 +101,6 @@ std::vector<CampoSagres> identificacao(const QString &tce, const QString &ano, c
     return {CampoConstanteSagres(tce, u"000000"_s), exercicio(ano), unidade(uorc), numero(empenho, forma)};
 }
 
-std::vector<CampoSagres> mais(std::vector<CampoSagres> campos, std::initializer_list<CampoSagres> outros)
-{
-    campos.insert(campos.end(), outros);
-    return campos;
-}
-
 CampoSagres data(const QString &coluna, const QString &campo)
 {
     return {coluna, TipoCampo::Texto, 8,
@@ -119,9 +113,7 @@ std::function<TextosRecusaSagres(const LinhaSagres &)> recusaRestos(const QStrin
                                                                     const QString &ocorrencia2,
                                                                     std::optional<int> linha = std::nullopt)
 {
-    return [=](const LinhaSagres &l) {
-        return TextosRecusaSagres{u"Restos"_s, u"Restos"_s, {}, l.texto(ocorrencia1), l.texto(ocorrencia2), linha};
-    };
+    return RecusaDosCamposSagres(u"Restos"_s, u"Restos"_s, ocorrencia1, ocorrencia2, linha);
 }
 
 // --- RestosInscritos -------------------------------------------------------------
@@ -245,12 +237,8 @@ bool cheque(const LinhaSagres &l)
 
 const TipoSagres &TipoRestosInscritosSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"rpi"_s,
-        .arquivo = u"RestosInscritos.txt"_s,
-        .titulo = u"24. RestosInscritos"_s,
-        .posicao = u"24/52"_s,
-        .tabela = u"SGR_RP_INSCRITO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"rpi"_s, u"RestosInscritos.txt"_s, u"24. RestosInscritos"_s, u"24/52"_s, u"SGR_RP_INSCRITO"_s}, {
         // Every commitment of the database, in every competence.
         .fonte = u"SELECT R.RPECOD, R.RPENUMERO, R.RPEEXERCICIO, R.RPEORGAO, R.RPEUNIDADE, R.RPEORGAOATUAL,"
                  " R.RPEUNIDADEATUAL, R.RPEFUNCAO, R.RPESUBFUNCAO, R.RPEPROGRAMA, R.RPEPA, R.RPENATUREZA,"
@@ -262,19 +250,14 @@ const TipoSagres &TipoRestosInscritosSagres()
                  " LEFT JOIN RPEMPENHOSALDO S2 ON S2.RPSRPEMPENHO = R.RPECOD AND S2.RPSTIPO = 2"
                  " ORDER BY R.RPECOD"_s,
         .contagem = u"SELECT COUNT(*) FROM RPEMPENHO"_s,
-        .campos =
+        .campos = MaisCamposSagres(
+            MaisCamposSagres({CampoConstanteSagres(u"RPI_TCE"_s, u"000000"_s), exercicio(u"RPI_ANO_EMPENHO"_s),
+                              unidade(u"RPI_UORC"_s)},
+                             ClassificacaoEmpenhoSagres(u"RPE"_s, {u"RPI_CD_FUNCAO"_s, u"RPI_CD_SUNFUNCAO"_s,
+                                                                   u"RPI_CD_PROG"_s, u"RPI_CD_ACAO"_s, u"RPI_ID_ACAO"_s,
+                                                                   u"RPI_TCEII"_s, u"RPI_NATUREZA"_s,
+                                                                   u"RPI_SUBELEMNTO"_s})),
             {
-                CampoConstanteSagres(u"RPI_TCE"_s, u"000000"_s),
-                exercicio(u"RPI_ANO_EMPENHO"_s),
-                unidade(u"RPI_UORC"_s),
-                CampoTextoSagres(u"RPI_CD_FUNCAO"_s, u"RPEFUNCAO"_s, 2),
-                CampoTextoSagres(u"RPI_CD_SUNFUNCAO"_s, u"RPESUBFUNCAO"_s, 3),
-                CampoTextoSagres(u"RPI_CD_PROG"_s, u"RPEPROGRAMA"_s, 4),
-                CampoNumeroSagres(u"RPI_CD_ACAO"_s, u"RPEPA"_s, 6),
-                CampoTextoSagres(u"RPI_ID_ACAO"_s, u"RPEPA"_s, 1),
-                CampoConstanteSagres(u"RPI_TCEII"_s, u"000000"_s),
-                CampoTextoSagres(u"RPI_NATUREZA"_s, u"RPENATUREZA"_s, 6),
-                CampoConstanteSagres(u"RPI_SUBELEMNTO"_s, u"999"_s),
                 texto(u"RPI_MOD_LIC"_s, 2, [](const LinhaSagres &l) { return modalidadeLicitacao(licitacaoDe(l)); }),
                 numero(u"RPI_EMPENHO"_s, Numero::Inteiro),
                 texto(u"RPI_TP_EMPENHO"_s, 1,
@@ -299,56 +282,48 @@ const TipoSagres &TipoRestosInscritosSagres()
                 texto(u"RPI_CD_ELEMENTO"_s, 2, [](const LinhaSagres &l) { return l.texto(u"RPENATUREZA"_s).mid(4, 2); }),
                 CampoConstanteSagres(u"RPI_TCEIII"_s, u"00000000"_s),
                 CampoConstanteSagres(u"RPI_TCEIV"_s, u"000000"_s),
-            },
+            }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPECOD"_s, u"RPENUMERO"_s, 0),
         .verifica = verificaInscrito,
         .prepara = leDadosInscritos,
         .ordem = u"RPI_ANO_EMPENHO, RPI_UORC, RPI_EMPENHO"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoEstornoRestosSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"RpEstorno"_s,
-        .arquivo = u"EstornoRestos.txt"_s,
-        .titulo = u"25. EstornoRestos"_s,
-        .posicao = u"25/52"_s,
-        .tabela = u"SGR_RP_ESTORNO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"RpEstorno"_s, u"EstornoRestos.txt"_s, u"25. EstornoRestos"_s, u"25/52"_s, u"SGR_RP_ESTORNO"_s}, {
         .fonte = fonteDoMes(u"A.RPACOD, A.RPADATA, A.RPAVALOR, R.RPECOD, R.RPENUMERO, R.RPEEXERCICIO, R.RPEORGAO,"
                             " R.RPEUNIDADE, R.RPEHISTORICO"_s,
                             DeAnulacoes, u"A.RPADATA"_s, u"A.RPACOD"_s),
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeAnulacoes, u"A.RPADATA"_s),
-        .campos = mais(identificacao(u"RPE_TCE"_s, u"RPE_ANO"_s, u"RPE_UORC"_s, u"RPE_CD_EMPENHO"_s),
-                       {
-                           // The commitment's own code: its cancellations of a month share it.
-                           codigo(u"RPE_CD_ESTORNO"_s, u"RPECOD"_s, 7),
-                           data(u"RPE_DATA"_s, u"RPADATA"_s),
-                           CampoValorSagres(u"RPE_VALOR"_s, u"RPAVALOR"_s),
-                           texto(u"RPE_HISTORICO"_s, 120,
-                                 [](const LinhaSagres &l) {
-                                     return TextoSagres(RemoveCaracteresInvalidos(l.texto(u"RPEHISTORICO"_s)), 120);
-                                 }),
-                           CampoConstanteSagres(u"RPE_TCEII"_s, u"000000"_s),
-                       }),
+        .campos = MaisCamposSagres(identificacao(u"RPE_TCE"_s, u"RPE_ANO"_s, u"RPE_UORC"_s, u"RPE_CD_EMPENHO"_s),
+                                   {
+                                       // The commitment's own code: its cancellations of a month share it.
+                                       codigo(u"RPE_CD_ESTORNO"_s, u"RPECOD"_s, 7),
+                                       data(u"RPE_DATA"_s, u"RPADATA"_s),
+                                       CampoValorSagres(u"RPE_VALOR"_s, u"RPAVALOR"_s),
+                                       texto(u"RPE_HISTORICO"_s, 120,
+                                             [](const LinhaSagres &l) {
+                                                 return TextoSagres(RemoveCaracteresInvalidos(l.texto(u"RPEHISTORICO"_s)), 120);
+                                             }),
+                                       CampoConstanteSagres(u"RPE_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPECOD"_s, u"RPENUMERO"_s, 0),
         .ordem = u"RPE_ANO, RPE_UORC, RPE_CD_EMPENHO, RPE_CD_ESTORNO, RPE_DATA, RPE_VALOR, RPE_HISTORICO"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoLiquidacaoRestosSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"RpLIq"_s,
-        .arquivo = u"LiquidacaoRestos.txt"_s,
-        .titulo = u"43. LiquidacaoRestos"_s,
-        .posicao = u"43/52"_s,
-        .tabela = u"SGR_RP_LIQ"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"RpLIq"_s, u"LiquidacaoRestos.txt"_s, u"43. LiquidacaoRestos"_s, u"43/52"_s, u"SGR_RP_LIQ"_s}, {
         // The commitment's first source row in key order.
         .fonte = fonteDoMes(u"L.RPLCOD, L.RPLDATA, L.RPLVALOR, L.RPLTIPONOTA, L.RPLSUBTIPONOTA, L.RPLNFECHAVEACESSO,"
                             " R.RPECOD, R.RPENUMERO, R.RPEEXERCICIO, R.RPEORGAO, R.RPEUNIDADE,"
@@ -357,100 +332,89 @@ const TipoSagres &TipoLiquidacaoRestosSagres()
                             DeLiquidacoes, u"L.RPLDATA"_s, u"L.RPLCOD"_s),
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeLiquidacoes, u"L.RPLDATA"_s),
-        .campos = mais(identificacao(u"RPL_TCE"_s, u"RPL_ANO"_s, u"RPL_UORC"_s, u"RPL_EMPENHO"_s, Numero::SemSeparador),
-                       {
-                           codigo(u"RPL_CD_LIQ"_s, u"RPLCOD"_s, 7),
-                           data(u"RPL_DT_LIQ"_s, u"RPLDATA"_s),
-                           CampoValorSagres(u"RPL_VALOR"_s, u"RPLVALOR"_s),
-                           // "2" a service invoice, "1" goods, of subtype "E" or "X"; "9" any other.
-                           texto(u"RPL_TP_DOC"_s, 1,
-                                 [](const LinhaSagres &l) {
-                                     const QString subtipo = l.texto(u"RPLSUBTIPONOTA"_s);
-                                     if (subtipo.isEmpty() || !u"EX"_s.contains(subtipo))
-                                         return u"9"_s;
-                                     const QString nota = l.texto(u"RPLTIPONOTA"_s);
-                                     return nota == u"S"_s ? u"2"_s : nota == u"M"_s ? u"1"_s : u"9"_s;
-                                 }),
-                           texto(u"RPL_CHAVE"_s, 44,
-                                 [](const LinhaSagres &l) {
-                                     return l.estagiado(u"RPL_TP_DOC"_s).toString() == u"1"_s
-                                         ? l.texto(u"RPLNFECHAVEACESSO"_s)
-                                         : QString();
-                                 }),
-                           texto(u"RPL_CD_FONTE"_s, 4, [](const LinhaSagres &l) { return l.texto(u"RPFFONTE"_s); }),
-                           CampoConstanteSagres(u"RPL_HISTORICO"_s, u"Liquidação de Restos a Pagar"_s),
-                           CampoConstanteSagres(u"RPL_TCEII"_s, u"000000"_s),
-                       }),
+        .campos = MaisCamposSagres(identificacao(u"RPL_TCE"_s, u"RPL_ANO"_s, u"RPL_UORC"_s, u"RPL_EMPENHO"_s, Numero::SemSeparador),
+                                   {
+                                       codigo(u"RPL_CD_LIQ"_s, u"RPLCOD"_s, 7),
+                                       data(u"RPL_DT_LIQ"_s, u"RPLDATA"_s),
+                                       CampoValorSagres(u"RPL_VALOR"_s, u"RPLVALOR"_s),
+                                       // "2" a service invoice, "1" goods, of subtype "E" or "X"; "9" any other.
+                                       texto(u"RPL_TP_DOC"_s, 1,
+                                             [](const LinhaSagres &l) {
+                                                 const QString subtipo = l.texto(u"RPLSUBTIPONOTA"_s);
+                                                 if (subtipo.isEmpty() || !u"EX"_s.contains(subtipo))
+                                                     return u"9"_s;
+                                                 const QString nota = l.texto(u"RPLTIPONOTA"_s);
+                                                 return nota == u"S"_s ? u"2"_s : nota == u"M"_s ? u"1"_s : u"9"_s;
+                                             }),
+                                       texto(u"RPL_CHAVE"_s, 44,
+                                             [](const LinhaSagres &l) {
+                                                 return l.estagiado(u"RPL_TP_DOC"_s).toString() == u"1"_s
+                                                     ? l.texto(u"RPLNFECHAVEACESSO"_s)
+                                                     : QString();
+                                             }),
+                                       texto(u"RPL_CD_FONTE"_s, 4, [](const LinhaSagres &l) { return l.texto(u"RPFFONTE"_s); }),
+                                       CampoConstanteSagres(u"RPL_HISTORICO"_s, u"Liquidação de Restos a Pagar"_s),
+                                       CampoConstanteSagres(u"RPL_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::Silencio,
         .ordem = u"RPL_ANO, RPL_UORC, RPL_EMPENHO, RPL_CD_LIQ"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoEstornoLiquidacaoRestosSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"RpLiqEst"_s,
-        .arquivo = u"LiquidacaoRestosEstorno.txt"_s,
-        .titulo = u"44. LiquidacaoRestosEstorno"_s,
-        .posicao = u"44/52"_s,
-        .tabela = u"SGR_RPLIQ_ESTORNO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"RpLiqEst"_s, u"LiquidacaoRestosEstorno.txt"_s, u"44. LiquidacaoRestosEstorno"_s,
+         u"44/52"_s, u"SGR_RPLIQ_ESTORNO"_s}, {
         .fonte = fonteDoMes(u"A.RPACOD, A.RPADATA, A.RPAVALOR, A.RPAJUSTIFICATIVA, L.RPLCOD, R.RPENUMERO,"
                             " R.RPEEXERCICIO, R.RPEORGAO, R.RPEUNIDADE"_s,
                             DeAnulacoesLiquidacao, u"A.RPADATA"_s, u"A.RPACOD"_s),
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeAnulacoesLiquidacao, u"A.RPADATA"_s),
-        .campos = mais(identificacao(u"ELR_TCE"_s, u"ELR_ANO"_s, u"ELR_UORC"_s, u"ELR_CD_EMPENHO"_s,
-                                     Numero::SemSeparador),
-                       {
-                           codigo(u"ELR_NUMERO"_s, u"RPLCOD"_s, 7),
-                           data(u"ELR_DATA"_s, u"RPADATA"_s),
-                           CampoValorSagres(u"ELR_VALOR"_s, u"RPAVALOR"_s),
-                           // Neither cleaned nor cut.
-                           texto(u"ELR_HISTORICO"_s, 150,
-                                 [](const LinhaSagres &l) { return l.texto(u"RPAJUSTIFICATIVA"_s); }),
-                           CampoConstanteSagres(u"ELR_TCEII"_s, u"000000"_s),
-                           CampoChaveSagres(u"ELR_ID"_s, u"RPACOD"_s),
-                       }),
+        .campos = MaisCamposSagres(identificacao(u"ELR_TCE"_s, u"ELR_ANO"_s, u"ELR_UORC"_s, u"ELR_CD_EMPENHO"_s,
+                                                 Numero::SemSeparador),
+                                   {
+                                       codigo(u"ELR_NUMERO"_s, u"RPLCOD"_s, 7),
+                                       data(u"ELR_DATA"_s, u"RPADATA"_s),
+                                       CampoValorSagres(u"ELR_VALOR"_s, u"RPAVALOR"_s),
+                                       // Neither cleaned nor cut.
+                                       texto(u"ELR_HISTORICO"_s, 150,
+                                             [](const LinhaSagres &l) { return l.texto(u"RPAJUSTIFICATIVA"_s); }),
+                                       CampoConstanteSagres(u"ELR_TCEII"_s, u"000000"_s),
+                                       CampoChaveSagres(u"ELR_ID"_s, u"RPACOD"_s),
+                                   }),
         .recusa = RecusaSagres::Silencio,
         .ordem = u"ELR_ANO, ELR_UORC, ELR_CD_EMPENHO, ELR_NUMERO, ELR_ID"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoPagamentoRestosSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"RpPag"_s,
-        .arquivo = u"PagamentosRestos.txt"_s,
-        .titulo = u"26. PagamentosRestos"_s,
-        .posicao = u"26/52"_s,
-        .tabela = u"SGR_RP_PAGAMENTO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"RpPag"_s, u"PagamentosRestos.txt"_s, u"26. PagamentosRestos"_s, u"26/52"_s, u"SGR_RP_PAGAMENTO"_s}, {
         .fonte = fonteDoMes(u"G.RPGCOD, G.RPGDATA, R.RPECOD, R.RPENUMERO, R.RPEEXERCICIO, R.RPEORGAO, R.RPEUNIDADE"_s,
                             DePagamentos, u"G.RPGDATA"_s, u"G.RPGCOD"_s),
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DePagamentos, u"G.RPGDATA"_s),
-        .campos = mais(identificacao(u"RPP_TCE"_s, u"RPP_ANO"_s, u"RPP_UORC"_s, u"RPP_NM_EMPENHO"_s),
-                       {
-                           codigo(u"RPP_PAGAMENTO"_s, u"RPGCOD"_s, 7),
-                           data(u"RPP_DATA"_s, u"RPGDATA"_s),
-                           CampoConstanteSagres(u"RPP_TCEII"_s, u"000000"_s),
-                       }),
+        .campos = MaisCamposSagres(identificacao(u"RPP_TCE"_s, u"RPP_ANO"_s, u"RPP_UORC"_s, u"RPP_NM_EMPENHO"_s),
+                                   {
+                                       codigo(u"RPP_PAGAMENTO"_s, u"RPGCOD"_s, 7),
+                                       data(u"RPP_DATA"_s, u"RPGDATA"_s),
+                                       CampoConstanteSagres(u"RPP_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPECOD"_s, u"RPENUMERO"_s, 0),
         .ordem = u"RPP_ANO, RPP_UORC, RPP_NM_EMPENHO, RPP_PAGAMENTO"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoItemPagamentoRestosSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"RpPagIt"_s,
-        .arquivo = u"ItemPagamentosRestos.txt"_s,
-        .titulo = u"27. ItemPagamentosRestos"_s,
-        .posicao = u"27/52"_s,
-        .tabela = u"SGR_ITEN_RPPAG"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"RpPagIt"_s, u"ItemPagamentosRestos.txt"_s, u"27. ItemPagamentosRestos"_s, u"27/52"_s, u"SGR_ITEN_RPPAG"_s}, {
         // The month's payments' bank movements by commitment, each numbered
         // within its commitment.
         .fonte = fonteDoMes(u"M.MBACOD, M.MBAVALOR, M.MBATIPDOCUMENTO, M.MBANUMDOCUMENTO, G.RPGCOD, R.RPECOD,"
@@ -460,29 +424,29 @@ const TipoSagres &TipoItemPagamentoRestosSagres()
                             DeItens, u"G.RPGDATA"_s, u"R.RPECOD, G.RPGCOD, M.MBACOD"_s),
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeItens, u"G.RPGDATA"_s),
-        .campos = mais(identificacao(u"IRG_TCE"_s, u"IRG_ANO"_s, u"IRG_UORC"_s, u"IRG_EMPENHO"_s),
-                       {
-                           codigo(u"IRG_PAGAMENTO"_s, u"RPGCOD"_s, 7),
-                           CampoValorSagres(u"IRG_VALOR"_s, u"MBAVALOR"_s),
-                           texto(u"IRG_CONTA_DEBITO"_s, 12, NumeroContaSagres),
-                           texto(u"IRG_CHEQUE"_s, 15,
-                                 [](const LinhaSagres &l) {
-                                     return cheque(l) ? l.texto(u"MBANUMDOCUMENTO"_s) : QString();
-                                 }),
-                           texto(u"IRG_DOC_AUTOM"_s, 15,
-                                 [](const LinhaSagres &l) {
-                                     return cheque(l) ? QString() : l.texto(u"MBANUMDOCUMENTO"_s);
-                                 }),
-                           codigo(u"IRG_BANCO"_s, u"AGEBANCO"_s, 3),
-                           texto(u"IRG_AGENCIA"_s, 6,
-                                 [](const LinhaSagres &l) { return l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s); }),
-                           texto(u"IRG_CANTA_CREDITO"_s, 12, [](const LinhaSagres &) { return QString(); }),
-                           CampoConstanteSagres(u"IRG_FONTERECURSO"_s, u"010101"_s),
-                           texto(u"IRG_TP_CONTA"_s, 1, [](const LinhaSagres &l) { return l.texto(u"CONSUBTIPO"_s); }),
-                           // Skipped movements count in the sequence too.
-                           codigo(u"SRR_SEQ_PAGAMENTO"_s, u"SEQUENCIA"_s, 7),
-                           CampoConstanteSagres(u"IRG_TCEII"_s, u"000000"_s),
-                       }),
+        .campos = MaisCamposSagres(identificacao(u"IRG_TCE"_s, u"IRG_ANO"_s, u"IRG_UORC"_s, u"IRG_EMPENHO"_s),
+                                   {
+                                       codigo(u"IRG_PAGAMENTO"_s, u"RPGCOD"_s, 7),
+                                       CampoValorSagres(u"IRG_VALOR"_s, u"MBAVALOR"_s),
+                                       texto(u"IRG_CONTA_DEBITO"_s, 12, NumeroContaSagres),
+                                       texto(u"IRG_CHEQUE"_s, 15,
+                                             [](const LinhaSagres &l) {
+                                                 return cheque(l) ? l.texto(u"MBANUMDOCUMENTO"_s) : QString();
+                                             }),
+                                       texto(u"IRG_DOC_AUTOM"_s, 15,
+                                             [](const LinhaSagres &l) {
+                                                 return cheque(l) ? QString() : l.texto(u"MBANUMDOCUMENTO"_s);
+                                             }),
+                                       codigo(u"IRG_BANCO"_s, u"AGEBANCO"_s, 3),
+                                       texto(u"IRG_AGENCIA"_s, 6,
+                                             [](const LinhaSagres &l) { return l.texto(u"AGENUMERO"_s) + l.texto(u"AGEDV"_s); }),
+                                       texto(u"IRG_CANTA_CREDITO"_s, 12, [](const LinhaSagres &) { return QString(); }),
+                                       CampoConstanteSagres(u"IRG_FONTERECURSO"_s, u"010101"_s),
+                                       texto(u"IRG_TP_CONTA"_s, 1, [](const LinhaSagres &l) { return l.texto(u"CONSUBTIPO"_s); }),
+                                       // Skipped movements count in the sequence too.
+                                       codigo(u"SRR_SEQ_PAGAMENTO"_s, u"SEQUENCIA"_s, 7),
+                                       CampoConstanteSagres(u"IRG_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPGCOD"_s, u"RPGCOD"_s),
         .ordem = u"IRG_ANO, IRG_UORC, IRG_EMPENHO, IRG_PAGAMENTO, SRR_SEQ_PAGAMENTO"_s,
@@ -490,46 +454,39 @@ const TipoSagres &TipoItemPagamentoRestosSagres()
         .aceita = [](const LinhaSagres &l) {
             return !l.estagiado(u"IRG_CONTA_DEBITO"_s).toString().startsWith(u'9');
         },
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoRetencaoRestosSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"rppagret"_s,
-        .arquivo = u"RetencaoRestos.txt"_s,
-        .titulo = u"28. RetencaoRestos"_s,
-        .posicao = u"28/52"_s,
-        .tabela = u"SGR_RP_RETENCAO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"rppagret"_s, u"RetencaoRestos.txt"_s, u"28. RetencaoRestos"_s, u"28/52"_s, u"SGR_RP_RETENCAO"_s}, {
         // The extra-budget movements withheld on the month's payments.
         .fonte = fonteDoMes(u"X.MOECOD, X.MOEVALOR, G.RPGCOD, R.RPENUMERO, R.RPEEXERCICIO, R.RPEORGAO, R.RPEUNIDADE"_s,
                             DeRetencoes, u"G.RPGDATA"_s, u"X.MOECOD"_s),
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeRetencoes, u"G.RPGDATA"_s),
-        .campos = mais(identificacao(u"RPR_TCE"_s, u"RPR_ANO"_s, u"RPR_UORC"_s, u"RPR_EMPENHO"_s),
-                       {
-                           codigo(u"RPR_PAGAMENTO"_s, u"RPGCOD"_s, 7),
-                           CampoValorSagres(u"RPR_VALOR"_s, u"MOEVALOR"_s),
-                           CampoConstanteSagres(u"RPR_TP_RETENCAO"_s, u"05"_s),
-                           CampoConstanteSagres(u"RPR_TP_LANCAMENTO"_s, u"1"_s),
-                           CampoConstanteSagres(u"RPR_TCEII"_s, u"000000"_s),
-                           CampoChaveSagres(u"RPR_ID"_s, u"MOECOD"_s),
-                       }),
+        .campos = MaisCamposSagres(identificacao(u"RPR_TCE"_s, u"RPR_ANO"_s, u"RPR_UORC"_s, u"RPR_EMPENHO"_s),
+                                   {
+                                       codigo(u"RPR_PAGAMENTO"_s, u"RPGCOD"_s, 7),
+                                       CampoValorSagres(u"RPR_VALOR"_s, u"MOEVALOR"_s),
+                                       CampoConstanteSagres(u"RPR_TP_RETENCAO"_s, u"05"_s),
+                                       CampoConstanteSagres(u"RPR_TP_LANCAMENTO"_s, u"1"_s),
+                                       CampoConstanteSagres(u"RPR_TCEII"_s, u"000000"_s),
+                                       CampoChaveSagres(u"RPR_ID"_s, u"MOECOD"_s),
+                                   }),
         .recusa = RecusaSagres::Silencio,
         .ordem = u"RPR_ANO, RPR_UORC, RPR_EMPENHO, RPR_PAGAMENTO, RPR_ID"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoEstornoPagamentoRestosSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"RpEst"_s,
-        .arquivo = u"PagamentoRestoEstorno.txt"_s,
-        .titulo = u"35. PagamentoRestoEstorno"_s,
-        .posicao = u"35/52"_s,
-        .tabela = u"SGR_RP_PAG_ESTORNO"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"RpEst"_s, u"PagamentoRestoEstorno.txt"_s, u"35. PagamentoRestoEstorno"_s,
+         u"35/52"_s, u"SGR_RP_PAG_ESTORNO"_s}, {
         // The reversal's own date and amount, never the commitment's.
         .fonte = fonteDoMes(u"E.RPECOD AS ESTORNO, E.RPERPPAGAMENTO, E.RPEDATA AS DATAESTORNO,"
                             " E.RPEVALOR AS VALORESTORNO, E.RPEJUSTIFICATIVA, G.RPGCOD, R.RPENUMERO, R.RPEEXERCICIO,"
@@ -537,19 +494,19 @@ const TipoSagres &TipoEstornoPagamentoRestosSagres()
                             DeEstornos, u"E.RPEDATA"_s, u"E.RPECOD"_s),
         .parametros = ParametrosMesSagres,
         .contagem = contagemDoMes(DeEstornos, u"E.RPEDATA"_s),
-        .campos = mais(identificacao(u"RPE_TCE"_s, u"RPE_ANO"_s, u"RPE_UIRC"_s, u"RPE_CE_EMP"_s),
-                       {
-                           codigo(u"RPE_ESTORNO"_s, u"RPERPPAGAMENTO"_s, 7),
-                           data(u"RPE_DATA"_s, u"DATAESTORNO"_s),
-                           CampoValorSagres(u"RPE_VALOR"_s, u"VALORESTORNO"_s),
-                           texto(u"RPE_HISTORICO"_s, 150,
-                                 [](const LinhaSagres &l) { return TextoSagres(l.texto(u"RPEJUSTIFICATIVA"_s), 150); }),
-                           CampoConstanteSagres(u"RPE_TCEII"_s, u"000000"_s),
-                       }),
+        .campos = MaisCamposSagres(identificacao(u"RPE_TCE"_s, u"RPE_ANO"_s, u"RPE_UIRC"_s, u"RPE_CE_EMP"_s),
+                                   {
+                                       codigo(u"RPE_ESTORNO"_s, u"RPERPPAGAMENTO"_s, 7),
+                                       data(u"RPE_DATA"_s, u"DATAESTORNO"_s),
+                                       CampoValorSagres(u"RPE_VALOR"_s, u"VALORESTORNO"_s),
+                                       texto(u"RPE_HISTORICO"_s, 150,
+                                             [](const LinhaSagres &l) { return TextoSagres(l.texto(u"RPEJUSTIFICATIVA"_s), 150); }),
+                                       CampoConstanteSagres(u"RPE_TCEII"_s, u"000000"_s),
+                                   }),
         .recusa = RecusaSagres::AvisoOuErro,
         .textosRecusa = recusaRestos(u"RPGCOD"_s, u"RPGCOD"_s),
         .ordem = u"RPE_ANO, RPE_UIRC, RPE_CE_EMP, RPE_ESTORNO, RPE_DATA, RPE_VALOR, RPE_HISTORICO"_s,
-    };
+    });
     return tipo;
 }
 

@@ -72,12 +72,9 @@ TextosRecusaSagres textosTransferencia(const LinhaSagres &l)
 
 const TipoSagres &TipoTransferenciaRecebidaSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"TransfRec"_s,
-        .arquivo = u"TransferenciaRecebida.txt"_s,
-        .titulo = u"40. Transferencia Recebida"_s,
-        .posicao = u"40/52"_s,
-        .tabela = u"SGR_TRANSF_REC"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"TransfRec"_s, u"TransferenciaRecebida.txt"_s, u"40. Transferencia Recebida"_s,
+         u"40/52"_s, u"SGR_TRANSF_REC"_s}, {
         .fonte = candidatos(u"MBACONTADEBITO"_s, u"MBACONTACREDITO"_s),
         .parametros = ParametrosMesSagres,
         .contagem = ContagemContas,
@@ -87,18 +84,15 @@ const TipoSagres &TipoTransferenciaRecebidaSagres()
         .textosRecusa = textosTransferencia,
         .chave = {u"TRR_UND_BENEFICIADA"_s, u"TRR_UND_CONCED"_s, u"TRR_TIPO"_s, u"TRR_FONTE"_s},
         .colunaValor = u"TRR_VALOR"_s,
-    };
+    });
     return tipo;
 }
 
 const TipoSagres &TipoTransferenciaConcedidaSagres()
 {
-    static const TipoSagres tipo{
-        .botao = u"TransfConced"_s,
-        .arquivo = u"TransferenciaConcedida.txt"_s,
-        .titulo = u"41. Transferencia Concedida"_s,
-        .posicao = u"41/52"_s,
-        .tabela = u"SGR_TRANSF_CON"_s,
+    static const TipoSagres tipo = NoLugarSagres(
+        {u"TransfConced"_s, u"TransferenciaConcedida.txt"_s, u"41. Transferencia Concedida"_s,
+         u"41/52"_s, u"SGR_TRANSF_CON"_s}, {
         .fonte = candidatos(u"MBACONTACREDITO"_s, u"MBACONTADEBITO"_s),
         .parametros = ParametrosMesSagres,
         .contagem = ContagemContas,
@@ -107,7 +101,7 @@ const TipoSagres &TipoTransferenciaConcedidaSagres()
         .textosRecusa = textosTransferencia,
         // One row per candidate, in the order staged.
         .ordem = u"TRC_ID"_s,
-    };
+    });
     return tipo;
 }
 

@@ -5,12 +5,12 @@
 #include "courts/SiaiExecucao.h"
 #include "courts/SiaiReceitaPessoal.h"
 
+#include "platform/Achados.h"
 #include "platform/CurrencyQuotient.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimArquivos.h"
 #include "platform/Dates.h"
 
 #include <QDir>
@@ -89,7 +89,7 @@ void GravaErroSiai(ContextoSiai &ctx, platform::Database &db, const QString &tab
                    const QString &ocorrencia2)
 {
     if (!ctx.insercaoErros || &ctx.insercaoErros->banco() != &db)
-        ctx.insercaoErros = std::make_shared<InsercaoErrosSim>(db, ModuloSiai);
+        ctx.insercaoErros = std::make_shared<InsercaoAchados>(db, ModuloSiai);
     ctx.insercaoErros->insere(u"Erro"_s, tabela, relacao, campo, erro, ocorrencia1, ocorrencia2, ctx.RegistroAtualSiai,
                               std::nullopt);
     ctx.eventos();

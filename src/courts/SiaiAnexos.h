@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-class InsercaoErrosSim;
+class InsercaoAchados;
 
 namespace courts {
 
@@ -67,7 +67,7 @@ struct ContextoSiai {
     int TotalRegistrosSiai = 0;
 
     // The findings' statement, prepared once per run.
-    std::shared_ptr<InsercaoErrosSim> insercaoErros;
+    std::shared_ptr<InsercaoAchados> insercaoErros;
 
     // The header's time of day (tests fix it).
     std::function<QTime()> relogio;

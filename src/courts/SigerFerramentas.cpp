@@ -8,9 +8,9 @@
 #include "platform/AnsiText.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "platform/LinhaRegistro.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "sim/core/SimArquivos.h"
 #include "platform/Text.h"
 
 #include <QDir>

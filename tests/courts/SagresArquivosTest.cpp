@@ -670,3 +670,51 @@ TEST(SagresQuadro, ARowTheKindDoesNotAcceptIsNotStagedButCounted)
     EXPECT_FALSE(a.arquivo(u"123456032017Aceitos.txt"_s).contains("0001001"));
     EXPECT_EQ(a.ctx.ContadorLinhas, 102);
 }
+
+TEST(SagresQuadro, AKindsChecksAreATableRunOnEveryRowBeforeItIsStaged)
+{
+    // Staged in the source's order: 0003001 (30), 0001001 (10), 0002001 (20),
+    // rows 1 to 3. The first rule fails on the second row, the second on the
+    // first; a rule that names no field leaves its occurrence empty.
+    Ambiente a;
+    documentosDoStub(a);
+    TipoSagres tipo = estornosStub(u"Regras.txt"_s, u"ESTE_NUMERO"_s);
+    tipo.regras = {
+        {[](const LinhaSagres &l) { return l.estagiado(u"ESTE_NUMERO"_s).toString() == u"0001001"_s; }, u"Estorno"_s,
+         u"Empenho"_s, u"Nota"_s, u"Nota vista"_s, u"EMANOTA"_s, u"EMPNUMERO"_s},
+        {[](const LinhaSagres &l) { return Currency::fromVariant(l.valor(u"EMAVALOR"_s)).units() > 250000; },
+         u"Estorno"_s, {}, {}, u"Acima de 25"_s, u"EMANOTA"_s},
+    };
+    EscreveTipoSagres(a.db(), a.ctx, tipo);
+    EXPECT_EQ(a.achados(true), (QStringList{u"Erro|Estorno|||Acima de 25|0003001||1"_s,
+                                            u"Erro|Estorno|Empenho|Nota|Nota vista|0001001|0000101|2"_s}));
+    EXPECT_EQ(a.ctx.QuantidadeErros, 2);
+    EXPECT_EQ(a.conta(u"SELECT COUNT(*) FROM SGR_EMPENHO_ESTORNO"_s), 3);
+}
+
+TEST(SagresQuadro, RefusalTextsFromTheSourceFields)
+{
+    // The two cancellations of key 1 (notes 0001001, the second refused):
+    // one field named gives both occurrences; two give one each; LINHA as
+    // given or the row counter (the second row).
+    struct Caso {
+        std::function<TextosRecusaSagres(const LinhaSagres &)> textos;
+        const char *achado;
+    };
+    const Caso casos[] = {
+        {RecusaDosCamposSagres(u"T"_s, u"R"_s, u"EMANOTA"_s),
+         "Aviso|T|R||Registro já Existe no Banco|0001/001|0001/001|2"},
+        {RecusaDosCamposSagres(u"T"_s, u"R"_s, u"EMANOTA"_s, u"EMPNUMERO"_s, 0),
+         "Aviso|T|R||Registro já Existe no Banco|0001/001|1234/567|0"},
+    };
+    for (const Caso &c : casos) {
+        Ambiente a;
+        empenhosDoFixture(a);
+        TipoSagres tipo = TipoEstornoEmpenhoSagres();
+        tipo.fonte.replace(u"A.EMACOD"_s, u"1 AS EMACOD"_s);
+        tipo.recusa = RecusaSagres::Aviso;
+        tipo.textosRecusa = c.textos;
+        EscreveTipoSagres(a.db(), a.ctx, tipo);
+        EXPECT_EQ(a.achados(true), QStringList{QString::fromUtf8(c.achado)});
+    }
+}

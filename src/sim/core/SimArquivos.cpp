@@ -5,89 +5,6 @@
 #include "platform/Dates.h"
 
 #include <QDir>
-#include <algorithm>
-#include <cstring>
-
-// --- Lines ------------------------------------------------------------------
-
-void LinhaRegistroSim::junta(QStringView valor, bool aspas)
-{
-    const bool separador = m_elementos++ > 0;
-    const qsizetype fim = m_tamanho + qsizetype(separador) + valor.size() + (aspas ? 2 : 0);
-    if (fim > qsizetype(m_texto.size()))
-        m_texto.resize(std::size_t(std::max<qsizetype>(fim, 2 * qsizetype(m_texto.size()))));
-    char16_t *p = m_texto.data() + m_tamanho;
-    if (separador)
-        *p++ = u',';
-    if (aspas)
-        *p++ = u'"';
-    if (!valor.isEmpty())
-        std::memcpy(p, valor.utf16(), std::size_t(valor.size()) * sizeof(char16_t));
-    p += valor.size();
-    if (aspas)
-        *p = u'"';
-    m_tamanho = fim;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::texto(const QString &valor)
-{
-    junta(valor, true);
-    return *this;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::texto(QStringView valor)
-{
-    junta(valor, true);
-    return *this;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::bruto(QStringView valor)
-{
-    junta(valor, false);
-    return *this;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::numero(qint64 valor)
-{
-    junta(QString::number(valor), false);
-    return *this;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::bruto(const QString &valor)
-{
-    junta(valor, false);
-    return *this;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::valor(const Currency &valor)
-{
-    // ValorSim's text, written without building it.
-    char16_t texto[32];
-    junta(valor.formatPlain(texto), false);
-    return *this;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::data(const QString &ddmmaaaa)
-{
-    return numero(DataParaInteiro(ddmmaaaa));
-}
-
-LinhaRegistroSim &LinhaRegistroSim::data(const QDate &valor)
-{
-    junta(valor.isNull() ? QString() : valor.toString(QStringLiteral("yyyyMMdd")), false);
-    return *this;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::vazio()
-{
-    junta({}, false);
-    return *this;
-}
-
-LinhaRegistroSim &LinhaRegistroSim::textoVazio()
-{
-    return texto(QString());
-}
 
 QString ValorSim(const Currency &valor)
 {
@@ -218,40 +135,6 @@ void GravaArquivoSimComTotais(SimContexto &ctx, platform::Database &db, const QS
 {
     const Currency totais[3] = {somaVarneo, totSim, totVarneo};
     insereRegistro(ctx, db, codArq, arquivo, nome, bloco, ordem, linhas, governo, somatorio, totais);
-}
-
-InsercaoErrosSim::InsercaoErrosSim(platform::Database &db) : m_db(db) {}
-
-InsercaoErrosSim::InsercaoErrosSim(platform::Database &db, const QString &modulo) : m_db(db), m_modulo(modulo) {}
-
-InsercaoErrosSim::~InsercaoErrosSim() = default;
-
-void InsercaoErrosSim::insere(const QVariant &ocorrencia3, const QString &tabela, const QString &relacao,
-                              const QString &campo, const QString &erro, const QString &ocorrencia1,
-                              const QString &ocorrencia2, int linha, std::optional<int> governo)
-{
-    const qint64 transacao = m_db.inTransaction() ? m_db.transactionsBegun() : 0;
-    if (m_insercao && transacao != m_transacao)
-        m_insercao.reset();
-    m_transacao = transacao;
-    if (!m_insercao)
-        m_insercao = std::make_unique<platform::Query>(
-            m_db, QStringLiteral("INSERT INTO SIM_ERROS (TABELA, RELACAO, CAMPO, LINHA, ERRO, OCORRENCIA1, "
-                                 "OCORRENCIA2, OCORRENCIA3, GOVERNO, MODULO) VALUES (:TABELA, :RELACAO, :CAMPO, "
-                                 ":LINHA, :ERRO, :OCORRENCIA1, :OCORRENCIA2, :OCORRENCIA3, :GOVERNO, :MODULO)"));
-    m_insercao
-        ->bind({{QStringLiteral("TABELA"), tabela.left(20)},
-                {QStringLiteral("RELACAO"), relacao.left(20)},
-                {QStringLiteral("CAMPO"), campo.left(50)},
-                {QStringLiteral("LINHA"), linha},
-                {QStringLiteral("ERRO"), erro.left(200)},
-                {QStringLiteral("OCORRENCIA1"), ocorrencia1.left(150)},
-                {QStringLiteral("OCORRENCIA2"), ocorrencia2.left(150)},
-                {QStringLiteral("OCORRENCIA3"), ocorrencia3.isNull() ? QVariant(QMetaType(QMetaType::QString))
-                                                                      : QVariant(ocorrencia3.toString().left(150))},
-                {QStringLiteral("GOVERNO"), governo ? QVariant(*governo) : QVariant(QMetaType(QMetaType::Int))},
-                {QStringLiteral("MODULO"), m_modulo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(m_modulo)}})
-        .exec();
 }
 
 void InsercaoErrosSim::grava(SimContexto &ctx, const QString &ocorrencia3, const QString &tabela,

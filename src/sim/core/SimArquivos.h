@@ -1,7 +1,9 @@
 #pragma once
 // The frame every SIM record writer stands on: the line of a record, the file
 // name of a kind, the file register SIM_ARQUIVOS and the error log SIM_ERROS.
+#include "platform/Achados.h"
 #include "platform/Currency.h"
+#include "platform/LinhaRegistro.h"
 #include "sim/core/SimContexto.h"
 
 #include <QDate>
@@ -17,54 +19,6 @@ class Query;
 }
 
 // --- Lines ------------------------------------------------------------------
-
-// One record line: elements separated by "," with nothing around them.
-//   LinhaRegistroSim("103").texto(municipio).valor(total).data(dataTexto).str()
-class LinhaRegistroSim {
-public:
-    LinhaRegistroSim() = default;
-    // A line that starts with the record kind's code, quoted.
-    explicit LinhaRegistroSim(const QString &codigoRegistro) { texto(codigoRegistro); }
-
-    // Between double quotes, as it is (nothing inside escaped or doubled).
-    LinhaRegistroSim &texto(const QString &valor);
-    LinhaRegistroSim &texto(QStringView valor);
-    // Unquoted decimal digits (exercise, month, counters, sequences).
-    LinhaRegistroSim &numero(qint64 valor);
-    // Unquoted, as it is (a number the caller already shaped, such as yyyymm).
-    LinhaRegistroSim &bruto(const QString &valor);
-    LinhaRegistroSim &bruto(QStringView valor);
-    // Money: two decimals, "." as point, no grouping, "-" when negative.
-    LinhaRegistroSim &valor(const Currency &valor);
-    // A dd/mm/yyyy text as the integer yyyymmdd (DataParaInteiro: empty gives 0).
-    LinhaRegistroSim &data(const QString &ddmmaaaa);
-    // A date as yyyymmdd; a null date leaves the element empty.
-    LinhaRegistroSim &data(const QDate &valor);
-    // Empty elements: nothing for an unquoted one, "" for a quoted one.
-    LinhaRegistroSim &vazio();
-    LinhaRegistroSim &textoVazio();
-
-    // Empties the line for the next one, keeping its storage.
-    void recomeca()
-    {
-        m_tamanho = 0;
-        m_elementos = 0;
-    }
-
-    int elementos() const { return m_elementos; }
-    QString str() const { return vista().toString(); }
-    // The line so far, without a copy.
-    QStringView vista() const { return QStringView(m_texto.data(), m_tamanho); }
-    operator QString() const { return str(); }
-
-private:
-    // One element written in place: the separator before every element but the
-    // first, the value, its quotes if asked.
-    void junta(QStringView valor, bool aspas);
-    std::vector<char16_t> m_texto;   // its first m_tamanho characters; grows to the longest line and stays
-    qsizetype m_tamanho = 0;
-    int m_elementos = 0;
-};
 
 // "1234567.80": the money element of a line.
 QString ValorSim(const Currency &valor);
@@ -119,34 +73,15 @@ void InsereErroSim(platform::Database &db, const QVariant &ocorrencia3, const QS
                    const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
                    int linha, std::optional<int> governo = std::nullopt);
 
-// Writes the SIM_ERROS rows of InsereErroSim through one statement prepared
-// at its first row (and again in another transaction): for a writer or a
-// check that logs findings row by row.
-class InsercaoErrosSim {
+// The SIM's findings through one statement prepared once (InsercaoAchados):
+// for a writer or a check that logs findings row by row.
+class InsercaoErrosSim : public InsercaoAchados {
 public:
-    explicit InsercaoErrosSim(platform::Database &db);
-    // The findings of another module (SIM_ERROS.MODULO); the SIM's carry none.
-    InsercaoErrosSim(platform::Database &db, const QString &modulo);
-    ~InsercaoErrosSim();
-    InsercaoErrosSim(const InsercaoErrosSim &) = delete;
-    InsercaoErrosSim &operator=(const InsercaoErrosSim &) = delete;
-    void insere(const QVariant &ocorrencia3, const QString &tabela, const QString &relacao, const QString &campo,
-                const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2, int linha,
-                std::optional<int> governo);
+    using InsercaoAchados::InsercaoAchados;
     // GravaErroSim through this statement.
     void grava(SimContexto &ctx, const QString &ocorrencia3, const QString &tabela, const QString &relacao,
                const QString &campo, const QString &erro, const QString &ocorrencia1, const QString &ocorrencia2,
                int linha);
-
-    platform::Database &banco() const { return m_db; }
-
-private:
-    platform::Database &m_db;
-    QString m_modulo;
-    std::unique_ptr<platform::Query> m_insercao;
-    // The transaction the statement last ran in (0: none); another one
-    // prepares it again.
-    qint64 m_transacao = 0;
 };
 
 // Logs one finding (texts cut to their columns) under the context's governo

@@ -165,15 +165,9 @@ bool GeracaoSim::semAchados()
 
 void GeracaoSim::contaAchados()
 {
-    platform::Query q = db.query(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CASE WHEN OCORRENCIA3 = 'Erro' THEN 1 "
-                                                "ELSE 0 END), 0) FROM SIM_ERROS WHERE ")
-                                 + errosSql());
-    q.bind(errosParams()).exec();
-    if (!q.next())
-        return;
-    const int todos = q.value(0).toInt();
-    ctx.QuantidadeErrosSim = q.value(1).toInt();
-    ctx.QuantidadeAvisosSim = todos - ctx.QuantidadeErrosSim;
+    const ContagemAchados achados = ContaAchados(db, errosSql(), errosParams());
+    ctx.QuantidadeErrosSim = achados.erros;
+    ctx.QuantidadeAvisosSim = achados.avisos;
     ctx.contadoresMudaram();
 }
 
