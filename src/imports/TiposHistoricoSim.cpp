@@ -1,12 +1,8 @@
 #include "ImportacaoHistoricoSim.h"
 
 #include "ImportacaoHistoricoSimInterno.h"
-#include "LinhasOrcamentoSim.h"
 
-#include "platform/AnsiText.h"
 #include "platform/Database.h"
-#include "platform/Handler.h"
-#include "platform/Prompt.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/blocks/balancetes/ArquivoBD302Sim.h"
 #include "sim/blocks/balancetes/BalanceteContabilSim.h"
@@ -24,7 +20,6 @@
 #include "sim/blocks/despesa/NotasPagamentoSim.h"
 #include "sim/blocks/licitacao/LicitacaoSim.h"
 #include "sim/blocks/obras/ObrasSim.h"
-#include "sim/blocks/patrimonio/PatrimonioSim.h"
 #include "sim/blocks/receita/AnulacoesReceitaSim.h"
 #include "sim/blocks/receita/DiariasSim.h"
 #include "sim/blocks/receita/ReceitaExtraSim.h"
@@ -33,16 +28,9 @@
 #include "sim/blocks/SimCreditos.h"
 #include "sim/blocks/SimRemanejamentos.h"
 #include "sim/tools/ImportacaoFolhaSim.h"
-#include "sim/core/SimArquivos.h"
 #include "sim/core/SimContexto.h"
-#include "sim/core/SimMarcas.h"
-#include "sim/core/SimSiafic.h"
-#include "sim/history/LimpaCompetencia.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QSet>
 
 // The history import's kinds: each writer's reading layout and the kinds of
 // every stretch of the run.

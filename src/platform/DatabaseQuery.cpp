@@ -1,7 +1,6 @@
 #include "DatabaseStatement.h"
 
 #include <QDateTime>
-#include <QSqlField>
 #include <algorithm>
 #include <stdexcept>
 

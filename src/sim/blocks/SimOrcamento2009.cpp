@@ -4,16 +4,13 @@
 
 #include "app/uMascaras.h"
 #include "app/uMascarasBanco.h"
-#include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
-#include "sim/blocks/SimOrcamento.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimRotinas.h"
-#include "sim/history/ApagaHistoricoSim.h"
 #include "sim/history/LimpaCompetencia.h"
 
 #include <QDate>

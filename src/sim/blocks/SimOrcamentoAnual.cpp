@@ -2,23 +2,17 @@
 
 #include "SimOrcamentoAnualInterno.h"
 
-#include "app/uMascaras.h"
 #include "app/uMascarasBanco.h"
-#include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Handler.h"
 #include "platform/Prompt.h"
-#include "sim/blocks/SimOrcamento.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
-#include "sim/core/SimRotinas.h"
 #include "sim/history/ApagaHistoricoSim.h"
-#include "sim/history/LimpaCompetencia.h"
 
 #include <QDate>
 #include <QDir>
-#include <QScopeGuard>
 
 using orcamento_anual::apagaTabelas;
 using orcamento_anual::Confirmacao;

@@ -1,22 +1,12 @@
 #include "SimOrcamentoAnual.h"
 
 #include "app/uMascaras.h"
-#include "app/uMascarasBanco.h"
-#include "platform/AnsiText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
-#include "platform/Handler.h"
-#include "platform/Prompt.h"
 #include "sim/blocks/SimOrcamento.h"
 #include "sim/core/EscritorRegistroSim.h"
 #include "sim/core/SimArquivos.h"
 #include "sim/core/SimRotinas.h"
-#include "sim/history/ApagaHistoricoSim.h"
-#include "sim/history/LimpaCompetencia.h"
-
-#include <QDate>
-#include <QDir>
-#include <QScopeGuard>
 
 // The record steps of the yearly budget submission, on the record-writer frame.
 namespace {
