@@ -105,6 +105,16 @@ QStringList CsvFile::splitLine(const QString &line, QChar separator, LineFault *
 
 CsvFile CsvFile::read(const QString &path, bool missingIsEmpty, QChar separator)
 {
+    return load(path, missingIsEmpty, separator);
+}
+
+CsvFile CsvFile::readLines(const QString &path, bool missingIsEmpty)
+{
+    return load(path, missingIsEmpty, std::nullopt);
+}
+
+CsvFile CsvFile::load(const QString &path, bool missingIsEmpty, std::optional<QChar> separator)
+{
     CsvFile file;
     file.m_path = path;
     if (!QFileInfo(path).isFile()) {
@@ -117,10 +127,10 @@ CsvFile CsvFile::read(const QString &path, bool missingIsEmpty, QChar separator)
         throw FileError(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, f.errorString()));
     file.m_exists = true;
     const QByteArray bytes = f.readAll();
-    const char sep = separator.toLatin1();
     const auto fault = [&](qsizetype pos, const QString &why) {
-        const auto [line, field] = placeOf(bytes, pos, sep);
-        file.m_textFault = TextFault{line, field, why};
+        const auto [line, field] = placeOf(bytes, pos, separator.value_or(u',').toLatin1());
+        // A line not split is its one field.
+        file.m_textFault = TextFault{line, separator ? field : 1, why};
     };
     const QString notAnsi = QStringLiteral("; o arquivo deve estar em windows-1252");
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -164,11 +174,16 @@ CsvFile CsvFile::read(const QString &path, bool missingIsEmpty, QChar separator)
     content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = content.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
+        const QString &text = lines.at(i);
         // Blank lines (the end of the last line among them) hold no record.
-        if (lines.at(i).trimmed().isEmpty())
+        if (text.trimmed().isEmpty())
             continue;
+        if (!separator) {
+            file.m_records.push_back({i + 1, QStringList{text}, text});
+            continue;
+        }
         LineFault quotes;
-        file.m_records.push_back({i + 1, splitLine(lines.at(i), separator, &quotes)});
+        file.m_records.push_back({i + 1, splitLine(text, *separator, &quotes), text});
         if (quotes.field > 0 && !file.m_textFault)
             file.m_textFault = TextFault{i + 1, quotes.field, quotes.why};
     }

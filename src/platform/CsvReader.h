@@ -57,11 +57,16 @@ public:
     struct Record {
         int line = 0;          // 1-based line of the file
         QStringList fields;    // texts, quotes removed
+        QString text;          // the line as read, without its line end
     };
 
     // Reads path whole. A missing file reads as a file without records when
     // missingIsEmpty is set; otherwise, and for an unreadable file, FileError.
     static CsvFile read(const QString &path, bool missingIsEmpty = true, QChar separator = u',');
+    // Reads path whole as lines not split into fields: each record holds its
+    // line as one field. The text is checked as read() checks it, quotes
+    // aside (a line's quotes are its own); a fault names field 1.
+    static CsvFile readLines(const QString &path, bool missingIsEmpty = false);
     // The first fault of a line's quotes: its field (1-based; 0 for none).
     struct LineFault {
         int field = 0;
@@ -80,6 +85,8 @@ public:
     bool isEmpty() const { return m_records.empty(); }
     const Record &record(int index) const { return m_records.at(std::size_t(index)); }
     const std::vector<Record> &records() const { return m_records; }
+    // The record's line as read, quotes and separators as they stand in it.
+    const QString &line(int index) const { return record(index).text; }
 
     // The record's field `position` (1-based) as its declaration says: a
     // QString, a qint64, a Currency, or a null QVariant for an empty number.
@@ -115,6 +122,9 @@ public:
     void check(const CsvLayout &layout, const std::function<bool(const CsvFile &, int)> &taken = {}) const;
 
 private:
+    // read() splitting each line on separator, readLines() without one.
+    static CsvFile load(const QString &path, bool missingIsEmpty, std::optional<QChar> separator);
+
     QString m_path;
     bool m_exists = false;
     std::vector<Record> m_records;

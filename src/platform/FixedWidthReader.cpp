@@ -4,25 +4,16 @@
 
 namespace platform {
 
-namespace {
-
-// The double quote as the separator: the one reader then never opens a
-// quoted field, so a line is its fields joined again by quotes, exactly as
-// it stands in the file.
-constexpr QChar Aspas = u'"';
-
-}
-
 FixedWidthFile FixedWidthFile::read(const QString &path)
 {
     FixedWidthFile file;
-    file.m_csv = CsvFile::read(path, false, Aspas);
+    file.m_csv = CsvFile::readLines(path);
     return file;
 }
 
 QString FixedWidthFile::line(int index) const
 {
-    return m_csv.record(index).fields.join(Aspas);
+    return m_csv.line(index);
 }
 
 CsvFieldError FixedWidthFile::error(int index, int position, const QString &why) const

@@ -44,6 +44,28 @@ TEST(CsvReader, ReadsAnsiRecordsWithTheirLines)
     EXPECT_THROW(CsvFile::read(raiz.path() + QStringLiteral("/nada.CPF"), false), FileError);
 }
 
+TEST(CsvReader, GivesEachLineAsItStands)
+{
+    testing_support::TempRoot raiz;
+    const QString caminho = raiz.write(QStringLiteral("LINHAS.TXT"),
+                                       QByteArray("\"RUA A, 10\";\"ANA \"\"NINA\"\"\";\xC9\r\n\r\n 7;;\n"));
+    const CsvFile f = CsvFile::read(caminho, true, u';');
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f.text(0, 1), QStringLiteral("RUA A, 10"));
+    EXPECT_EQ(f.line(0), QStringLiteral("\"RUA A, 10\";\"ANA \"\"NINA\"\"\";É"));
+    EXPECT_EQ(f.line(1), QStringLiteral(" 7;;"));
+
+    // Not split, a line's quotes and separators are its own: one left open is no fault.
+    const QString aberta = raiz.write(QStringLiteral("ABERTA.TXT"), QByteArray("AB \"x,y;z\r\n"));
+    const CsvFile linhas = CsvFile::readLines(aberta);
+    linhas.checkText();
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas.line(0), QStringLiteral("AB \"x,y;z"));
+    EXPECT_EQ(linhas.record(0).fields, QStringList{QStringLiteral("AB \"x,y;z")});
+    EXPECT_THROW(CsvFile::read(aberta).checkText(), platform::CsvFieldError);
+    EXPECT_THROW(CsvFile::readLines(raiz.path() + QStringLiteral("/NADA.TXT")), FileError);
+}
+
 TEST(CsvReader, ConvertsByDeclaredType)
 {
     testing_support::TempRoot raiz;
