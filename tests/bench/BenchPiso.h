@@ -17,23 +17,21 @@
 
 namespace bench {
 
-// User and system time of the process (the engine's threads included).
-inline double cpuSegundos()
+// User and system time of RUSAGE_SELF or RUSAGE_THREAD.
+inline double cpuSegundosDe(int quem)
 {
     rusage r{};
-    getrusage(RUSAGE_SELF, &r);
+    getrusage(quem, &r);
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
+
+// User and system time of the process (the engine's threads included).
+inline double cpuSegundos() { return cpuSegundosDe(RUSAGE_SELF); }
 
 // User and system time of the calling thread alone: beside cpuSegundos, what
 // the run's own thread spent and what its other threads (side connections,
 // packing, the engine's own) did.
-inline double cpuSegundosDoFio()
-{
-    rusage r{};
-    getrusage(RUSAGE_THREAD, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
+inline double cpuSegundosDoFio() { return cpuSegundosDe(RUSAGE_THREAD); }
 
 // The machine's load averages (1, 5 and 15 minutes, as uptime shows them),
 // empty where the system does not tell.
