@@ -610,6 +610,9 @@ struct Medida {
     SimFimGeracao fim = SimFimGeracao::Parada;
     double run = 0;
     double cpuRun = 0;
+    double cpuRunFio = 0;   // the run's own thread's share of cpuRun
+    QString cargaAntes;     // the machine's load before the run and after its floor
+    QString cargaDepois;
     Escritas escritasRun;
     qint64 paginasMudadas = 0;
     qint64 paginasApartadas = 0;   // pages the benchmark's own copies changed, left out
@@ -742,13 +745,16 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
     QElapsedTimer relogio;
     double pausas = 0;
     double pausasCpu = 0;
+    double pausasCpuFio = 0;
     const auto agora = [&] { return segundos(relogio) - pausas; };
     const auto pausa = [&](auto &&trabalho) {
         QElapsedTimer w;
         w.start();
         const double cpu = cpuSegundos();
+        const double cpuFio = cpuSegundosDoFio();
         trabalho();
         pausasCpu += cpuSegundos() - cpu;
+        pausasCpuFio += cpuSegundosDoFio() - cpuFio;
         pausas += segundos(w);
     };
     std::optional<double> inicioEscritores;
@@ -912,13 +918,16 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
         medicao.contaEscritas([&contador] { return escritas(contador); });
     if (o.progresso)
         std::fprintf(stderr, "início da geração %.6f\n", monotonico());
+    m.cargaAntes = cargaDaMaquina();
     relogio.start();
     const double cpuAntes = cpuSegundos();
+    const double cpuAntesFio = cpuSegundosDoFio();
     m.fim = o.antiga == 2009 ? GeraSim2009(ctx, db, opcoes, janela)
             : o.antiga > 0   ? GeraSimAntigo(ctx, db, opcoes, janela)
                              : GeraSimSiafic(ctx, db, opcoes, janela);
     m.run = agora();
     m.cpuRun = cpuSegundos() - cpuAntes - pausasCpu;
+    m.cpuRunFio = cpuSegundosDoFio() - cpuAntesFio - pausasCpuFio;
     m.memoriaRun = picoMemoriaKb();
     if (o.progresso)
         std::fprintf(stderr, "fim da geração %.6f\n", monotonico());
@@ -951,6 +960,7 @@ Medida mede(const Opcoes &o, const QString &origem, const QString &arquivo, cons
     m.nomeMaior = medicao.nomeMaior();
     const Escritas escritasAntesPiso = escritas(db);
     m.chao = piso(db, antes, gravadas, QDir(pasta).filePath(QStringLiteral("piso")), ctx.Competencia);
+    m.cargaDepois = cargaDaMaquina();
     m.escritasPiso = entre(escritasAntesPiso, escritas(db));
     m.memoriaPiso = picoMemoriaKb();
     if (!o.pisoEscritor.isEmpty() && m.escritor > 0)
@@ -1193,6 +1203,21 @@ int main(int argc, char **argv)
     std::printf("  %-52s %10.2f  (geração %.2f s, piso %.2f s: medianas)\n", "razão do tempo de processador",
                 med.razaoCpu, med.cpuRun, med.cpuPiso);
     std::printf("  cada par (geração/piso): %s\n", qPrintable(descrevePares(pares)));
+    {
+        // The run's own thread against the others (side connections, packing,
+        // the engine's own threads), and the load each pair ran under.
+        std::vector<double> fio, outros;
+        QStringList cargas;
+        for (const Medida &x : medidas) {
+            fio.push_back(x.cpuRunFio);
+            outros.push_back(x.cpuRun - x.cpuRunFio);
+            cargas << x.cargaAntes + QStringLiteral(" -> ") + x.cargaDepois;
+        }
+        std::printf("  %-52s %10.2f  (os outros fios %.2f s: medianas)\n", "processador da geração no seu fio",
+                    mediana(fio), mediana(outros));
+        std::printf("  carga da máquina (1, 5, 15 min) antes da geração -> depois do piso: %s\n",
+                    qPrintable(cargas.join(QStringLiteral("; "))));
+    }
     // The first measurement's peaks: later ones only repeat them.
     std::printf("  pico de memória: antes %.1f MB, geração %.1f MB, piso %.1f MB; maior arquivo %s %.1f MB\n",
                 primeira.memoriaAntes / 1024.0, primeira.memoriaRun / 1024.0, primeira.memoriaPiso / 1024.0,

@@ -7,6 +7,7 @@
 #include "platform/Prompt.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <sys/resource.h>
@@ -16,12 +17,33 @@
 
 namespace bench {
 
-// User and system time of the process (the engine's threads included).
-inline double cpuSegundos()
+// User and system time of RUSAGE_SELF or RUSAGE_THREAD.
+inline double cpuSegundosDe(int quem)
 {
     rusage r{};
-    getrusage(RUSAGE_SELF, &r);
+    getrusage(quem, &r);
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// User and system time of the process (the engine's threads included).
+inline double cpuSegundos() { return cpuSegundosDe(RUSAGE_SELF); }
+
+// User and system time of the calling thread alone: beside cpuSegundos, what
+// the run's own thread spent and what its other threads (side connections,
+// packing, the engine's own) did.
+inline double cpuSegundosDoFio() { return cpuSegundosDe(RUSAGE_THREAD); }
+
+// The machine's load averages (1, 5 and 15 minutes, as uptime shows them),
+// empty where the system does not tell.
+inline QString cargaDaMaquina()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> campos = f.readLine().split(' ');
+    if (campos.size() < 3)
+        return {};
+    return QString::fromLatin1(campos[0] + ", " + campos[1] + ", " + campos[2]);
 }
 
 inline long picoMemoriaKb()
