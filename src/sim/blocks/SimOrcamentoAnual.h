@@ -22,7 +22,7 @@ struct TipoArquivoSim;
 struct LigacoesOrcamentoSim {
     // The delivery archive of the budget files (the hidden "bkp" button).
     std::function<void(const SimContexto &)> empacota;
-    // The error report (TErroSim, item 0, Tag 1).
+    // The error report (the findings report, item 0, Tag 1).
     std::function<void()> abreRelatorioErros;
     // Shows the output folder once the budget is locked.
     std::function<void(const QString &pasta)> abrePasta;

@@ -57,7 +57,7 @@ struct LigacoesPreviaSim {
     std::function<void()> focaMunicipio;      // Edit1
     std::function<void()> focaMes;            // ComboBox1
     std::function<void()> limpaCompetencia;   // the window's LimpaCompetencia
-    std::function<void()> relatorioErros;     // TErroSim, Tag 1, drawing locked meanwhile
+    std::function<void()> relatorioErros;     // the findings report, Tag 1, drawing locked meanwhile
     // The writers and the checker by button; EscritoresSim() when unset.
     const RegistroEscritoresSim *escritores = nullptr;
 };

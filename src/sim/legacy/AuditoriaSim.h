@@ -84,7 +84,7 @@ struct JanelaAuditoriaSim {
     // handling follows), then Edit2 to its folder.
     std::function<void(const QString &competencia)> mostraCompetencia;
     std::function<void(const QString &pasta)> mostraPasta;
-    // The problem report (TErroSim with its Tag).
+    // The problem report (the findings report with its Tag).
     std::function<void(int tag)> relatorioErros;
 };
 
