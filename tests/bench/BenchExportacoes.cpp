@@ -597,7 +597,8 @@ int main(int argc, char **argv)
                     qPrintable(lista[k].nome), med.run, med.piso, med.razao, med.razaoCpu,
                     static_cast<long long>(chao.linhasLidas), static_cast<long long>(chao.linhasGravadas),
                     static_cast<long long>(primeira.arquivos), primeira.memoriaAntes / 1024.0,
-                    primeira.memoriaRun / 1024.0, picoProprio / 1024.0, motorUsado, motor, qPrintable(primeira.nomeMaior), primeira.maiorArquivo / 1048576.0);
+                    primeira.memoriaRun / 1024.0, picoProprio / 1024.0, motorUsado, motor,
+                    qPrintable(primeira.nomeMaior), primeira.maiorArquivo / 1048576.0);
         std::printf("  %-8s pares: %s\n", "", qPrintable(descrevePares(pares)));
         std::printf("  %-8s piso: leitura %.2f s, inserções e arquivos %.2f s\n", "", chao.leitura, chao.escrita);
         if (!run.escritores.isEmpty())
