@@ -56,35 +56,68 @@ CampoFixo NumeroLinha(qint64 numero, int largura) { return {TipoCampo::NumeroLin
 CampoFixo Literal(const QString &texto) { return {TipoCampo::Literal, 0, texto, {}}; }
 CampoFixo Livre(const QString &texto) { return {TipoCampo::Livre, 0, texto, {}}; }
 
+namespace {
+
+// The text, then the fill up to the width.
+void alinhaEsquerda(QString &linha, int largura, QChar fill, const QString &texto)
+{
+    linha += texto;
+    if (largura > texto.size())
+        linha.resize(linha.size() + largura - texto.size(), fill);
+}
+
+// The fill, then the text, up to the width; a leading "-" stays first.
+void alinhaDireita(QString &linha, int largura, QChar fill, const QString &texto)
+{
+    const qsizetype falta = largura - texto.size();
+    if (falta <= 0) {
+        linha += texto;
+        return;
+    }
+    const bool negativo = texto.startsWith(u'-');
+    if (negativo)
+        linha += u'-';
+    linha.resize(linha.size() + falta, fill);
+    linha += QStringView(texto).mid(negativo ? 1 : 0);
+}
+
+}
+
 QString TextoDoCampo(const CampoFixo &campo)
 {
-    const QString fill(preenchimentoDe(campo));
-    switch (campo.tipo) {
-    case TipoCampo::Texto:
-    case TipoCampo::TextoZeros:
-    case TipoCampo::Data:
-        return AlinhaTexto(campo.largura, fill, textoDoValor(campo.valor), QStringLiteral("F"));
-    case TipoCampo::Codigo:
-    case TipoCampo::NumeroLinha:
-        return AlinhaTexto(campo.largura, fill, textoDoValor(campo.valor), QStringLiteral("I"));
-    case TipoCampo::Valor:
-        return AlinhaTexto(campo.largura, fill, CentavosTexto(Currency::fromVariant(campo.valor)), QStringLiteral("I"));
-    case TipoCampo::ValorVirgula:
-        return AlinhaTexto(campo.largura, fill,
-                           Currency::fromVariant(campo.valor).formatPlain().replace(u'.', u','), QStringLiteral("I"));
-    case TipoCampo::Brancos:
-    case TipoCampo::Zeros:
-        return QString(qMax(0, campo.largura), fill.at(0));
-    case TipoCampo::Literal:
-    case TipoCampo::Livre:
-        return textoDoValor(campo.valor);
-    }
-    return {};
+    QString texto;
+    AcrescentaCampo(texto, campo);
+    return texto;
 }
 
 void AcrescentaCampo(QString &linha, const CampoFixo &campo)
 {
-    linha += TextoDoCampo(campo);
+    const QChar fill = preenchimentoDe(campo);
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::TextoZeros:
+    case TipoCampo::Data:
+        alinhaEsquerda(linha, campo.largura, fill, textoDoValor(campo.valor));
+        return;
+    case TipoCampo::Codigo:
+    case TipoCampo::NumeroLinha:
+        alinhaDireita(linha, campo.largura, fill, textoDoValor(campo.valor));
+        return;
+    case TipoCampo::Valor:
+        alinhaDireita(linha, campo.largura, fill, CentavosTexto(Currency::fromVariant(campo.valor)));
+        return;
+    case TipoCampo::ValorVirgula:
+        alinhaDireita(linha, campo.largura, fill, Currency::fromVariant(campo.valor).formatPlain().replace(u'.', u','));
+        return;
+    case TipoCampo::Brancos:
+    case TipoCampo::Zeros:
+        linha.resize(linha.size() + qMax(0, campo.largura), fill);
+        return;
+    case TipoCampo::Literal:
+    case TipoCampo::Livre:
+        linha += textoDoValor(campo.valor);
+        return;
+    }
 }
 
 QString MontaLinha(std::initializer_list<CampoFixo> campos)
@@ -106,6 +139,7 @@ QString MontaLinha(const std::vector<CampoFixo> &campos)
 QString MontaLinha(const LayoutFixo &layout, const std::function<QVariant(const QString &fonte)> &valor)
 {
     QString linha;
+    linha.reserve(256);
     for (const ColunaFixa &coluna : layout) {
         CampoFixo campo{coluna.tipo, coluna.largura, {}, coluna.preenchimento};
         if (coluna.tipo == TipoCampo::Literal)

@@ -149,6 +149,16 @@ const LayoutFixo LayoutEstorno14 =
               {T::Valor, 14, u"PAEVALOR"_s}, {T::Data, 10, u"PAEDATA"_s}, {T::Texto, 12, u"EMPNUMERO"_s}},
              184);
 
+// The commitments (E) of the managing unit's appropriations, the ones the
+// joins given keep. The unit has a handful of appropriations: read once and
+// matched by hash (the "+ 0" keeps the optimizer off the per-row index look-ups).
+QString dotacoesDaUnidade(const QString &juncoes)
+{
+    return u"JOIN (SELECT D.DOTREDUZIDO FROM DOTACOES D "_s + juncoes +
+           u"JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
+           VinculoUnidade + u") DU ON DU.DOTREDUZIDO + 0 = E.EMPDOTACAO + 0 "_s;
+}
+
 // The first bank movement of the payment (P), by key: the order of the
 // payment's index, not of the table's key.
 const QString PrimeiroMovimento =
@@ -391,10 +401,8 @@ void Emp14Click(ContextoSiai &ctx, platform::Database &db)
         {{etapa, u"SELECT COUNT(*) FROM EMPENHO WHERE EMPDATA BETWEEN :DTI AND :DTF"_s,
           u"SELECT E.EMPNUMERO, E.EMPMODALIDADE, E.EMPLICITACAO, E.EMPNATUREZA, E.EMPTIPOPESSOA, E.EMPDOCPESSOA, "
           "E.EMPNOMEPESSOA, E.EMPDATA, E.EMPVALOR, E.EMPFUNDEB, L.LICNUMERO "
-          "FROM EMPENHO E "
-          "JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
-          "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
-              VinculoUnidade +
+          "FROM EMPENHO E "_s +
+              dotacoesDaUnidade(QString()) +
               u"LEFT JOIN LICITACAO L ON L.LICCOD = E.EMPLICITACAO AND E.EMPLICITACAO >= 1 "
               "WHERE E.EMPDATA BETWEEN :DTI AND :DTF ORDER BY E.EMPCOD"_s,
           LayoutEmpenho14,
@@ -425,12 +433,10 @@ void Emp14Click(ContextoSiai &ctx, platform::Database &db)
           u"SELECT P.PAGCOD, P.PAGDATA, P.PAGDOC, P.PAGVALOR, E.EMPNUMERO, E.EMPDOCPESSOA, M.MBANUMDOCUMENTO, "
           "Q.LIQSERIENOTA, Q.LIQNUMERONOTA, Q.LIQDATANOTA, Q.LIQDATA, K.CONCOD, K.CONNUMERO, K.CONUNIDADEGESTORA "
           "FROM PAGAMENTO P "
-          "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "
-          "JOIN DOTACOES D ON D.DOTREDUZIDO = E.EMPDOTACAO "
-          "JOIN PROGRAMAS PR ON PR.PROCODIGO = D.DOTCODPROGRAMA "
-          "JOIN PROJETOSATIVIDADES PA ON PA.PRJNUMIDENT = D.DOTNUMIDENT "
-          "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = D.DOTCODORGAO AND U.UNDCODIGO = D.DOTCODUNIDADE "_s +
-              VinculoUnidade + PrimeiroMovimento +
+          "JOIN EMPENHO E ON E.EMPCOD = P.PAGEMPENHO "_s +
+              dotacoesDaUnidade(u"JOIN PROGRAMAS PR ON PR.PROCODIGO = D.DOTCODPROGRAMA "
+                                "JOIN PROJETOSATIVIDADES PA ON PA.PRJNUMIDENT = D.DOTNUMIDENT "_s) +
+              PrimeiroMovimento +
               u"LEFT JOIN LIQUIDACAO Q ON Q.LIQCOD = (SELECT FIRST 1 Q1.LIQCOD FROM LIQUIDACAO Q1 "
               "WHERE Q1.LIQEMPENHO = E.EMPCOD ORDER BY Q1.LIQEMPENHO, Q1.LIQCOD) "
               "LEFT JOIN CONTA K1 ON K1.CONCOD = M.MBACONTACREDITO "

@@ -36,6 +36,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -66,14 +68,42 @@ QStringList &temposDosEscritores()
     return tempos;
 }
 
+// The process's resident peak since the last reset (VmHWM, kB); 0 where the
+// system does not say. Reset by clear_refs ("5"), so that a run's peak is its own
+// and not that of whatever ran before it in this process.
+long picoDesdeReinicioKb()
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void reiniciaPico()
+{
+    QFile f(u"/proc/self/clear_refs"_s);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 template <typename Escritor>
 Escritor cronometrado(const QString &nome, Escritor escritor)
 {
     return [nome, escritor](auto &...args) {
+        reiniciaPico();
         QElapsedTimer t;
         t.start();
         escritor(args...);
-        temposDosEscritores() << u"%1 %2 s"_s.arg(nome).arg(segundos(t), 0, 'f', 2);
+        // The resident peak, then what the C heap holds when the writer is done (the
+        // engine keeps its pools apart, in blocks of its own).
+        const struct mallinfo2 heap = mallinfo2();
+        temposDosEscritores() << u"%1 %2 s %3 MB (heap %4 MB)"_s.arg(nome)
+                                     .arg(segundos(t), 0, 'f', 2)
+                                     .arg(picoDesdeReinicioKb() / 1024.0, 0, 'f', 0)
+                                     .arg(double(heap.uordblks + heap.hblkhd) / 1048576.0, 0, 'f', 0);
     };
 }
 
@@ -403,6 +433,10 @@ struct Medida {
     Piso chao;
     long memoriaAntes = 0;
     long memoriaRun = 0;
+    long picoProprio = 0;   // the run's own peak (kB), 0 where the system gives none
+    // The engine's own memory for the database at its highest (MB): in use, and allocated.
+    double motorUsado = 0;
+    double motorMaximo = 0;
     qint64 maiorArquivo = 0;
     QString nomeMaior;
     qint64 arquivos = 0;
@@ -420,6 +454,8 @@ Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
     RespostasSim respostas;
     m.memoriaAntes = picoMemoriaKb();
     temposDosEscritores().clear();
+    reiniciaPico();
+    long picoEscritores = 0;
     const double cpu = cpuSegundos();
     QElapsedTimer t;
     t.start();
@@ -432,6 +468,16 @@ Medida mede(platform::Database &db, const Exportacao &e, const QString &pasta)
     m.cpuRun = cpuSegundos() - cpu;
     m.escritores = temposDosEscritores();
     m.memoriaRun = picoMemoriaKb();
+    // The writers reset the mark each: the run's peak is the highest of theirs and the rest.
+    for (const QString &escritor : m.escritores)
+        picoEscritores = std::max(picoEscritores, long(escritor.section(u' ', 3, 3).toDouble() * 1024));
+    m.picoProprio = std::max(picoEscritores, picoDesdeReinicioKb());
+    platform::Query motor = db.query(u"SELECT MON$MAX_MEMORY_USED, MON$MAX_MEMORY_ALLOCATED "
+                                     "FROM MON$MEMORY_USAGE WHERE MON$STAT_GROUP = 0"_s);
+    if (motor.exec().next()) {
+        m.motorUsado = motor.value(0).toDouble() / 1048576.0;
+        m.motorMaximo = motor.value(1).toDouble() / 1048576.0;
+    }
     QDirIterator it(saida, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo f(it.next());
@@ -536,12 +582,23 @@ int main(int argc, char **argv)
         const Medida &run = ms[parDaMediana(pares)];
         const Piso &chao = run.chao;
         const Medida &primeira = ms.front();
+        long picoProprio = 0;
+        double motorUsado = 0;
+        double motor = 0;
+        for (const Medida &x : ms) {
+            picoProprio = std::max(picoProprio, x.picoProprio);
+            motorUsado = std::max(motorUsado, x.motorUsado);
+            motor = std::max(motor, x.motorMaximo);
+        }
         std::printf("  %-8s %10.2f %10.2f %7.2f %7.2f  lidas %lld, gravadas %lld, %lld arquivos; "
-                    "pico de memória antes %.1f MB, depois %.1f MB; maior arquivo %s %.1f MB\n",
+                    "pico de memória antes %.1f MB, depois %.1f MB, o da exportação só %.1f MB "
+                    "(o motor do banco: em uso até %.1f MB, alocada até %.1f MB); "
+                    "maior arquivo %s %.1f MB\n",
                     qPrintable(lista[k].nome), med.run, med.piso, med.razao, med.razaoCpu,
                     static_cast<long long>(chao.linhasLidas), static_cast<long long>(chao.linhasGravadas),
                     static_cast<long long>(primeira.arquivos), primeira.memoriaAntes / 1024.0,
-                    primeira.memoriaRun / 1024.0, qPrintable(primeira.nomeMaior), primeira.maiorArquivo / 1048576.0);
+                    primeira.memoriaRun / 1024.0, picoProprio / 1024.0, motorUsado, motor,
+                    qPrintable(primeira.nomeMaior), primeira.maiorArquivo / 1048576.0);
         std::printf("  %-8s pares: %s\n", "", qPrintable(descrevePares(pares)));
         std::printf("  %-8s piso: leitura %.2f s, inserções e arquivos %.2f s\n", "", chao.leitura, chao.escrita);
         if (!run.escritores.isEmpty())

@@ -323,6 +323,65 @@ TEST(SiaiAnexo14, PaymentsFromTheUnitsAccountsLogNothing)
     }
 }
 
+TEST(SiaiAnexo14, OnlyTheUnitsAppropriationsGiveLinesAndPaymentsNeedTheirProgramAndProject)
+{
+    const struct {
+        const char *caso;
+        const char *dotacao;   // the commitment's appropriation, or none
+        const char *tipos;     // the records written
+    } casos[] = {
+        {"dotação da unidade", "1", "0129"},
+        {"dotação de outra unidade", "2", "09"},
+        {"sem dotação", nullptr, "09"},
+        {"dotação inexistente", "99", "09"},
+        // The commitment's section asks no program or project of its appropriation.
+        {"programa inexistente", "4", "019"},
+        {"projeto inexistente", "5", "019"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        AmbienteDocumentos a;
+        dotacoes(a);
+        a.insere({
+            "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODPROGRAMA, DOTNUMIDENT) "
+            "VALUES (4, '02', '01', '0009', '2001')",
+            "INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODORGAO, DOTCODUNIDADE, DOTCODPROGRAMA, DOTNUMIDENT) "
+            "VALUES (5, '02', '01', '0001', '2009')",
+            "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDATA, PAGVALOR) VALUES (1, 1, '2024-03-02', 9)",
+            "INSERT INTO MOV_BANCO (MBACOD, MBAPAGAMENTO, MBACONTACREDITO) VALUES (1, 1, 1)",
+        });
+        testing_support::ExecutaTeste(a.db(),
+                                      u"INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDOTACAO, EMPDATA, EMPVALOR) "
+                                      "VALUES (1, '1', :DOT, '2024-03-01', 9)"_s,
+                                      {{u"DOT"_s, c.dotacao ? QVariant(QString::fromLatin1(c.dotacao)) : QVariant()}});
+        EXPECT_EQ(tipos(a.gera(Emp14Click, Anexo14)), QString::fromLatin1(c.tipos));
+    }
+}
+
+TEST(SiaiAnexo14, CommitmentsAndPaymentsOfTwoAppropriationsFollowTheirKeys)
+{
+    AmbienteDocumentos a;
+    dotacoes(a);
+    a.insere({
+        "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDOTACAO, EMPDATA, EMPVALOR) VALUES (2, 'B', 1, '2024-03-01', 2)",
+        "INSERT INTO EMPENHO (EMPCOD, EMPNUMERO, EMPDOTACAO, EMPDATA, EMPVALOR) VALUES (1, 'A', 3, '2024-03-09', 1)",
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDATA, PAGVALOR) VALUES (20, 1, '2024-03-10', 1)",
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDATA, PAGVALOR) VALUES (10, 2, '2024-03-10', 2)",
+        "INSERT INTO PAGAMENTO (PAGCOD, PAGEMPENHO, PAGDATA, PAGVALOR) VALUES (15, 2, '2024-03-10', 3)",
+    });
+    const QStringList linhas = a.gera(Emp14Click, Anexo14);
+    ASSERT_EQ(tipos(linhas), u"0112229"_s);
+    // The commitment's number follows the record and the period (MMYYYY).
+    QStringList numeros;
+    for (const QString &l : linhas.mid(1, 5))
+        numeros << l.mid(7, 12).trimmed();
+    EXPECT_EQ(numeros, (QStringList{u"A"_s, u"B"_s, u"B"_s, u"B"_s, u"A"_s}));
+    // Payments 10, 15 and 20: their values in cents, zero-filled in 14.
+    EXPECT_EQ(linhas[3].mid(144, 14), u"00000000000200"_s);
+    EXPECT_EQ(linhas[4].mid(144, 14), u"00000000000300"_s);
+    EXPECT_EQ(linhas[5].mid(144, 14), u"00000000000100"_s);
+}
+
 TEST(SiaiAnexo14, TwoPaymentsAndAnAnnulmentAreLinesTwoToFour)
 {
     AmbienteDocumentos a;
