@@ -388,15 +388,7 @@ void creditosFolhaPatrimonio2009(platform::Database &db, const PerfilSim &perfil
     // The credits and reallocations of the layout before the sources.
     TipoHistoricoSim ca = tipo2009(db, DescricaoAberturaCreditosCA701(perfil), "Abertura de Creditos Adicionais CA-701",
                                    "40/66", "B", "24 Crédito Total", "ABERTURA DE CRÉDITOS ADICONAIS");
-    const QString valores = s("COALESCE(CA_VALOR_SUPERAVITE, 0) + COALESCE(CA_VALOR_EXCESSO, 0) + "
-                              "COALESCE(CA_VALOR_OPE_FINAN, 0) + COALESCE(CA_VALOR_ANULACAO, 0)");
-    ca.colunaSomatorio = valores;
-    ca.totais = {{s("240Suplementar"), valores, false, s("CA_TIPO_CREDITO = 'S'")},
-                 {s("241Especial"), valores, false, s("CA_TIPO_CREDITO = 'E'")},
-                 {s("242Superavit"), s("CA_VALOR_SUPERAVITE"), false, QString()},
-                 {s("243Por Excesso"), s("CA_VALOR_EXCESSO"), false, QString()},
-                 {s("244Op. Financeiras"), s("CA_VALOR_OPE_FINAN"), false, QString()},
-                 {s("245Por Anulação"), s("CA_VALOR_ANULACAO"), false, QString()}};
+    TotaisCreditosAdicionaisSim(ca);
     tipos.push_back(std::move(ca));
     tipos.push_back(tipo2009(db, DescricaoFontesAnulacaoAnteriorFA702(perfil),
                              "Fontes para Abertura de Creditos Adicionais FA-702", "41/66", "B", "25",

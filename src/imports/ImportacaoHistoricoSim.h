@@ -124,6 +124,10 @@ TipoHistoricoSim TipoHistoricoDeEscritorSim(platform::Database &db, const Descri
 void RegistraTipoHistoricoSim(platform::Database &db, const QString &competencia, const TipoHistoricoSim &t,
                               const QString &arquivo, int tomados, const Currency &totalCorrente = {});
 
+// The additional credits' (CA-701) control total and its rows by kind and
+// source of the credit, in the register after the file's row.
+void TotaisCreditosAdicionaisSim(TipoHistoricoSim &ca);
+
 // The nine monthly cadastral and balance kinds (GE, CB, XC, UG, OD, BR, BD,
 // RX, DX) of a competence MMYYYY, read from their writers' column tables.
 std::vector<TipoHistoricoSim> TiposCadastroBalancoHistoricoSim(platform::Database &db, const QString &competencia);

@@ -495,17 +495,9 @@ std::vector<TipoHistoricoSim> TiposCreditoFolhaPatrimonioHistoricoSim(platform::
     fontes.nomes = {{15, s("GF")}, {16, s("EF")}};
     TipoHistoricoSim ca = tipoDe(db, HistoricoAberturaCreditosCA701(exercicio),
                                  s("Abertura de Creditos Adicionais CA-701"), s("40/66"), QString(), fontes);
-    const QString valores = s("COALESCE(CA_VALOR_SUPERAVITE, 0) + COALESCE(CA_VALOR_EXCESSO, 0) + "
-                              "COALESCE(CA_VALOR_OPE_FINAN, 0) + COALESCE(CA_VALOR_ANULACAO, 0)");
     registroDoDocumento(ca, "ABERTURA DE CRÉDITOS ADICONAIS", "");
-    ca.colunaSomatorio = valores;
+    TotaisCreditosAdicionaisSim(ca);
     ca.ordem = s("24 Crédito Total");
-    ca.totais = {{s("240Suplementar"), valores, false, s("CA_TIPO_CREDITO = 'S'")},
-                 {s("241Especial"), valores, false, s("CA_TIPO_CREDITO = 'E'")},
-                 {s("242Superavit"), s("CA_VALOR_SUPERAVITE"), false, QString()},
-                 {s("243Por Excesso"), s("CA_VALOR_EXCESSO"), false, QString()},
-                 {s("244Op. Financeiras"), s("CA_VALOR_OPE_FINAN"), false, QString()},
-                 {s("245Por Anulação"), s("CA_VALOR_ANULACAO"), false, QString()}};
     TipoHistoricoSim fa = tipoDe(db, HistoricoFontesAnulacaoFA702(exercicio),
                                  s("Fontes para Abertura de Creditos Adicionais FA-702"), s("41/66"), QString(), fontes);
     fa.registra = false;
@@ -752,4 +744,17 @@ std::vector<PassoHistoricoSim> OrdemPassosHistoricoSim(bool orcamento, const std
     for (const auto &[passo, prefixo] : patrimonio)
         adiciona(passo, prefixo);
     return passos;
+}
+
+void TotaisCreditosAdicionaisSim(TipoHistoricoSim &ca)
+{
+    const QString valores = s("COALESCE(CA_VALOR_SUPERAVITE, 0) + COALESCE(CA_VALOR_EXCESSO, 0) + "
+                              "COALESCE(CA_VALOR_OPE_FINAN, 0) + COALESCE(CA_VALOR_ANULACAO, 0)");
+    ca.colunaSomatorio = valores;
+    ca.totais = {{s("240Suplementar"), valores, false, s("CA_TIPO_CREDITO = 'S'")},
+                 {s("241Especial"), valores, false, s("CA_TIPO_CREDITO = 'E'")},
+                 {s("242Superavit"), s("CA_VALOR_SUPERAVITE"), false, QString()},
+                 {s("243Por Excesso"), s("CA_VALOR_EXCESSO"), false, QString()},
+                 {s("244Op. Financeiras"), s("CA_VALOR_OPE_FINAN"), false, QString()},
+                 {s("245Por Anulação"), s("CA_VALOR_ANULACAO"), false, QString()}};
 }

@@ -305,10 +305,7 @@ bool Database::execSchema(const QString &sql, QString *error)
         if (st.failed()) {
             if (error)
                 *error = st.text();
-            Status undo;
-            t->rollback(&undo);
-            if (undo.failed())
-                t->release();
+            abandon(t);
             return false;
         }
         return true;

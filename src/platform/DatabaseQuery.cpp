@@ -44,10 +44,7 @@ void Query::State::finish(bool quietly)
         if (st.failed()) {
             const QString text = st.text();
             const auto refusal = st.refusal();
-            Status undo;
-            ownTransaction->rollback(&undo);
-            if (undo.failed())
-                ownTransaction->release();
+            abandon(ownTransaction);
             ownTransaction = nullptr;
             if (!quietly)
                 throw DatabaseError(text, refusal);
@@ -78,10 +75,7 @@ Query &Query::exec()
     // transaction started rewrites the database's header page.
     const auto dropOwn = [&q] {
         if (q.ownTransaction) {
-            Status undo;
-            q.ownTransaction->rollback(&undo);
-            if (undo.failed())
-                q.ownTransaction->release();
+            abandon(q.ownTransaction);
             q.ownTransaction = nullptr;
         }
     };
@@ -162,13 +156,7 @@ Query &Query::exec()
         }
     } catch (...) {
         q.cursor = nullptr;
-        if (q.ownTransaction) {
-            Status undo;
-            q.ownTransaction->rollback(&undo);
-            if (undo.failed())
-                q.ownTransaction->release();
-            q.ownTransaction = nullptr;
-        }
+        dropOwn();
         throw;
     }
     return *this;

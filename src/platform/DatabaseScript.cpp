@@ -27,12 +27,8 @@ void Database::runScript(const QString &script)
     const auto fail = [&](Status &st, const QString &statement) {
         const QString failure = st.text();
         const auto refusal = st.refusal();
-        if (own) {
-            Status undo;
-            own->rollback(&undo);
-            if (undo.failed())
-                own->release();
-        }
+        if (own)
+            abandon(own);
         throw DatabaseError(QStringLiteral("%1\n\n%2").arg(failure, statement.left(400)), refusal);
     };
     const auto commitOwn = [&](const QString &statement) {

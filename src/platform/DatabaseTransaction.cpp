@@ -44,10 +44,7 @@ void Transaction::commit()
     if (st.failed()) {
         const QString text = st.text();
         const auto refusal = st.refusal();
-        Status undo;
-        t->rollback(&undo);
-        if (undo.failed())
-            t->release();
+        abandon(t);
         c.transaction = nullptr;
         c.forgetIdle();
         end();

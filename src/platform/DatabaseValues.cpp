@@ -19,23 +19,25 @@ const QString &untranslatable()
     return text;
 }
 
+// A character's WIN1252 byte; a character the code page lacks is refused.
+inline char win1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    const auto found = std::find(HighControls.begin(), HighControls.end(), c);
+    if (found == HighControls.end())
+        throw DatabaseError(untranslatable());
+    return char(0x80 + (found - HighControls.begin()));
+}
+
 // Appends text in WIN1252 to out; a character the code page lacks is refused.
 void appendWin1252(QByteArray &out, QStringView text)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char *p = out.data() + start;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            *p++ = char(c);
-            continue;
-        }
-        const auto found = std::find(HighControls.begin(), HighControls.end(), c);
-        if (found == HighControls.end())
-            throw DatabaseError(untranslatable());
-        *p++ = char(0x80 + (found - HighControls.begin()));
-    }
+    for (const QChar qc : text)
+        *p++ = win1252Byte(qc.unicode());
 }
 
 }
@@ -56,17 +58,8 @@ qsizetype encodeWin1252(QStringView text, char *out, unsigned capacity)
         return n;
     }
     char *p = out;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            *p++ = char(c);
-            continue;
-        }
-        const auto found = std::find(HighControls.begin(), HighControls.end(), c);
-        if (found == HighControls.end())
-            throw DatabaseError(untranslatable());
-        *p++ = char(0x80 + (found - HighControls.begin()));
-    }
+    for (const QChar qc : text)
+        *p++ = win1252Byte(qc.unicode());
     return p - out;
 }
 

@@ -22,6 +22,18 @@ int requireDigit(const QString &text, qsizetype index, const QString &what)
     return c.unicode() - u'0';
 }
 
+// The PIS/PASEP/NIT check digit of the first ten characters, all digits:
+// weights 2..9, 2, 3 from the 10th leftwards; a remainder of 0 or 1 gives 0.
+int pisCheckDigit(QStringView digits)
+{
+    static constexpr std::array<int, 10> weights = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += (digits.at(i).unicode() - u'0') * weights[i];
+    const int remainder = sum % 11;
+    return remainder > 1 ? 11 - remainder : 0;
+}
+
 } // namespace
 
 bool ValidaCpf(const QString &text)
@@ -65,15 +77,7 @@ bool ValidaPisNitSim(const QString &text)
     if (number.size() < 11 || !platform::ascii::allDigits(number))
         throw ConversionError(QStringLiteral("\"%1\" não é um PIS/PASEP válido").arg(text));
 
-    // Weights 2..9, 2, 3 from the 10th character leftwards.
-    static constexpr std::array<int, 10> weights = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    int sum = 0;
-    for (int i = 0; i < 10; ++i)
-        sum += (number.at(i).unicode() - u'0') * weights[i];
-    int check = 11 - sum % 11;
-    if (check > 9)
-        check = 0;
-    return check == number.at(10).unicode() - u'0' && text != u"00000000000";
+    return pisCheckDigit(number) == number.at(10).unicode() - u'0' && text != u"00000000000";
 }
 
 namespace {
@@ -253,15 +257,10 @@ bool ValidaPisNit(const QString &text)
     if (text.isEmpty() || text.contains(u' ') || AparaBrancos(text).size() != 11)
         return false;
 
-    // Weights 2..9, 2, 3 from the 10th character leftwards.
-    static constexpr std::array<int, 10> weights = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     const QString what = QStringLiteral("PIS/PASEP");
-    int sum = 0;
-    for (int i = 0; i < 10; ++i)
-        sum += requireDigit(text, i, what) * weights[i];
-    const int remainder = sum % 11;
-    const int expected = remainder > 1 ? 11 - remainder : 0;
-    return requireDigit(text, 10, what) == expected;
+    for (int i = 0; i < 11; ++i)
+        requireDigit(text, i, what);
+    return pisCheckDigit(text) == text.at(10).unicode() - u'0';
 }
 
 bool cgc(const QString &text)

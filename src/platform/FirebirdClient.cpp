@@ -80,6 +80,14 @@ QString messageText(const char *bytes)
     return ansi(raw);
 }
 
+void abandon(ITransaction *transaction)
+{
+    Status undo;
+    transaction->rollback(&undo);
+    if (undo.failed())
+        transaction->release();
+}
+
 IXpbBuilder *attachParameters(const QString &user, const QString &password)
 {
     Status st;

@@ -82,6 +82,10 @@ private:
     CheckStatusWrapper m_wrapper;
 };
 
+// Rolls a transaction back after a failure; one the engine will not roll back
+// is let go. The handle is not usable afterwards.
+void abandon(ITransaction *transaction);
+
 // The parameter block of an attachment: user, password, WIN1252.
 IXpbBuilder *attachParameters(const QString &user, const QString &password);
 
