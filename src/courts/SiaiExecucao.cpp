@@ -94,7 +94,7 @@ qint64 chaveInteira(const platform::Query &q)
 }
 
 // The movement of every appropriation, one read per table (the liquidations
-// the run's groups).
+// from the run's groups).
 QHash<qint64, SomasDotacao> leExecucao(platform::Database &db, ContextoSiai &ctx)
 {
     QHash<qint64, SomasDotacao> somas;
