@@ -229,13 +229,18 @@ struct Chave {
     QString texto;
 };
 
-Chave chaveDe(const platform::Query &q, int coluna)
+Chave chaveDe(const QVariant &valor)
 {
     Chave c;
-    c.nula = q.isNull(coluna);
+    c.nula = valor.isNull();
     if (!c.nula)
-        c.texto = q.value(coluna).toString();
+        c.texto = valor.toString();
     return c;
+}
+
+Chave chaveDe(const platform::Query &q, int coluna)
+{
+    return chaveDe(q.value(coluna));
 }
 
 // The element: two characters from the fifth of the expense code.
@@ -303,8 +308,10 @@ struct Dados {
     std::vector<Liquidacao> liquidacoes;
 };
 
-Dados leDados(platform::Database &db, const QDate &inicio, const QDate &fim)
+Dados leDados(ContextoSiai &ctx, platform::Database &db)
 {
+    const QDate &inicio = ctx.InicioBimestre;
+    const QDate &fim = ctx.FimBimestre;
     Dados d;
     QHash<QString, QVariant> classes;
     {
@@ -364,22 +371,17 @@ Dados leDados(platform::Database &db, const QDate &inicio, const QDate &fim)
                                   semBrancosFinais(q.text(u"CADTIPO"_s)) == u"S"_s, q.money(3), q.money(4)});
     }
     {
-        // Per subfunction, nature and fund mark (nulls apart from empty texts).
+        // Per subfunction, nature and fund mark (nulls apart from empty texts),
+        // from the run's groups of the liquidations.
         using ChaveLiquidacao = std::tuple<bool, QString, bool, QString, bool>;
         std::map<ChaveLiquidacao, std::pair<Currency, Currency>> porChave;
-        platform::Query q = db.query(u"SELECT E.EMPSUBFUNCAO, E.EMPNATUREZA, E.EMPFUNDEB, L.LIQDATA, L.LIQVALOR "
-                                     "FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
-                                     "WHERE L.LIQDATA <= :DTF"_s);
-        q.bind(u"DTF"_s, fim).exec();
-        while (q.next()) {
-            const Chave subfuncao = chaveDe(q, 0);
-            const Chave despesa = chaveDe(q, 1);
+        for (const LiquidacaoAgrupadaSiai &g : LiquidacoesDoBimestreSiai(ctx, db)) {
+            const Chave subfuncao = chaveDe(g.subfuncao);
+            const Chave despesa = chaveDe(g.natureza);
             auto &[bimestre, ano] = porChave[{subfuncao.nula, subfuncao.texto, despesa.nula, despesa.texto,
-                                              !q.isNull(2) && q.value(2).toLongLong() == 1}];
-            const Currency valor = q.money(4);
-            ano += valor;
-            if (inicio.isValid() && q.value(3).toDate() >= inicio)
-                bimestre += valor;
+                                              !g.fundeb.isNull() && g.fundeb.toLongLong() == 1}];
+            ano += g.ano;
+            bimestre += g.bimestre;
         }
         for (const auto &[chave, valores] : porChave) {
             const auto &[subNula, subfuncao, despesaNula, despesa, fundeb] = chave;
@@ -567,7 +569,7 @@ void MDE11Click(ContextoSiai &ctx, platform::Database &db)
     EscritaAnexoSiai escrita(ctx, Anexo11);
     // The statement moves no bar.
     escrita.total(0);
-    const Dados dados = leDados(db, ctx.InicioBimestre, ctx.FimBimestre);
+    const Dados dados = leDados(ctx, db);
     Calculo calculo(dados);
     // The header took number 1.
     ++ctx.SequenciaLinhaSiai;

@@ -95,6 +95,31 @@ void GravaErroSiai(ContextoSiai &ctx, platform::Database &db, const QString &tab
     ctx.eventos();
 }
 
+const std::vector<LiquidacaoAgrupadaSiai> &LiquidacoesDoBimestreSiai(ContextoSiai &ctx, platform::Database &db)
+{
+    const auto &l = ctx.liquidacoes;
+    if (l && l->inicio == ctx.InicioBimestre && l->fim == ctx.FimBimestre)
+        return l->grupos;
+    auto lidas = std::make_shared<LiquidacoesSiai>();
+    lidas->inicio = ctx.InicioBimestre;
+    lidas->fim = ctx.FimBimestre;
+    // Grouped by the texts' lengths too: the database's comparison ignores
+    // trailing blanks, the annexes' tests do not all.
+    platform::Query q = db.query(
+        u"SELECT E.EMPDOTACAO, E.EMPSUBFUNCAO, E.EMPNATUREZA, E.EMPFUNDEB, "
+        "SUM(CASE WHEN L.LIQDATA >= :DTI THEN L.LIQVALOR END), SUM(L.LIQVALOR) "
+        "FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO WHERE L.LIQDATA <= :DTF "
+        "GROUP BY E.EMPDOTACAO, E.EMPSUBFUNCAO, CHAR_LENGTH(E.EMPSUBFUNCAO), E.EMPNATUREZA, "
+        "CHAR_LENGTH(E.EMPNATUREZA), E.EMPFUNDEB"_s);
+    q.bind(u"DTI"_s, ctx.InicioBimestre.isValid() ? QVariant(ctx.InicioBimestre) : QVariant())
+        .bind(u"DTF"_s, ctx.FimBimestre)
+        .exec();
+    while (q.next())
+        lidas->grupos.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.money(4), q.money(5)});
+    ctx.liquidacoes = lidas;
+    return lidas->grupos;
+}
+
 // --- The annex frame ---------------------------------------------------------
 
 QString CabecalhoSiai(const ContextoSiai &ctx, const AnexoSiai &anexo)
@@ -304,6 +329,7 @@ FimSiai GeraSiai(ContextoSiai &ctx, platform::Database &db, const RegistroEscrit
     // the earlier steps wrote (their findings, the stored code) is committed
     // before the failure goes on, as a statement-by-statement run would keep it.
     ctx.execucaoDotacoes.reset();
+    ctx.liquidacoes.reset();
     std::optional<platform::Transaction> transacao;
     if (!db.inTransaction())
         transacao.emplace(db);

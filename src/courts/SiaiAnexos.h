@@ -22,6 +22,7 @@ class InsercaoAchados;
 namespace courts {
 
 struct ExecucaoDotacoesSiai;
+struct LiquidacoesSiai;
 
 // The module of the SIAI rows of SIM_ERROS.
 inline const QString ModuloSiai = QStringLiteral("SIAI");
@@ -59,6 +60,9 @@ struct ContextoSiai {
     // The appropriations' execution that annex 1 reads and annex 2 takes
     // again; each run clears it.
     std::shared_ptr<const ExecucaoDotacoesSiai> execucaoDotacoes;
+    // The bimester's liquidations by their commitments' columns, read once for
+    // annexes 1, 11 and 15; each run clears it.
+    std::shared_ptr<const LiquidacoesSiai> liquidacoes;
 
     // The writer's working state.
     platform::AnsiLines ArquivoSiai;   // LinhasAnexo
@@ -104,6 +108,24 @@ void DefineBimestreSiai(ContextoSiai &ctx);
 void GravaErroSiai(ContextoSiai &ctx, platform::Database &db, const QString &tabela, const QString &relacao,
                    const QString &campo, const QString &erro, const QString &ocorrencia1,
                    const QString &ocorrencia2);
+
+// The liquidations dated up to the bimester's last day, summed per group of
+// their commitment's appropriation, subfunction, nature and fund mark, each
+// as stored (texts that differ in trailing blanks apart): in the bimester and
+// to date.
+struct LiquidacaoAgrupadaSiai {
+    QVariant dotacao;     // EMPDOTACAO
+    QVariant subfuncao;   // EMPSUBFUNCAO
+    QVariant natureza;    // EMPNATUREZA
+    QVariant fundeb;      // EMPFUNDEB
+    Currency bimestre, ano;
+};
+struct LiquidacoesSiai {
+    QDate inicio, fim;
+    std::vector<LiquidacaoAgrupadaSiai> grupos;
+};
+// The groups of the context's bimester, read on first use in the run.
+const std::vector<LiquidacaoAgrupadaSiai> &LiquidacoesDoBimestreSiai(ContextoSiai &ctx, platform::Database &db);
 
 // --- The annex frame ---------------------------------------------------------
 

@@ -93,8 +93,9 @@ qint64 chaveInteira(const platform::Query &q)
     return q.value(0).toLongLong();
 }
 
-// The movement of every appropriation, one read per table.
-QHash<qint64, SomasDotacao> leExecucao(platform::Database &db, const ContextoSiai &ctx)
+// The movement of every appropriation, one read per table (the liquidations
+// from the run's groups).
+QHash<qint64, SomasDotacao> leExecucao(platform::Database &db, ContextoSiai &ctx)
 {
     QHash<qint64, SomasDotacao> somas;
     {
@@ -117,10 +118,13 @@ QHash<qint64, SomasDotacao> leExecucao(platform::Database &db, const ContextoSia
             u"SELECT E.EMPDOTACAO, A.EMADATA, A.EMAVALOR FROM EMPENHOANULACAO A "
             "JOIN EMPENHO E ON E.EMPCOD = A.EMAEMPENHO WHERE A.EMADATA <= :DTF"_s,
             ctx, somas, AnuladoBimestre, AnuladoAno, chaveInteira);
-    acumula(db,
-            u"SELECT E.EMPDOTACAO, L.LIQDATA, L.LIQVALOR FROM LIQUIDACAO L "
-            "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO WHERE L.LIQDATA <= :DTF"_s,
-            ctx, somas, LiquidadoBimestre, LiquidadoAno, chaveInteira);
+    for (const LiquidacaoAgrupadaSiai &g : LiquidacoesDoBimestreSiai(ctx, db)) {
+        if (g.dotacao.isNull())
+            continue;
+        SomasDotacao &s = somas[g.dotacao.toLongLong()];
+        s[LiquidadoBimestre] += g.bimestre;
+        s[LiquidadoAno] += g.ano;
+    }
     // An annulment counts by its liquidation's date.
     acumula(db,
             u"SELECT E.EMPDOTACAO, L.LIQDATA, A.LQAVALOR FROM LIQUIDACAOANULACAO A "
@@ -382,10 +386,12 @@ std::pair<Currency, Currency> resultadoNominal(platform::Database &db, const Con
         q.bind(parametros).exec();
         return q.next() ? std::pair{q.money(0), q.money(1)} : std::pair{Currency(), Currency()};
     };
+    // From the commitments of the nature: the "+ 0" leaves the liquidations
+    // the inner side, each commitment's reached by its index.
     const auto [lBimestre, lAno] = duas(
-        u"SELECT SUM(CASE WHEN L.LIQDATA >= :DTI THEN L.LIQVALOR END), SUM(L.LIQVALOR) FROM LIQUIDACAO L "
-        "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
+        u"SELECT SUM(CASE WHEN L.LIQDATA >= :DTI THEN L.LIQVALOR END), SUM(L.LIQVALOR) FROM EMPENHO E "
         "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = E.EMPORGAO AND U.UNDCODIGO = E.EMPUNIDADE "
+        "JOIN LIQUIDACAO L ON L.LIQEMPENHO = E.EMPCOD + 0 "
         "WHERE L.LIQDATA <= :DTF AND E.EMPNATUREZA STARTING WITH '469071' AND "_s + ForaDoRegime);
     const auto [nBimestre, nAno] = duas(
         u"SELECT SUM(CASE WHEN A.LQADATA >= :DTI THEN A.LQAVALOR END), SUM(A.LQAVALOR) FROM LIQUIDACAOANULACAO A "

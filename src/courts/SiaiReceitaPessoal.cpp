@@ -275,7 +275,7 @@ const std::vector<LinhaPessoal> &LinhasPessoal()
 
 // Liquidations less their annulments up to the bimester's last day, and the
 // history of the months after it, per personnel group (NATGP above 0).
-std::map<int, Currency> lePessoal(platform::Database &db, const QDate &fim, int mesFinal)
+std::map<int, Currency> lePessoal(ContextoSiai &ctx, platform::Database &db, int mesFinal)
 {
     std::map<int, Currency> porGrupo;
     QHash<QString, int> grupos;
@@ -290,21 +290,21 @@ std::map<int, Currency> lePessoal(platform::Database &db, const QDate &fim, int 
     const auto grupo = [&grupos](const QVariant &natureza) {
         return natureza.isNull() ? 0 : grupos.value(SemBrancosFinaisSim(natureza.toString()), 0);
     };
+    for (const LiquidacaoAgrupadaSiai &l : LiquidacoesDoBimestreSiai(ctx, db)) {
+        if (const int g = grupo(l.natureza))
+            porGrupo[g] += l.ano;
+    }
     {
         // An annulment counts by its own date, whatever its liquidation's.
         platform::Query q = db.query(
-            u"SELECT E.EMPNATUREZA, L.LIQVALOR AS VALOR "
-            "FROM LIQUIDACAO L JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
-            "WHERE L.LIQDATA <= :DTF "
-            "UNION ALL "
-            "SELECT E.EMPNATUREZA, -A.LQAVALOR "
+            u"SELECT E.EMPNATUREZA, A.LQAVALOR "
             "FROM LIQUIDACAOANULACAO A JOIN LIQUIDACAO L ON L.LIQCOD = A.LQALIQUIDACAO "
             "JOIN EMPENHO E ON E.EMPCOD = L.LIQEMPENHO "
             "WHERE A.LQADATA <= :DTF"_s);
-        q.bind(u"DTF"_s, fim).exec();
+        q.bind(u"DTF"_s, ctx.FimBimestre).exec();
         while (q.next()) {
             if (const int g = grupo(q.value(0)))
-                porGrupo[g] += q.money(1);
+                porGrupo[g] -= q.money(1);
         }
     }
     leHistorico(db, u"HISTORICO_DESPESA"_s, u"HISDESPCODDOT"_s, u"HISDESPMES"_s, mesFinal + 1,
@@ -396,7 +396,7 @@ void A15DPClick(ContextoSiai &ctx, platform::Database &db)
 {
     EscritaAnexoSiai escrita(ctx, Anexo15);
     escrita.total(0);
-    const std::map<int, Currency> porGrupo = lePessoal(db, ctx.FimBimestre, qBound(0, ctx.MesFinalBimestre, 12));
+    const std::map<int, Currency> porGrupo = lePessoal(ctx, db, qBound(0, ctx.MesFinalBimestre, 12));
     for (const LinhaPessoal &l : LinhasPessoal()) {
         Currency valor;
         switch (l.regra) {

@@ -339,6 +339,22 @@ TEST(SiaiAnexo11, ExpenseRowsBySubfunctionElementCreditAndFund)
     EXPECT_EQ(colunas(l, 100), esperado({0, 0, 0, 0, 0, 2843}));
 }
 
+TEST(SiaiAnexo11, ASubfunctionWithATrailingBlankIsNotTheSubfunctionWithout)
+{
+    // "36" lies in the lists "365" and "361"; "36 " in neither. Each commitment
+    // liquidated in the bimester, the first also before it.
+    Ambiente11 a;
+    a.insere({"INSERT INTO EMPENHO (EMPCOD, EMPSUBFUNCAO, EMPNATUREZA) VALUES (1, '36', '31901100')",
+              "INSERT INTO EMPENHO (EMPCOD, EMPSUBFUNCAO, EMPNATUREZA) VALUES (2, '36 ', '31901100')",
+              "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (1, 1, '2024-05-10', 100.00)",
+              "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (2, 2, '2024-05-11', 20.00)",
+              "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (3, 1, '2024-02-01', 5.00)"});
+    const QStringList l = a.gera();
+    EXPECT_EQ(colunas(l, 80), esperado({0, 0, 10000, 10500, 0, 0}));
+    EXPECT_EQ(colunas(l, 83), esperado({0, 0, 10000, 10500, 0, 0}));
+    EXPECT_EQ(colunas(l, 90), esperado({0, 0, 20000, 21000, 0, 0}));
+}
+
 // --- Result, net and indicator -------------------------------------------------------
 
 TEST(SiaiAnexo11, AShareAboveTheFundRevenueMakesTheResultNegative)

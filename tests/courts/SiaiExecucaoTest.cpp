@@ -450,3 +450,26 @@ TEST(SiaiExecucao, ARerunAfterAChangeReadsTheExecutionAgain)
     EXPECT_EQ(montantes(depois.at(1), 8), (std::vector<qint64>{1000, 1000, 400, 400, 0, 0, 400}));
     EXPECT_EQ(montantes(platform::readAnsiLines(a.arquivo(Anexo01Despesa)).at(1), 36), montantes(depois.at(1), 8));
 }
+
+TEST(SiaiExecucao, ARerunAfterAChangeReadsTheLiquidationsAgain)
+{
+    // Two liquidations of one commitment, one before the bimester; a
+    // commitment without appropriation and a liquidation without commitment
+    // count nowhere.
+    AmbienteExecucao a;
+    testing_support::ScriptedPrompt prompt;
+    a.insere({"INSERT INTO DOTACOES (DOTREDUZIDO, DOTCODFUNCAO, DOTCODSUBFUNCAO, DOTVALOR) VALUES (1, '04', '122', 10)",
+              "INSERT INTO EMPENHO (EMPCOD, EMPDOTACAO, EMPDATA, EMPVALOR) VALUES (1, 1, '2024-03-05', 4.00)",
+              "INSERT INTO EMPENHO (EMPCOD, EMPDATA, EMPVALOR) VALUES (2, '2024-03-05', 7.00)"});
+    GeraSiai(a.ctx, a.db(), EscritoresSiai(), [] {});
+    EXPECT_EQ(montantes(platform::readAnsiLines(a.arquivo(Anexo02DespesaFuncao)).at(1), 8),
+              (std::vector<qint64>{1000, 1000, 400, 400, 0, 0, 400}));
+    a.insere({"INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (1, 1, '2024-03-10', 3.00)",
+              "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (2, 1, '2024-01-10', 1.00)",
+              "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (3, 2, '2024-03-10', 7.00)",
+              "INSERT INTO LIQUIDACAO (LIQCOD, LIQEMPENHO, LIQDATA, LIQVALOR) VALUES (4, 99, '2024-03-10', 9.00)"});
+    GeraSiai(a.ctx, a.db(), EscritoresSiai(), [] {});
+    const QStringList depois = platform::readAnsiLines(a.arquivo(Anexo02DespesaFuncao));
+    EXPECT_EQ(montantes(depois.at(1), 8), (std::vector<qint64>{1000, 1000, 400, 400, 300, 400, 0}));
+    EXPECT_EQ(montantes(platform::readAnsiLines(a.arquivo(Anexo01Despesa)).at(1), 36), montantes(depois.at(1), 8));
+}
