@@ -8,9 +8,7 @@
 #   VARNEO_JOBS=4 scripts/bench-auditoria.sh [N ...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VARNEO_BUILD_DIR:-$root/build-release}"
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
-cmake --build "$build" -j "${VARNEO_JOBS:-2}" --target bench_auditoria_sim bench_auditoria_licitacao_sim >/dev/null
+build="$("$root/scripts/build-release.sh" bench_auditoria_sim bench_auditoria_licitacao_sim)"
 export QT_QPA_PLATFORM=offscreen
 for n in "${@:-10000}"; do
   "$build/tests/bench_auditoria_sim" "$n"

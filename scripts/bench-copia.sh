@@ -6,9 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # An optimised build of its own: the figures of a Debug build are not the users'.
-build="${VARNEO_BUILD_DIR:-$root/build-release}"
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-Release}" >/dev/null
-cmake --build "$build" -j "${VARNEO_JOBS:-2}" --target bench_copia_orcamento >/dev/null
+build="$("$root/scripts/build-release.sh" bench_copia_orcamento)"
 export QT_QPA_PLATFORM=offscreen
 for n in "${@:-100000}"; do
   "$build/tests/bench_copia_orcamento" "$n"
