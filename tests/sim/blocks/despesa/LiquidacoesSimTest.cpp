@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using testing_support::readAll;
 using testing_support::ScriptedPrompt;
@@ -384,10 +385,12 @@ TEST_F(Liquidacoes, PerGovernoPayrollFirstThenTheOthersOfItsUnitsOnly)
 {
     janela(true, "022023");
     exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (4, 'ANA OUTRA UNIDADE', '44444444444')");
-    exec("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO) "
-         "VALUES (1, 3, '02', '01', '2023-01-01')");
-    exec("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, UOLINICIO) "
-         "VALUES (2, 4, '03', '01', '2023-01-01')");
+    // Each unit's liquidant in office since January.
+    for (const auto &[cod, pessoa, orgao, unidade] : {std::tuple{1, 3, "02", "01"}, std::tuple{2, 4, "03", "01"}})
+        t.db().exec(QStringLiteral("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, "
+                                   "UOLINICIO) VALUES (:C, :P, :O, :U, '2023-01-01')"),
+                    {{QStringLiteral("C"), cod}, {QStringLiteral("P"), pessoa},
+                     {QStringLiteral("O"), QString::fromLatin1(orgao)}, {QStringLiteral("U"), QString::fromLatin1(unidade)}});
     empenho(1, "0001", "0201", "G", "2023-01-05", "1000");
     empenho(2, "0002", "0301", "G", "2023-01-06", "1000");
     empenho(3, "0003", "0201", "G", "2023-01-07", "1000");
