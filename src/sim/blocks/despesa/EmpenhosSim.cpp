@@ -66,10 +66,11 @@ QString cidadeCredor(ExecucaoRegistroSim &e, const RegistroSim &r, CidadesSim *c
 // --- Source ---------------------------------------------------------------
 
 // The commitments with their creditor, nature and unit; the month's of the
-// window's units.
+// window's units. The creditors and natures are read once and joined by hash
+// (the "+ 0" and "|| ''" keep the optimizer off a key look-up per commitment).
 const char *const JuncoesEmpenhos = "FROM EMPENHO E "
-                                    "JOIN PESSOA P ON E.EMPPESSOA = P.PESCOD "
-                                    "JOIN NATUREZADESPESA N ON N.NATCOD = E.EMPNATUREZA "
+                                    "JOIN PESSOA P ON E.EMPPESSOA + 0 = P.PESCOD + 0 "
+                                    "JOIN NATUREZADESPESA N ON N.NATCOD || '' = E.EMPNATUREZA || '' "
                                     "JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = "
                                     "U.UNDCODORGAO || U.UNDCODIGO ";
 

@@ -73,16 +73,18 @@ QString texto(const QVariant &v)
 
 ConsultaSim origemLiquidacoes(const SimContexto &ctx)
 {
+    // The payroll liquidations (type "3") make pass 1, the others pass 2: one
+    // read of the month's liquidations; a liquidation without a type is in none.
     const QString exercicio = QStringLiteral(
-        "SELECT %1 AS PASSO, L.LIQCOD AS CHAVE, E.EMPCOD, "
+        "SELECT CASE WHEN L.LIQTIPO = '3' THEN 1 ELSE 2 END AS PASSO, L.LIQCOD AS CHAVE, E.EMPCOD, "
         "E.EMPORGAO AS ORGAO, E.EMPUNIDADE AS UNIDADE, E.EMPNUMERO AS NUMERO, E.EMPDATA AS DATAEMPENHO, "
         "L.LIQDATA AS DATALIQUIDACAO, L.LIQVALOR AS VALOR, E.EMPMODALIDADE AS MODALIDADE, "
         "L.LIQSUBEMPENHO AS SUBEMPENHO, L.LIQLIQUIDANTE AS LIQUIDANTE, E.EMPVALOR AS VALOREMPENHO, "
         "E.EMPORGAO AS ORGAOLIQUIDANTE, E.EMPUNIDADE AS UNIDADELIQUIDANTE, "
         "CAST(NULL AS VARCHAR(20)) AS EVENTO, CAST(NULL AS VARCHAR(10)) AS NATUREZA, "
         "CAST(NULL AS VARCHAR(20)) AS PCASP "
-        "FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD%2 "
-        "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :%3 AND L.LIQTIPO %4 '3'");
+        "FROM LIQUIDACAO L JOIN EMPENHO E ON L.LIQEMPENHO = E.EMPCOD%1 "
+        "WHERE EXTRACT(MONTH FROM L.LIQDATA) = :MES1 AND L.LIQTIPO IS NOT NULL");
     const QString governo = ctx.PorGoverno
         ? QStringLiteral(" JOIN UNIDADEORCAMENTARIA U ON E.EMPORGAO || E.EMPUNIDADE = U.UNDCODORGAO || U.UNDCODIGO "
                          "AND U.UNDSIMINDIVIDUAL = :PGOVUFS")
@@ -98,11 +100,8 @@ ConsultaSim origemLiquidacoes(const SimContexto &ctx)
     if (ctx.PorGoverno)
         restos += QStringLiteral(" AND ") + RestosDoGovernoSim(QStringLiteral("RE"));
     const int mes = ctx.mesCompetencia().toInt();
-    return {exercicio.arg(QStringLiteral("1"), governo, QStringLiteral("MES1"), QStringLiteral("="))
-                + QStringLiteral(" UNION ALL ")
-                + exercicio.arg(QStringLiteral("2"), governo, QStringLiteral("MES2"), QStringLiteral("<>"))
-                + QStringLiteral(" UNION ALL ") + restos + QStringLiteral(" ORDER BY 1, 2"),
-            {{QStringLiteral("MES1"), mes}, {QStringLiteral("MES2"), mes}, {QStringLiteral("MES3"), mes}}};
+    return {exercicio.arg(governo) + QStringLiteral(" UNION ALL ") + restos + QStringLiteral(" ORDER BY 1, 2"),
+            {{QStringLiteral("MES1"), mes}, {QStringLiteral("MES3"), mes}}};
 }
 
 // --- Per-row look-ups ---------------------------------------------------------

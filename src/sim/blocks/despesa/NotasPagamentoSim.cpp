@@ -53,11 +53,11 @@ private:
 };
 
 // The rows of each pass; per governo each keeps the governo's units (remains
-// to pay by their current unit).
-QString linhasOrcamento(const PerfilSim &perfil)
+// to pay by their current unit). juncoes: further joins of the budget pass.
+QString linhasOrcamento(const PerfilSim &perfil, const QString &juncoes = {})
 {
     return QStringLiteral("FROM PAGAMENTO P JOIN EMPENHO E ON P.PAGEMPENHO = E.EMPCOD") + JuncaoGovernoEmpenhoSim(perfil)
-        + QStringLiteral(" WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES");
+        + juncoes + QStringLiteral(" WHERE EXTRACT(MONTH FROM P.PAGDATA) = :MES");
 }
 
 QString linhasRestos(const PerfilSim &perfil)
@@ -71,7 +71,8 @@ QString linhasRestos(const PerfilSim &perfil)
 // Both passes under one set of names, the budget pass first, each in key
 // order. The budget pass brings the sums of its checks: the bank movements of
 // the payment, what was retained at payment and at liquidation, and the
-// commitment's balance up to the month.
+// commitment's balance up to the month. The commitment's payments, in all and
+// up to the month, are summed in one look-up by the commitment.
 QString fontePagamentos(const PerfilSim &perfil)
 {
     return QStringLiteral(
@@ -80,8 +81,7 @@ QString fontePagamentos(const PerfilSim &perfil)
                "E.EMPUNIDADE AS UNIDADEATUAL, E.EMPDATA AS DATAEMPENHO, E.EMPNUMERO AS EMPNUMERO, "
                "P.PAGSUBEMPENHO AS SUBEMPENHO, P.PAGDOC AS DOCUMENTO, P.PAGDATA AS DATAPAGAMENTO, "
                "P.PAGVALOR AS VALOR, "
-               "E.EMPVALOR - COALESCE((SELECT SUM(X.PAGVALOR) FROM PAGAMENTO X WHERE X.PAGEMPENHO = E.EMPCOD), 0) "
-               "AS APAGAR, "
+               "E.EMPVALOR - COALESCE(PX.TOTAL, 0) AS APAGAR, "
                "COALESCE((SELECT SUM(B.MBAVALOR) FROM MOV_BANCO B WHERE B.MBAPAGAMENTO = P.PAGCOD), 0) AS BANCO, "
                "COALESCE((SELECT SUM(R.REOVALOR) FROM RECEITA_ORC R WHERE R.REOPAGAMENTO = P.PAGCOD), 0) "
                "+ COALESCE((SELECT SUM(M.MOEVALOR) FROM MOVIMENTO_EXTRA M WHERE M.MOEPAGAMENTO = P.PAGCOD), 0) "
@@ -90,14 +90,16 @@ QString fontePagamentos(const PerfilSim &perfil)
                "AS RETIDOLIQUIDACAO, "
                "E.EMPVALOR - COALESCE((SELECT SUM(A.EMAVALOR) FROM EMPENHOANULACAO A WHERE A.EMAEMPENHO = E.EMPCOD "
                "AND EXTRACT(MONTH FROM A.EMADATA) <= :MESANULACAO), 0) "
-               "- COALESCE((SELECT SUM(X.PAGVALOR) FROM PAGAMENTO X WHERE X.PAGEMPENHO = E.EMPCOD "
-               "AND EXTRACT(MONTH FROM X.PAGDATA) <= :MESPAGO), 0) "
+               "- COALESCE(PX.ATE, 0) "
                "+ COALESCE((SELECT SUM(S.PAEVALOR) FROM PAGAMENTOESTORNO S JOIN PAGAMENTO X ON S.PAEPAGAMENTO = "
                "X.PAGCOD WHERE X.PAGEMPENHO = E.EMPCOD AND EXTRACT(MONTH FROM S.PAEDATA) <= :MESESTORNO), 0) "
                "AS SALDO, "
                "CAST(NULL AS VARCHAR(10)) AS NATUREZA, CAST(NULL AS VARCHAR(20)) AS EVENTOPCASP, "
                "CAST(NULL AS VARCHAR(20)) AS PCASP, CAST(NULL AS INTEGER) AS DIARIA ")
-        + linhasOrcamento(perfil)
+        + linhasOrcamento(perfil,
+                          QStringLiteral(" LEFT JOIN (SELECT X.PAGEMPENHO, SUM(X.PAGVALOR) AS TOTAL, SUM(CASE WHEN "
+                                         "EXTRACT(MONTH FROM X.PAGDATA) <= :MESPAGO THEN X.PAGVALOR END) AS ATE "
+                                         "FROM PAGAMENTO X GROUP BY X.PAGEMPENHO) PX ON PX.PAGEMPENHO = E.EMPCOD"))
         + QStringLiteral(" UNION ALL "
                          "SELECT 2, R.RPGCOD, E.RPEORGAO, E.RPEUNIDADE, "
                          "E.RPEORGAOATUAL, E.RPEUNIDADEATUAL, E.RPEDATA, E.RPENUMERO, R.RPGSUBEMPENHO, R.RPGDOC, "

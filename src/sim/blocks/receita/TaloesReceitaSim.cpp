@@ -52,11 +52,13 @@ ElementoSim calculado(const QString &coluna)
         elemento::texto(coluna, [](ExecucaoRegistroSim &, const RegistroSim &) { return QVariant(QString()); }));
 }
 
-// The split rows of the governo's receipts (passes 1 and 3).
+// The split rows of the governo's receipts (passes 1 and 3). The natures and
+// units are read once and joined by hash (the "|| ''" keeps the optimizer off
+// a key look-up per split).
 const QString juncaoReceitas = QStringLiteral(
     "FROM RECEITA_ORC R JOIN RECEITA_ORC_FONTE F ON F.ROFRECEITA = R.REOCOD "
-    "JOIN NATUREZARECEITA N ON N.NATCOD = R.REOCLASSIFICACAO "
-    "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO = R.REOORGAO AND U.UNDCODIGO = R.REOUNIDADE ");
+    "JOIN NATUREZARECEITA N ON N.NATCOD || '' = R.REOCLASSIFICACAO || '' "
+    "JOIN UNIDADEORCAMENTARIA U ON U.UNDCODORGAO || '' = R.REOORGAO || '' AND U.UNDCODIGO || '' = R.REOUNIDADE || '' ");
 
 // The units whose receipts the window sends: the governo's; in the older
 // window those not sent on their own, of an administrative type other than

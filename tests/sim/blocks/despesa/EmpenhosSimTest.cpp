@@ -208,6 +208,26 @@ TEST_F(Empenhos, PerGovernoWritesFortyFiveFieldsForItsUnitsOnly)
                                                    "155,00", "150,00", "175,00", "2"}}));
 }
 
+// Two commitments of one creditor and nature are both sent; one whose nature
+// is not registered is not, nor one whose creditor is missing.
+TEST_F(Empenhos, PerGovernoSendsEachCommitmentOfARegisteredCreditorAndNatureOnce)
+{
+    janela(true, 2023);
+    ctx.GovernoAtual = 1;
+    empenho(1, "0001", "03-05", "33903900", "100");
+    empenho(2, "0002", "03-06", "33903900", "40");
+    empenho(3, "0003", "03-07", "99999999", "5");
+    empenho(4, "0004", "03-08", "33903600", "7", 2);
+    empenho(5, "0005", "03-09", "33903600", "9", 99);
+    ordenador("02", "01", 20230101, "11111111111");
+    gera();
+
+    EXPECT_EQ(valoresSql("SELECT NE_EMPENHO || '|' || NE_VALOR_EMPENHO || '|' || GOVERNO FROM SIM_NE601 "
+                         "ORDER BY NE_EMPENHO"),
+              (QStringList{"0001|100.00|1", "0002|40.00|1", "0004|7.00|1"}));
+    EXPECT_EQ(arquivo().count("\r\n"), 3);
+}
+
 TEST_F(Empenhos, TheBalanceIsSummedAgainOnEachRunOfTheSameWriter)
 {
     janela(true, 2023);

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using testing_support::readAll;
 using testing_support::ScriptedPrompt;
@@ -376,6 +377,39 @@ TEST_F(Liquidacoes, PerGovernoRenumbersItsCommitmentsAndWritesRemainsWithoutLiqu
     EXPECT_EQ(achados(),
               (std::vector<Achado>{{"Aviso", "612-Liquidação", "Liquidação", "Liquidante",
                                     "Não encontrado liquidante para esta Unidade", "02-01", "0001", 2}}));
+}
+
+// Per governo the payroll liquidations come first, whatever their key; a
+// liquidation without a type and another governo's send no row.
+TEST_F(Liquidacoes, PerGovernoPayrollFirstThenTheOthersOfItsUnitsOnly)
+{
+    janela(true, "022023");
+    exec("INSERT INTO PESSOA (PESCOD, PESNOME, PESCPF) VALUES (4, 'ANA OUTRA UNIDADE', '44444444444')");
+    // Each unit's liquidant in office since January.
+    for (const auto &[cod, pessoa, orgao, unidade] : {std::tuple{1, 3, "02", "01"}, std::tuple{2, 4, "03", "01"}})
+        t.db().exec(QStringLiteral("INSERT INTO UND_ORC_LIQUIDANTES (UOLCOD, UOLPESSOA, UOLORGAO, UOLUNIDADE, "
+                                   "UOLINICIO) VALUES (:C, :P, :O, :U, '2023-01-01')"),
+                    {{QStringLiteral("C"), cod}, {QStringLiteral("P"), pessoa},
+                     {QStringLiteral("O"), QString::fromLatin1(orgao)}, {QStringLiteral("U"), QString::fromLatin1(unidade)}});
+    empenho(1, "0001", "0201", "G", "2023-01-05", "1000");
+    empenho(2, "0002", "0301", "G", "2023-01-06", "1000");
+    empenho(3, "0003", "0201", "G", "2023-01-07", "1000");
+    empenho(4, "0004", "0202", "G", "2023-01-08", "1000");
+    liquidacao(1, 1, "2023-02-05", "100", "1", QVariant());
+    liquidacao(2, 2, "2023-02-06", "300", "3", QVariant());
+    liquidacao(3, 3, "2023-02-07", "9", nullptr, QVariant());
+    liquidacao(4, 4, "2023-02-08", "70", "3", QVariant());
+    exec("INSERT INTO LIQUIDACAOFOLHA (LQFCOD, LQFLIQUIDACAO, LQFTIPO, LQFCOMPETENCIA, LQFEMISSAO) "
+         "VALUES (1, 2, 'N', '2023-01-01', '2023-02-03')");
+    gera();
+
+    EXPECT_EQ(arquivo(),
+              QByteArray("\"612\",\"027\",202300,\"03\",\"01\",20230106,\"0002\",20230206,202302,\"44444444444\","
+                         "\"ANA OUTRA UNIDADE\",\"001\",300.00,202301,\"N\",20230203,300.00\r\n"
+                         "\"612\",\"027\",202300,\"02\",\"01\",20230105,\"0001\",20230205,202302,\"33333333333\","
+                         "\"PEDRO UNIDADE\",\"001\",100.00,0,\"\",0,0.00\r\n"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM SIM_LQ612"), 2);
+    EXPECT_TRUE(achados().empty());
 }
 
 // Each row takes the liquidant of its own unit and date in the form of its

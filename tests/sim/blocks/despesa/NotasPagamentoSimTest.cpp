@@ -238,6 +238,31 @@ TEST_F(NotasPagamento, PerGovernoStagesBothPassesWithTheirChecksTreasurersAndTot
     EXPECT_EQ(ctx.PassoSim, 1);
 }
 
+// The amount left to pay takes every payment of the commitment, the balance
+// only those up to the month: 0001 (1000) paid 100 in April, 300 in May and
+// 100 in June, 550 annulled in May, leaves 1000 - 500 = 500 to pay and a
+// balance of 1000 - 550 - 400 = 50 (no finding; 1000 - 550 - 500 would be one).
+TEST_F(NotasPagamento, TheAmountLeftToPayTakesEveryPaymentAndTheBalanceThoseUpToTheMonth)
+{
+    janela(true, "052023");
+    maio();
+    exec("INSERT INTO EMPENHOANULACAO (EMACOD, EMAEMPENHO, EMADATA, EMAVALOR) VALUES (2, 1, '2023-05-05', 550)");
+    pagamento(6, 1, "001", "NP06", "2023-06-02", "100");
+    gera();
+
+    const QByteArray arquivo = this->arquivo();
+    EXPECT_TRUE(arquivo.startsWith("\"604\",\"027\",202300,\"02\",\"01\",20230209,\"0001\",\"001\",\"NP01\","
+                                   "202305,\"NP01\",20230510,300.00,500.00,\"11111111111\",\"MARIA TESOUREIRA\"\r\n"
+                                   "\"604\",\"027\",202300,\"02\",\"01\",20230503,\"0002\",\"002\",\"NP02\","
+                                   "202305,\"NP02\",20230520,150.00,40.00,"))
+        << arquivo.toStdString();
+    std::vector<std::string> saldos;
+    for (const Achado &a : achados())
+        if (a.erro == QStringLiteral("Valor pago maior do que valor empenhado"))
+            saldos.push_back(a.ocorrencia1.toStdString());
+    EXPECT_EQ(saldos, (std::vector<std::string>{"NP02", "NP03"}));
+}
+
 // One number of two commitments, each paid in the month: both notes take the
 // first date the governo staged for the number, not another governo's.
 TEST_F(NotasPagamento, ANumberOfSeveralCommitmentsTakesTheFirstDateItsGovernoStaged)
