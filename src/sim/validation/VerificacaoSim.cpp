@@ -1600,11 +1600,10 @@ const CatalogoVerificacaoSim::ColunasTabela &CatalogoVerificacaoSim::colunasDaTa
         if (q.value(3).toInt() == 1)
             colunas.inteiros.insert(q.value(1).toString());
     };
-    // One statement (and one transaction) for every staging table the sections
-    // read; any other on its own below.
+    // One statement (and one transaction) for every table the sections read.
     if (!m_colunasCatalogo) {
         QHash<QString, ColunasTabela> lidas;
-        auto q = m_db.query(catalogo + QStringLiteral(" WHERE RF.RDB$RELATION_NAME STARTING WITH 'SIM_'"));
+        auto q = m_db.query(catalogo);
         q.exec();
         while (q.next())
             le(q, lidas[q.value(0).toString()]);

@@ -344,10 +344,9 @@ class VerificadorSim;
 struct SecaoLidaSim;
 
 // The columns of the tables the sections read, from one connection's
-// catalogue: every staging table's read in one statement when a section first
-// needs them (any other table, and one made since, on its own); those of a
-// select of its own as the engine describes it, so that its section reads only
-// the columns it names.
+// catalogue: every table's read in one statement when a section first needs
+// them (a table made since on its own); those of a select of its own as the
+// engine describes it, so that its section reads only the columns it names.
 class CatalogoVerificacaoSim {
 public:
     explicit CatalogoVerificacaoSim(platform::Database &db) : m_db(db) {}
