@@ -399,8 +399,9 @@ TEST_F(FrameTeste, ATextKeyFindsWhatTheCastFound)
 // A registry look-up matched in memory finds what the EXISTS finds: blanks at
 // the end, case, accents, empty and null texts on either side, two registry
 // rows sharing a key, a null integer, a text key that may be null in the
-// registry, a condition with the section's parameters; a text key of the
-// row's integer is still the engine's. Through the table and through a select
+// registry, a condition with the section's parameters, a look-up made only
+// where its own condition holds (a rule reading it elsewhere throws); a text
+// key of the row's integer is still the engine's. Through the table and through a select
 // of its own, which reads only the columns its section names. The registry's
 // statement is part of the section's, so that a read ahead knows its table.
 TEST_F(FrameTeste, ARegistryLookUpInMemoryFindsWhatTheExistsFound)
@@ -441,6 +442,7 @@ TEST_F(FrameTeste, ARegistryLookUpInMemoryFindsWhatTheExistsFound)
         std::vector<ChaveConsultaSim> chaves;
         const char *condicao;
         std::vector<int> naoAchadas;   // worked out by hand from the rows above
+        const char *quando = "";       // read for NUM above 5 alone, its rule too
     };
     const std::vector<Consulta> consultas = {
         {"VC", {chave("T", "VC")}, "", {3, 7}},
@@ -449,6 +451,7 @@ TEST_F(FrameTeste, ARegistryLookUpInMemoryFindsWhatTheExistsFound)
         {"FONTE", {chave("T", "VC"), chave("F", "FT", LigacaoSim::TextoOuNulo)}, "", {3, 5, 6, 7, 8}},
         {"COMP", {chave("T", "VC")}, "L.COMP = :PARAM1", {3, 6, 7}},
         {"CAST", {chave("T", "NUM")}, "", {1, 2, 4, 5, 6, 7, 8}},
+        {"QVC", {chave("T", "VC")}, "", {7}, "M.NUM > 5"},
     };
     SecaoVerificacaoSim s{.tabela = QStringLiteral("999-Teste"), .relacao = QStringLiteral("Teste"),
                           .identificacao = QStringLiteral("{ID}"), .tabelaSql = QStringLiteral("CHECA_LINHAS"),
@@ -456,8 +459,11 @@ TEST_F(FrameTeste, ARegistryLookUpInMemoryFindsWhatTheExistsFound)
     QStringList esperados;
     for (const Consulta &c : consultas) {
         s.consultas.push_back({.nome = QString::fromLatin1(c.nome), .tabela = QStringLiteral("CHECA_REG"),
-                               .chaves = c.chaves, .condicao = QString::fromLatin1(c.condicao)});
-        s.regras.push_back({.teste = naoEncontrado(QString::fromLatin1(c.nome)), .erro = QString::fromLatin1(c.nome)});
+                               .chaves = c.chaves, .condicao = QString::fromLatin1(c.condicao),
+                               .quando = QString::fromLatin1(c.quando)});
+        s.regras.push_back({.teste = naoEncontrado(QString::fromLatin1(c.nome)),
+                            .condicao = *c.quando ? seInteiroAcima(QStringLiteral("NUM"), 5) : CondicaoRegraSim(),
+                            .erro = QString::fromLatin1(c.nome)});
         for (const int id : c.naoAchadas)
             esperados << QStringLiteral("%1 %2").arg(id, 2, 10, QChar(u'0')).arg(QLatin1String(c.nome));
     }
@@ -484,12 +490,14 @@ TEST_F(FrameTeste, ARegistryLookUpInMemoryFindsWhatTheExistsFound)
             if (daSecao.isEmpty() && !l.startsWith(QStringLiteral("SELECT FIRST 0")))
                 daSecao = l;
         if (secao == &s) {
-            EXPECT_EQ(daSecao.count(QStringLiteral("EXISTS")), 6) << qPrintable(daSecao);
+            EXPECT_EQ(daSecao.count(QStringLiteral("EXISTS")), 7) << qPrintable(daSecao);
             continue;
         }
         // Only the integer cast as text is looked up by the engine.
         EXPECT_EQ(daSecao.count(QStringLiteral("EXISTS")), 1) << qPrintable(daSecao);
         EXPECT_TRUE(daSecao.contains(QStringLiteral("AS ACHOU_CAST")));
+        EXPECT_TRUE(daSecao.contains(QStringLiteral("AS QUANDO_QVC")));
+        EXPECT_FALSE(daSecao.contains(QStringLiteral("ACHOU_QVC")));
         EXPECT_FALSE(daSecao.contains(QStringLiteral("M.*"))) << qPrintable(daSecao);
         EXPECT_TRUE(lidas.contains(QStringLiteral("SELECT L.T, L.F FROM CHECA_REG L"))) << qPrintable(lidas.join(u'\n'));
         EXPECT_TRUE(lidas.contains(QStringLiteral("SELECT L.T FROM CHECA_REG L WHERE (L.COMP = :PARAM1)")));
@@ -503,31 +511,9 @@ TEST_F(FrameTeste, ARegistryLookUpInMemoryFindsWhatTheExistsFound)
     daLinha.regras.resize(1);
     daLinha.consultas[0].condicao = QStringLiteral("L.COMP = M.OUTRA || '024'");
     EXPECT_TRUE(CatalogoVerificacaoSim(db()).consultaDa(daLinha).contains(QStringLiteral("EXISTS")));
-}
-
-// A registry look-up in memory with its own condition: read where it holds,
-// a rule reading it on another row throws.
-TEST_F(FrameTeste, ARegistryLookUpInMemoryMadeOnlyWhereItsConditionHolds)
-{
-    linha(QStringLiteral("K, D"), QStringLiteral("'A1', 20240105"));
-    linha(QStringLiteral("K, D"), QStringLiteral("'A2', 20240201"));
-    linha(QStringLiteral("K, D"), QStringLiteral("'A2', 20240101"));
-    linha(QStringLiteral("K, D"), QStringLiteral("'A3', NULL"));
-    SecaoVerificacaoSim s = secao({se(seDepoisDoInicioDoAno(QStringLiteral("D")),
-                                      {.teste = naoEncontrado("ALVO"), .erro = QStringLiteral("sem alvo {D}")})});
-    s.ordenacao = QStringLiteral("D");
-    s.consultas[0].quando = QStringLiteral("M.D > :INICIOANO");
-    s.consultas[0].registro = true;
-    const QString sql = CatalogoVerificacaoSim(db()).consultaDa(s);
-    EXPECT_TRUE(sql.contains(QStringLiteral("AS QUANDO_ALVO"))) << qPrintable(sql);
-    EXPECT_FALSE(sql.contains(QStringLiteral("ACHOU_ALVO"))) << qPrintable(sql);
-    verifica(s);
-    QStringList erros;
-    for (const QString &a : achados())
-        erros << a.section(u'|', 4, 4);
-    EXPECT_EQ(erros, QStringList{QStringLiteral("sem alvo 20240201")});
-    s.regras[0].condicao = {};
-    EXPECT_THROW(verifica(s), std::logic_error);
+    // Read on a row where it was not made.
+    naMemoria.regras.back().condicao = {};
+    EXPECT_THROW(verifica(naMemoria), std::logic_error);
 }
 
 // A look-up with its own condition is made only where that holds: a rule
