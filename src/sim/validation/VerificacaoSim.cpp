@@ -88,8 +88,53 @@ qint64 LinhaVerificacaoSim::inteiro(const QString &coluna) const
     return ok ? v : 0;
 }
 
+namespace {
+
+// A key's part as the engine compares it: a text without its trailing
+// blanks, an integer; a null as COALESCE makes it on the row's side (and on
+// the looked-up side for TextoOuNulo), else a row that nothing matches.
+std::optional<QString> parteDaChave(const QVariant &v, LigacaoSim ligacao, bool daLinha)
+{
+    if (v.isNull()) {
+        if (!daLinha && ligacao != LigacaoSim::TextoOuNulo)
+            return std::nullopt;
+        return ligacao == LigacaoSim::Inteiro ? QStringLiteral("0") : QString();
+    }
+    if (ligacao == LigacaoSim::Inteiro)
+        return QString::number(v.toLongLong());
+    QString t = v.toString();
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == u' ')
+        --n;
+    t.truncate(n);
+    return t;
+}
+
+// The parts as one text: each after its length.
+void juntaParte(QString &chave, const QString &parte)
+{
+    chave += QString::number(parte.size());
+    chave += u':';
+    chave += parte;
+}
+
+}
+
 bool LinhaVerificacaoSim::achou(const QString &consulta) const
 {
+    if (m_emMemoria) {
+        auto c = m_emMemoria->constFind(consulta);
+        if (c == m_emMemoria->cend())
+            c = m_emMemoria->constFind(consulta.toUpper());
+        if (c != m_emMemoria->cend()) {
+            if (c->quando >= 0 && campo(c->quando).toInt() < 0)
+                throw std::logic_error("consulta lida fora da sua condição: " + consulta.toStdString());
+            QString chave;
+            for (const auto &[coluna, ligacao] : c->colunas)
+                juntaParte(chave, *parteDaChave(campo(coluna), ligacao, true));
+            return c->chaves.contains(chave);
+        }
+    }
     const int *conhecida = m_consultasConhecidas.find(consulta);
     const int i = conhecida ? *conhecida : m_consultasConhecidas.store(consulta, indice(QStringLiteral("ACHOU_") + consulta));
     const int achou = campo(i).toInt();
@@ -527,27 +572,54 @@ QStringList ColunasLidasSecaoSim(const SecaoVerificacaoSim &s)
 }
 
 QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &s, const QStringList &colunasDaTabela,
-                           const QSet<QString> &textosDaTabela)
+                           const QSet<QString> &textosDaTabela,
+                           const std::function<bool(const ConsultaVerificacaoSim &)> &emMemoria)
 {
+    std::vector<const ConsultaVerificacaoSim *> naMemoria;
+    if (emMemoria)
+        for (const ConsultaVerificacaoSim &c : s.consultas)
+            if (emMemoria(c))
+                naMemoria.push_back(&c);
     // Only the columns the section reads: the driver converts every column of
     // every row it fetches. A name that is no column of the table (a derived
-    // column, a look-up) is not the table's to give.
+    // column, a look-up) is not the table's to give. The keys of a look-up
+    // matched in memory are read too.
     QStringList colunas;
-    if (!colunasDaTabela.isEmpty())
-        for (const QString &c : ColunasLidasSecaoSim(s))
+    if (!colunasDaTabela.isEmpty()) {
+        QStringList lidas = ColunasLidasSecaoSim(s);
+        for (const ConsultaVerificacaoSim *c : naMemoria)
+            for (const ChaveConsultaSim &k : c->chaves)
+                if (const QString nome = k.daLinha.trimmed().toUpper(); !lidas.contains(nome))
+                    lidas << nome;
+        for (const QString &c : lidas)
             if (colunasDaTabela.contains(c))
                 colunas << QStringLiteral("M.") + c;
+    }
     if (colunas.isEmpty())
         colunas << QStringLiteral("M.*");
     for (const auto &[nome, expressao] : s.calculadas)
         colunas << QStringLiteral("(%1) AS %2").arg(expressao, nome);
-    for (const ConsultaVerificacaoSim &c : s.consultas)
-        colunas << consultaExiste(c, textosDaTabela);
+    for (const ConsultaVerificacaoSim &c : s.consultas) {
+        if (std::find(naMemoria.begin(), naMemoria.end(), &c) == naMemoria.end())
+            colunas << consultaExiste(c, textosDaTabela);
+        else if (!c.quando.isEmpty())
+            // -1: not looked up.
+            colunas << QStringLiteral("CASE WHEN (%1) THEN 0 ELSE -1 END AS QUANDO_%2").arg(c.quando, c.nome);
+    }
     QString sql = QStringLiteral("SELECT %1 FROM %2 M").arg(colunas.join(QStringLiteral(", ")), s.tabelaSql);
     if (!s.filtro.isEmpty())
         sql += QStringLiteral(" WHERE ") + s.filtro;
     if (!s.ordenacao.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + s.ordenacao;
+    for (const ConsultaVerificacaoSim *c : naMemoria) {
+        QStringList chaves;
+        for (const ChaveConsultaSim &k : c->chaves)
+            chaves << QStringLiteral("L.") + k.coluna;
+        sql += SeparadorConsultasSim
+               + QStringLiteral("SELECT %1 FROM %2 L").arg(chaves.join(QStringLiteral(", ")), c->tabela);
+        if (!c->condicao.isEmpty())
+            sql += QStringLiteral(" WHERE (%1)").arg(c->condicao);
+    }
     return sql;
 }
 
@@ -603,17 +675,52 @@ template <typename Destino>
 void percorreSecao(const SecaoVerificacaoSim &s, const SimContexto &ctx, platform::Database &db, const QString &sql,
                    int &linha, Destino &destino)
 {
-    platform::Query q = db.query(sql);
-    ParametrosVerificacaoSim(ctx, q, sql);
+    // The section's select, then the keys of each look-up matched in memory.
+    const QStringList partes = sql.split(SeparadorConsultasSim);
+    platform::Query q = db.query(partes.front());
+    ParametrosVerificacaoSim(ctx, q, partes.front());
     q.exec();
     ColunasVerificacaoSim colunas;
     const QSqlRecord campos = q.record();
     for (int i = 0; i < campos.count(); ++i)
         if (!colunas.contains(campos.fieldName(i).toUpper()))   // the first of a name, as by name
             colunas.insert(campos.fieldName(i).toUpper(), i);
+    QHash<QString, ConsultaEmMemoriaSim> emMemoria;
+    qsizetype parte = 1;
+    for (const ConsultaVerificacaoSim &c : s.consultas) {
+        if (parte >= partes.size())
+            break;
+        if (colunas.contains(QStringLiteral("ACHOU_") + c.nome.toUpper()))
+            continue;
+        ConsultaEmMemoriaSim &m = emMemoria[c.nome];
+        for (const ChaveConsultaSim &k : c.chaves) {
+            const int coluna = colunas.value(k.daLinha.trimmed().toUpper(), -1);
+            if (coluna < 0)
+                throw std::logic_error("chave da consulta fora da seleção: " + k.daLinha.toStdString());
+            m.colunas.emplace_back(coluna, k.ligacao);
+        }
+        m.quando = colunas.value(QStringLiteral("QUANDO_") + c.nome.toUpper(), -1);
+        const QString &chavesSql = partes[parte++];
+        platform::Query chaves = db.query(chavesSql);
+        ParametrosVerificacaoSim(ctx, chaves, chavesSql);
+        chaves.exec();
+        while (chaves.next()) {
+            QString chave;
+            bool nula = false;
+            for (int i = 0; i < int(c.chaves.size()) && !nula; ++i) {
+                const std::optional<QString> p = parteDaChave(chaves.value(i), c.chaves[std::size_t(i)].ligacao, false);
+                if (p)
+                    juntaParte(chave, *p);
+                nula = !p;
+            }
+            if (!nula)
+                m.chaves.insert(chave);
+        }
+    }
     if (s.linha != LinhaSecaoSim::Anterior)
         linha = 0;
     LinhaVerificacaoSim l(q, colunas);
+    l.emMemoria(&emMemoria);
     bool algumaLinha = false;
     while (q.next()) {
         l.proxima();
@@ -1403,9 +1510,59 @@ void VerificadorSim::naTransacaoDaSecao(const std::function<void()> &trabalho)
 QString CatalogoVerificacaoSim::consultaDa(const SecaoVerificacaoSim &s)
 {
     const ColunasTabela &colunas = colunasDaTabela(s.tabelaSql);
-    if (colunas.nomes.isEmpty() && !s.tabelaDasColunas.isEmpty())
-        return ConsultaDaSecaoSim(s, {}, colunasDaTabela(s.tabelaDasColunas).textos);
-    return ConsultaDaSecaoSim(s, colunas.nomes, colunas.textos);
+    // The row's columns' types: the table's, or those a select of its own
+    // gives as they stand.
+    const ColunasTabela *tipos = &colunas;
+    QStringList nomes = colunas.nomes;
+    if (nomes.isEmpty()) {
+        nomes = colunasDaSelecao(s.tabelaSql);
+        tipos = s.tabelaDasColunas.isEmpty() ? nullptr : &colunasDaTabela(s.tabelaDasColunas);
+    }
+    const auto emMemoria = [&](const ConsultaVerificacaoSim &c) { return tipos && comparaEmMemoria(c, *tipos); };
+    return ConsultaDaSecaoSim(s, nomes, tipos ? tipos->textos : QSet<QString>(), emMemoria);
+}
+
+bool CatalogoVerificacaoSim::comparaEmMemoria(const ConsultaVerificacaoSim &c, const ColunasTabela &daLinha)
+{
+    if (!c.registro || c.chaves.empty())
+        return false;
+    // A condition that reads the row is the engine's to tell.
+    const QString condicao = c.condicao.toUpper();
+    for (qsizetype i = condicao.indexOf(QStringLiteral("M.")); i >= 0; i = condicao.indexOf(QStringLiteral("M."), i + 1))
+        if (i == 0 || !(condicao[i - 1].isLetterOrNumber() || condicao[i - 1] == u'_' || condicao[i - 1] == u'$'))
+            return false;
+    const ColunasTabela &alvo = colunasDaTabela(c.tabela);
+    return std::all_of(c.chaves.begin(), c.chaves.end(), [&](const ChaveConsultaSim &k) {
+        const QString coluna = k.coluna.trimmed().toUpper();
+        const QString daLinhaNome = k.daLinha.trimmed().toUpper();
+        if (k.ligacao == LigacaoSim::Inteiro)
+            return alvo.inteiros.contains(coluna) && daLinha.inteiros.contains(daLinhaNome);
+        return alvo.textos.contains(coluna) && daLinha.textos.contains(daLinhaNome);
+    });
+}
+
+const QStringList &CatalogoVerificacaoSim::colunasDaSelecao(const QString &selecao)
+{
+    auto achada = m_colunasSelecoes.find(selecao);
+    if (achada != m_colunasSelecoes.end())
+        return achada->second;
+    // The columns a select of its own gives, as the engine describes them
+    // (no row read); none when it cannot (every column is read then).
+    QStringList nomes;
+    if (QStringView(selecao).trimmed().startsWith(u'(')) {
+        try {
+            platform::inTransaction(m_db, [&] {
+                auto q = m_db.query(QStringLiteral("SELECT FIRST 0 * FROM %1 M").arg(selecao));
+                q.exec();
+                const QSqlRecord campos = q.record();
+                for (int i = 0; i < campos.count(); ++i)
+                    nomes << campos.fieldName(i).toUpper();
+            });
+        } catch (const DatabaseError &) {
+            nomes.clear();
+        }
+    }
+    return m_colunasSelecoes.emplace(selecao, std::move(nomes)).first->second;
 }
 
 const CatalogoVerificacaoSim::ColunasTabela &CatalogoVerificacaoSim::colunasDaTabela(const QString &tabela)
@@ -1413,8 +1570,8 @@ const CatalogoVerificacaoSim::ColunasTabela &CatalogoVerificacaoSim::colunasDaTa
     auto achada = m_colunasTabelas.find(tabela);
     if (achada != m_colunasTabelas.end())
         return achada->second;
-    // A select of its own (not a table's name) reads every column it gives.
-    // Read on the connections' own threads: no shared pattern object.
+    // A select of its own (not a table's name) has no catalogue columns: its
+    // own are described by colunasDaSelecao. Read on the connections' own threads: no shared pattern object.
     const auto nomeDeTabela = [](QStringView n) {
         const auto letra = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
         if (n.isEmpty() || n.size() > 31 || !letra(n[0]))
@@ -1425,20 +1582,23 @@ const CatalogoVerificacaoSim::ColunasTabela &CatalogoVerificacaoSim::colunasDaTa
     };
     if (!nomeDeTabela(QStringView(tabela).trimmed()))
         return m_colunasTabelas.emplace(tabela, ColunasTabela()).first->second;
-    // Each column, and whether it is text of the database's character set and
-    // default collation, at most 255 characters long.
+    // Each column, whether it is text of the database's character set and
+    // default collation, at most 255 characters long, and whether an integer.
+    // The database's character set is joined once, not looked up per column.
     static const QString catalogo = QStringLiteral(
         "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), "
         "CASE WHEN F.RDB$FIELD_TYPE IN (14, 37) AND F.RDB$CHARACTER_LENGTH <= 255 "
         "AND COALESCE(F.RDB$COLLATION_ID, 0) = 0 AND COALESCE(RF.RDB$COLLATION_ID, 0) = 0 "
-        "AND F.RDB$CHARACTER_SET_ID = (SELECT C.RDB$CHARACTER_SET_ID FROM RDB$DATABASE D "
-        "JOIN RDB$CHARACTER_SETS C ON C.RDB$CHARACTER_SET_NAME = D.RDB$CHARACTER_SET_NAME) "
-        "THEN 1 ELSE 0 END "
-        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE");
+        "AND F.RDB$CHARACTER_SET_ID = C.RDB$CHARACTER_SET_ID THEN 1 ELSE 0 END, "
+        "CASE WHEN F.RDB$FIELD_TYPE IN (7, 8, 16) AND COALESCE(F.RDB$FIELD_SCALE, 0) = 0 THEN 1 ELSE 0 END "
+        "FROM RDB$DATABASE D JOIN RDB$CHARACTER_SETS C ON C.RDB$CHARACTER_SET_NAME = D.RDB$CHARACTER_SET_NAME "
+        "CROSS JOIN RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE");
     const auto le = [](platform::Query &q, ColunasTabela &colunas) {
         colunas.nomes << q.value(1).toString();
         if (q.value(2).toInt() == 1)
             colunas.textos.insert(q.value(1).toString());
+        if (q.value(3).toInt() == 1)
+            colunas.inteiros.insert(q.value(1).toString());
     };
     // One statement (and one transaction) for every table the sections read.
     if (!m_colunasCatalogo) {

@@ -64,9 +64,13 @@ using ColunasVerificacaoSim = QHash<QString, int>;
 // look-up answers, read from the select's current row. A text that holds no
 // number reads as 0, as a null does. Each column is converted once per row,
 // however many rules read it.
+struct ConsultaEmMemoriaSim;
+
 class LinhaVerificacaoSim {
 public:
     LinhaVerificacaoSim(const platform::Query &consulta, const ColunasVerificacaoSim &colunas);
+    // The look-ups answered from memory, by name.
+    void emMemoria(const QHash<QString, ConsultaEmMemoriaSim> *consultas) { m_emMemoria = consultas; }
     // The select has moved to its next row.
     void proxima() { ++m_geracao; }
 
@@ -95,6 +99,7 @@ private:
     // found by the names' storage.
     mutable platform::TextMemo<int, 256> m_colunasConhecidas;
     mutable platform::TextMemo<int, 256> m_consultasConhecidas;
+    const QHash<QString, ConsultaEmMemoriaSim> *m_emMemoria = nullptr;
     quint64 m_geracao = 1;
 };
 
@@ -107,6 +112,14 @@ struct ChaveConsultaSim {
     QString coluna{};    // column of the looked-up table
     QString daLinha{};   // column of the section's row
     LigacaoSim ligacao = LigacaoSim::Texto;
+};
+
+// A registry look-up matched in memory: the looked-up rows' keys, and the
+// select's columns of the row's keys and of its condition (-1: none).
+struct ConsultaEmMemoriaSim {
+    QSet<QString> chaves;
+    std::vector<std::pair<int, LigacaoSim>> colunas;
+    int quando = -1;
 };
 
 // "not found in T": a look-up into another table by key pairs. No competence
@@ -122,6 +135,13 @@ struct ConsultaVerificacaoSim {
     // under conditions that imply it. Reading it on another row throws
     // std::logic_error.
     QString quando{};
+    // A look-up into a registry (a table that does not grow with the month's
+    // documents): its keys are read once per section and matched in memory
+    // instead of one EXISTS per row, where the catalogue shows the engine's
+    // comparison to be plain equality (text of the database's character set
+    // and collation on both sides, or integers on both) and its condition
+    // reads no column of the row.
+    bool registro = false;
 };
 
 // The generic checks. A rule's finding is written when the test fails.
@@ -312,15 +332,21 @@ QStringList ColunasLidasSecaoSim(const SecaoVerificacaoSim &secao);
 // the column is among textosDaTabela: text of the database's character set
 // and default collation, at most 255 characters long, for which that cast
 // changes nothing but costs the engine a conversion per row and key.
+// emMemoria tells the registry look-ups whose keys are matched in memory:
+// their keys read by statements of their own, after the section's own,
+// each past SeparadorConsultasSim.
 QString ConsultaDaSecaoSim(const SecaoVerificacaoSim &secao, const QStringList &colunasDaTabela = {},
-                           const QSet<QString> &textosDaTabela = {});
+                           const QSet<QString> &textosDaTabela = {},
+                           const std::function<bool(const ConsultaVerificacaoSim &)> &emMemoria = {});
+inline const QString SeparadorConsultasSim = QStringLiteral("\n;\n");
 
 class VerificadorSim;
 struct SecaoLidaSim;
 
 // The columns of the tables the sections read, from one connection's
 // catalogue: every table's read in one statement when a section first needs
-// them (a table made since on its own).
+// them (a table made since on its own); those of a select of its own as the
+// engine describes it, so that its section reads only the columns it names.
 class CatalogoVerificacaoSim {
 public:
     explicit CatalogoVerificacaoSim(platform::Database &db) : m_db(db) {}
@@ -330,12 +356,19 @@ public:
 private:
     struct ColunasTabela {
         QStringList nomes;
-        QSet<QString> textos;   // those a look-up compares without a cast
+        QSet<QString> textos;     // those a look-up compares without a cast
+        QSet<QString> inteiros;   // integers (no scale)
     };
+    // The look-up's keys compare as plain equality for rows of a section
+    // whose table's columns are these.
+    bool comparaEmMemoria(const ConsultaVerificacaoSim &c, const ColunasTabela &daLinha);
     const ColunasTabela &colunasDaTabela(const QString &tabela);
+    // The columns a select of its own gives (empty when not known).
+    const QStringList &colunasDaSelecao(const QString &selecao);
 
     platform::Database &m_db;
     std::map<QString, ColunasTabela> m_colunasTabelas;
+    std::map<QString, QStringList> m_colunasSelecoes;
     std::optional<QHash<QString, ColunasTabela>> m_colunasCatalogo;
 };
 

@@ -97,7 +97,7 @@ ConsultaVerificacaoSim ConsultaUnidadeOrcamentariaSim(const QString &p)
 ConsultaVerificacaoSim ConsultaContaBancariaSim(const QString &banco, const QString &agencia, const QString &conta,
                                                 const QString &orgao, const QString &unidade)
 {
-    ConsultaVerificacaoSim c{.nome = u"CB106"_s, .tabela = u"SIM_CB106"_s};
+    ConsultaVerificacaoSim c{.nome = u"CB106"_s, .tabela = u"SIM_CB106"_s, .registro = true};
     if (!orgao.isEmpty())
         c.chaves = {chave(u"CB_CODIGO_ORGAO"_s, orgao), chave(u"CB_CODIGO_UNIDADE"_s, unidade)};
     c.chaves.push_back(chave(u"CB_BANCO"_s, banco));

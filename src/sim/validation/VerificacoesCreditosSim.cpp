@@ -53,7 +53,8 @@ ConsultaVerificacaoSim ConsultaClassificacaoOrcamentoSim(const QString &p)
                        chave("EP_CODIGO_PA", "_CODIGO_PA"), chave("EP_NUMERO_PA", "_NUMERO_PA"),
                        // Lines staged before 2015 carry no source.
                        chave("EP_GRUPO_FONTE", "_GRUPO_FONTE", LigacaoSim::TextoOuNulo),
-                       chave("EP_ESPECIFICA_FONTE", "_ESPECIFICA_FONTE", LigacaoSim::TextoOuNulo)}};
+                       chave("EP_ESPECIFICA_FONTE", "_ESPECIFICA_FONTE", LigacaoSim::TextoOuNulo)},
+            .registro = true};
 }
 
 RegraVerificacaoSim ClassificacaoNaoLocalizadaSim(const QString &p, const QString &tabela, const QString &ocorrencia2)

@@ -18,7 +18,7 @@ CondicaoRegraSim deBanco(const QString &coluna)
 // The extra-budget account of a row in SIM_CX107 by its code.
 ConsultaVerificacaoSim contaExtra(const QString &coluna)
 {
-    return {.nome = u"CX107"_s, .tabela = u"SIM_CX107"_s, .chaves = {chave(u"CX_CODIGO"_s, coluna)}};
+    return {.nome = u"CX107"_s, .tabela = u"SIM_CX107"_s, .chaves = {chave(u"CX_CODIGO"_s, coluna)}, .registro = true};
 }
 
 RegraVerificacaoSim contaExtraNaoLocalizada(const QString &coluna)

@@ -88,7 +88,8 @@ SecaoVerificacaoSim SecaoTaloesReceitaSim(FormaVerificadorSim forma)
                                   chave(u"RE_CODIGO_UNIDADE"_s, u"TR_CODIGO_UNIDADE"_s),
                                   chave(u"RE_CODIGO_RUBRICA"_s, u"TR_CODIGO_RUBRICA"_s),
                                   chave(u"RE_GRUPO_FONTE"_s, u"TR_GRUPO_FONTE"_s),
-                                  chave(u"RE_ESPECIFICA_FONTE"_s, u"TR_ESPECIFICA_FONTE"_s)}}},
+                                  chave(u"RE_ESPECIFICA_FONTE"_s, u"TR_ESPECIFICA_FONTE"_s)},
+                       .registro = true}},
         .regras = {
             // A receipt without a bank account has bank "9999".
             {.teste = naoEncontrado(u"CB106"_s),

@@ -3,6 +3,7 @@
 #include "sim/core/ContagemParalelaSim.h"
 #include "sim/core/OrdemEscritoresSim.h"
 #include "sim/core/SimArquivos.h"
+#include "sim/core/TextoSqlSim.h"
 
 #include <array>
 #include <atomic>
@@ -393,6 +394,126 @@ TEST_F(FrameTeste, ATextKeyFindsWhatTheCastFound)
         achadas.sort();
         EXPECT_EQ(achadas, esperados) << qPrintable(secao->tabelaSql);
     }
+}
+
+// A registry look-up matched in memory finds what the EXISTS finds: blanks at
+// the end, case, accents, empty and null texts on either side, two registry
+// rows sharing a key, a null integer, a text key that may be null in the
+// registry, a condition with the section's parameters, a look-up made only
+// where its own condition holds (a rule reading it elsewhere throws); a text
+// key of the row's integer is still the engine's. Through the table and through a select
+// of its own, which reads only the columns its section names. The registry's
+// statement is part of the section's, so that a read ahead knows its table.
+TEST_F(FrameTeste, ARegistryLookUpInMemoryFindsWhatTheExistsFound)
+{
+    db().execSchema(QStringLiteral("CREATE TABLE CHECA_LINHAS (ID INTEGER, VC VARCHAR(10), CH CHAR(6), NUM INTEGER, "
+                                   "FT VARCHAR(4), OUTRA VARCHAR(10))"));
+    db().execSchema(QStringLiteral("CREATE TABLE CHECA_REG (T VARCHAR(12), C CHAR(8), N INTEGER, F VARCHAR(4), "
+                                   "COMP VARCHAR(6))"));
+    const QVariant nulo;
+    const std::vector<std::vector<QVariant>> registro = {
+        {"AB", "AB", 7, nulo, "032024"},
+        {"AB", "AB", 7, "01", "032024"},
+        {QString::fromUtf8("ção"), QString::fromUtf8("ção"), nulo, "", "022024"},
+        {"", "", 0, nulo, "032024"},
+        {nulo, nulo, 9, "02", "032024"},
+        {"X ", " X", 3, nulo, "032024"},
+    };
+    for (const auto &v : registro)
+        sql(QStringLiteral("INSERT INTO CHECA_REG (T, C, N, F, COMP) VALUES (:T, :C, :N, :F, :P)"),
+            {{QStringLiteral("T"), v[0]}, {QStringLiteral("C"), v[1]}, {QStringLiteral("N"), v[2]},
+             {QStringLiteral("F"), v[3]}, {QStringLiteral("P"), v[4]}});
+    const std::vector<std::vector<QVariant>> linhas = {
+        {1, "AB", "AB", 7, nulo},
+        {2, "AB  ", "AB    ", 7, "01"},
+        {3, "ab", "ab", nulo, ""},
+        {4, nulo, nulo, 0, nulo},
+        {5, "", "", 9, "02"},
+        {6, QString::fromUtf8("ção"), QString::fromUtf8("ÇÃO"), 3, "x"},
+        {7, " AB", "X", 8, nulo},
+        {8, "X", " X", -1, "01 "},
+    };
+    for (const auto &v : linhas)
+        sql(QStringLiteral("INSERT INTO CHECA_LINHAS (ID, VC, CH, NUM, FT, OUTRA) VALUES (:I, :V, :C, :N, :F, 'o')"),
+            {{QStringLiteral("I"), v[0]}, {QStringLiteral("V"), v[1]}, {QStringLiteral("C"), v[2]},
+             {QStringLiteral("N"), v[3]}, {QStringLiteral("F"), v[4]}});
+    struct Consulta {
+        const char *nome;
+        std::vector<ChaveConsultaSim> chaves;
+        const char *condicao;
+        std::vector<int> naoAchadas;   // worked out by hand from the rows above
+        const char *quando = "";       // read for NUM above 5 alone, its rule too
+    };
+    const std::vector<Consulta> consultas = {
+        {"VC", {chave("T", "VC")}, "", {3, 7}},
+        {"CH", {chave("C", "CH")}, "", {3, 6, 7}},
+        {"NUM", {chave("N", "NUM", LigacaoSim::Inteiro)}, "", {7, 8}},
+        {"FONTE", {chave("T", "VC"), chave("F", "FT", LigacaoSim::TextoOuNulo)}, "", {3, 5, 6, 7, 8}},
+        {"COMP", {chave("T", "VC")}, "L.COMP = :PARAM1", {3, 6, 7}},
+        {"CAST", {chave("T", "NUM")}, "", {1, 2, 4, 5, 6, 7, 8}},
+        {"QVC", {chave("T", "VC")}, "", {7}, "M.NUM > 5"},
+    };
+    SecaoVerificacaoSim s{.tabela = QStringLiteral("999-Teste"), .relacao = QStringLiteral("Teste"),
+                          .identificacao = QStringLiteral("{ID}"), .tabelaSql = QStringLiteral("CHECA_LINHAS"),
+                          .ordenacao = QStringLiteral("ID")};
+    QStringList esperados;
+    for (const Consulta &c : consultas) {
+        s.consultas.push_back({.nome = QString::fromLatin1(c.nome), .tabela = QStringLiteral("CHECA_REG"),
+                               .chaves = c.chaves, .condicao = QString::fromLatin1(c.condicao),
+                               .quando = QString::fromLatin1(c.quando)});
+        s.regras.push_back({.teste = naoEncontrado(QString::fromLatin1(c.nome)),
+                            .condicao = *c.quando ? seInteiroAcima(QStringLiteral("NUM"), 5) : CondicaoRegraSim(),
+                            .erro = QString::fromLatin1(c.nome)});
+        for (const int id : c.naoAchadas)
+            esperados << QStringLiteral("%1 %2").arg(id, 2, 10, QChar(u'0')).arg(QLatin1String(c.nome));
+    }
+    esperados.sort();
+    SecaoVerificacaoSim naMemoria = s;
+    for (ConsultaVerificacaoSim &c : naMemoria.consultas)
+        c.registro = true;
+    SecaoVerificacaoSim daSelecao = naMemoria;
+    daSelecao.tabelaSql = QStringLiteral("(SELECT T.*, 1 AS EXTRA FROM CHECA_LINHAS T)");
+    daSelecao.tabelaDasColunas = QStringLiteral("CHECA_LINHAS");
+    for (const SecaoVerificacaoSim *secao : {&s, &naMemoria, &daSelecao}) {
+        esvaziaAchados();
+        QStringList lidas;
+        const auto anterior = db().observeStatements([&lidas](const QString &sql) { lidas << sql; });
+        verifica(*secao);
+        db().observeStatements(anterior);
+        QStringList achadas;
+        for (const QString &a : achados())
+            achadas << QStringLiteral("%1 %2").arg(a.section(u'|', 6, 6).toInt(), 2, 10, QChar(u'0')).arg(a.section(u'|', 4, 4));
+        achadas.sort();
+        EXPECT_EQ(achadas, esperados) << qPrintable(secao->tabelaSql);
+        QString daSecao;
+        for (const QString &l : lidas.filter(QStringLiteral("CHECA_LINHAS")))
+            if (daSecao.isEmpty() && !l.startsWith(QStringLiteral("SELECT FIRST 0")))
+                daSecao = l;
+        if (secao == &s) {
+            EXPECT_EQ(daSecao.count(QStringLiteral("EXISTS")), 7) << qPrintable(daSecao);
+            continue;
+        }
+        // Only the integer cast as text is looked up by the engine.
+        EXPECT_EQ(daSecao.count(QStringLiteral("EXISTS")), 1) << qPrintable(daSecao);
+        EXPECT_TRUE(daSecao.contains(QStringLiteral("AS ACHOU_CAST")));
+        EXPECT_TRUE(daSecao.contains(QStringLiteral("AS QUANDO_QVC")));
+        EXPECT_FALSE(daSecao.contains(QStringLiteral("ACHOU_QVC")));
+        EXPECT_FALSE(daSecao.contains(QStringLiteral("M.*"))) << qPrintable(daSecao);
+        EXPECT_TRUE(lidas.contains(QStringLiteral("SELECT L.T, L.F FROM CHECA_REG L"))) << qPrintable(lidas.join(u'\n'));
+        EXPECT_TRUE(lidas.contains(QStringLiteral("SELECT L.T FROM CHECA_REG L WHERE (L.COMP = :PARAM1)")));
+        const QString completa = CatalogoVerificacaoSim(db()).consultaDa(*secao);
+        EXPECT_TRUE(completa.startsWith(daSecao));
+        EXPECT_TRUE(nomeiaTabelaSim(completa, QStringLiteral("CHECA_REG")));
+    }
+    // A condition that reads the row leaves the look-up to the engine.
+    SecaoVerificacaoSim daLinha = naMemoria;
+    daLinha.consultas.resize(1);
+    daLinha.regras.resize(1);
+    daLinha.consultas[0].condicao = QStringLiteral("L.COMP = M.OUTRA || '024'");
+    EXPECT_TRUE(CatalogoVerificacaoSim(db()).consultaDa(daLinha).contains(QStringLiteral("EXISTS")));
+    // Read on a row where it was not made.
+    naMemoria.regras.back().condicao = {};
+    EXPECT_THROW(verifica(naMemoria), std::logic_error);
 }
 
 // A look-up with its own condition is made only where that holds: a rule
