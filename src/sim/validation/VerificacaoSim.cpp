@@ -122,22 +122,30 @@ void juntaParte(QString &chave, const QString &parte)
 
 bool LinhaVerificacaoSim::achou(const QString &consulta) const
 {
-    if (m_emMemoria) {
-        auto c = m_emMemoria->constFind(consulta);
-        if (c == m_emMemoria->cend())
-            c = m_emMemoria->constFind(consulta.toUpper());
-        if (c != m_emMemoria->cend()) {
-            if (c->quando >= 0 && campo(c->quando).toInt() < 0)
-                throw std::logic_error("consulta lida fora da sua condição: " + consulta.toStdString());
-            QString chave;
-            for (const auto &[coluna, ligacao] : c->colunas)
-                juntaParte(chave, *parteDaChave(campo(coluna), ligacao, true));
-            return c->chaves.contains(chave);
+    // Where a look-up's answer is, found once per name.
+    const ConsultaConhecida *conhecida = m_consultasConhecidas.find(consulta);
+    if (!conhecida) {
+        ConsultaConhecida nova;
+        if (m_emMemoria) {
+            auto c = m_emMemoria->constFind(consulta);
+            if (c == m_emMemoria->cend())
+                c = m_emMemoria->constFind(consulta.toUpper());
+            if (c != m_emMemoria->cend())
+                nova.memoria = &*c;
         }
+        if (!nova.memoria)
+            nova.coluna = indice(QStringLiteral("ACHOU_") + consulta);
+        conhecida = &m_consultasConhecidas.store(consulta, nova);
     }
-    const int *conhecida = m_consultasConhecidas.find(consulta);
-    const int i = conhecida ? *conhecida : m_consultasConhecidas.store(consulta, indice(QStringLiteral("ACHOU_") + consulta));
-    const int achou = campo(i).toInt();
+    if (const ConsultaEmMemoriaSim *m = conhecida->memoria) {
+        if (m->quando >= 0 && campo(m->quando).toInt() < 0)
+            throw std::logic_error("consulta lida fora da sua condição: " + consulta.toStdString());
+        QString chave;
+        for (const auto &[coluna, ligacao] : m->colunas)
+            juntaParte(chave, *parteDaChave(campo(coluna), ligacao, true));
+        return m->chaves.contains(chave);
+    }
+    const int achou = campo(conhecida->coluna).toInt();
     if (achou < 0)
         throw std::logic_error("consulta lida fora da sua condição: " + consulta.toStdString());
     return achou != 0;

@@ -98,7 +98,13 @@ private:
     // The rules ask for the same name strings row after row: their columns
     // found by the names' storage.
     mutable platform::TextMemo<int, 256> m_colunasConhecidas;
-    mutable platform::TextMemo<int, 256> m_consultasConhecidas;
+    // A look-up's answer: its ACHOU_ column, or its keys matched in memory.
+    struct ConsultaConhecida {
+        int coluna = -1;
+        const ConsultaEmMemoriaSim *memoria = nullptr;
+    };
+    mutable platform::TextMemo<ConsultaConhecida, 256> m_consultasConhecidas;
+    // Set before the first row is read: the names found are kept.
     const QHash<QString, ConsultaEmMemoriaSim> *m_emMemoria = nullptr;
     quint64 m_geracao = 1;
 };
