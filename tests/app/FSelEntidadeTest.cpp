@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QMenuBar>
@@ -447,12 +448,21 @@ TEST_F(TSelEntidadeTest, UnderAWindowManagerTheInvalidPeriodBoxOpensOverTheLogin
     QString texto;
     QTimer vigia;
     vigia.setInterval(20);
+    QElapsedTimer gerenciadaDesde;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !testing_support::gerenciada(*box))
+        if (!box)
+            return;
+        if (!gerenciadaDesde.isValid()) {
+            if (!testing_support::gerenciada(*box))
+                return;
+            gerenciadaDesde.start();
+        }
+        // The window manager's placement reaches the box with its events (late
+        // on a loaded machine): waited for, ten seconds at most.
+        if (!dialogo.frameGeometry().contains(box->frameGeometry().center()) && gerenciadaDesde.elapsed() < 10000)
             return;
         vigia.stop();
-        QApplication::processEvents();
         caixa = box->frameGeometry();
         login = dialogo.frameGeometry();
         texto = box->text();
